@@ -1,0 +1,146 @@
+#include "engine/base/Resources.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/base/Log.h"
+
+namespace eng {
+
+namespace {
+std::filesystem::path& rootPath() {
+    static std::filesystem::path p = "assets";
+    return p;
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+uint32_t be32(const std::string& s, size_t at) {
+    return (uint32_t(uint8_t(s[at])) << 24) | (uint32_t(uint8_t(s[at + 1])) << 16) |
+           (uint32_t(uint8_t(s[at + 2])) << 8) | uint32_t(uint8_t(s[at + 3]));
+}
+uint32_t le32(const std::string& s, size_t at) {
+    return uint32_t(uint8_t(s[at])) | (uint32_t(uint8_t(s[at + 1])) << 8) |
+           (uint32_t(uint8_t(s[at + 2])) << 16) | (uint32_t(uint8_t(s[at + 3])) << 24);
+}
+uint16_t le16(const std::string& s, size_t at) {
+    return uint16_t(uint8_t(s[at]) | (uint8_t(s[at + 1]) << 8));
+}
+}  // namespace
+
+void Resources::setRoot(const std::filesystem::path& root) { rootPath() = root; }
+const std::filesystem::path& Resources::root() { return rootPath(); }
+
+bool Resources::safePath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
+    std::filesystem::path p(path);
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+void Resources::reportMissing(const std::string& what, const std::string& path) {
+    static std::set<std::string> reported;
+    if (reported.insert(what + ":" + path).second)
+        Log::line("Resource not found: " + what + " \"" + path + "\"");
+}
+
+std::optional<std::filesystem::path> Resources::find(const std::string& path,
+                                                     std::initializer_list<const char*> exts) {
+    if (!safePath(path)) return std::nullopt;
+    for (const char* ext : exts) {
+        std::filesystem::path p = rootPath() / (path + ext);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::loadText(const std::string& path) {
+    auto p = find(path, {".xml", ".txt", ".csv", ".json", ""});
+    if (!p) {
+        reportMissing("text", path);
+        return std::nullopt;
+    }
+    return readFile(*p);
+}
+
+std::shared_ptr<const ImageInfo> Resources::loadImage(const std::string& path) {
+    static std::unordered_map<std::string, std::shared_ptr<const ImageInfo>> cache;
+    std::string key = rootPath().string() + "|" + path;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    std::shared_ptr<const ImageInfo> result;
+    if (auto p = find(path, {".png"})) {
+        if (auto bytes = readFile(*p)) {
+            if (auto size = pngSize(*bytes)) {
+                auto info = std::make_shared<ImageInfo>();
+                info->path = path;
+                info->file = p->string();
+                info->width = size->first;
+                info->height = size->second;
+                result = info;
+            }
+        }
+    }
+    if (!result) reportMissing("image", path);
+    cache[key] = result;
+    return result;
+}
+
+std::shared_ptr<const AudioClipInfo> Resources::loadClip(const std::string& path) {
+    static std::unordered_map<std::string, std::shared_ptr<const AudioClipInfo>> cache;
+    std::string key = rootPath().string() + "|" + path;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    std::shared_ptr<const AudioClipInfo> result;
+    if (auto p = find(path, {".wav", ".ogg"})) {
+        auto info = std::make_shared<AudioClipInfo>();
+        info->path = path;
+        info->file = p->string();
+        info->length = 1.0f;
+        if (p->extension() == ".wav")
+            if (auto bytes = readFile(*p))
+                if (auto len = wavLength(*bytes)) info->length = *len;
+        result = info;
+    }
+    if (!result) reportMissing("sound", path);
+    cache[key] = result;
+    return result;
+}
+
+std::optional<std::pair<int, int>> pngSize(const std::string& b) {
+    static const char sig[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    if (b.size() < 24 || b.compare(0, 8, std::string(sig, 8)) != 0) return std::nullopt;
+    if (b.compare(12, 4, "IHDR") != 0) return std::nullopt;
+    uint32_t w = be32(b, 16), h = be32(b, 20);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) return std::nullopt;
+    return std::make_pair(int(w), int(h));
+}
+
+std::optional<float> wavLength(const std::string& b) {
+    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0)
+        return std::nullopt;
+    uint32_t byteRate = 0;
+    size_t at = 12;
+    while (at + 8 <= b.size()) {
+        uint32_t size = le32(b, at + 4);
+        if (b.compare(at, 4, "fmt ") == 0 && at + 8 + 16 <= b.size()) {
+            byteRate = le32(b, at + 8 + 8);
+        } else if (b.compare(at, 4, "data") == 0) {
+            if (byteRate == 0) return std::nullopt;
+            uint64_t avail = std::min<uint64_t>(size, b.size() - (at + 8));
+            return float(double(avail) / byteRate);
+        }
+        at += 8 + size + (size & 1);
+    }
+    (void)le16;
+    return std::nullopt;
+}
+
+}  // namespace eng
