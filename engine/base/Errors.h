@@ -7,7 +7,7 @@
 namespace eng {
 
 class NullReferenceError : public std::runtime_error {
-public:
+  public:
     explicit NullReferenceError(const std::string& what)
         : std::runtime_error("NullReferenceException: " + what) {}
 };

@@ -38,13 +38,17 @@ std::vector<std::string> Log::takeNew() {
     return out;
 }
 
-const std::vector<std::string>& Log::all() { return lines(); }
+const std::vector<std::string>& Log::all() {
+    return lines();
+}
 
 void Log::clear() {
     lines().clear();
     readMark() = 0;
 }
 
-void Log::setEcho(bool on) { echo() = on; }
+void Log::setEcho(bool on) {
+    echo() = on;
+}
 
 }  // namespace eng

@@ -7,7 +7,7 @@
 namespace eng {
 
 class Log {
-public:
+  public:
     // Appends one line; never throws.
     static void line(const std::string& text);
     // Lines written since the last call, oldest first.
@@ -17,7 +17,7 @@ public:
     static void clear();
     static void setEcho(bool on);
 
-private:
+  private:
     static std::vector<std::string>& lines();
     static size_t& readMark();
     static bool& echo();

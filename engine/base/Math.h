@@ -59,6 +59,8 @@ struct Bounds {
     Vec3 center() const { return (min + max) * 0.5f; }
 };
 
-inline float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+inline float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 }  // namespace eng

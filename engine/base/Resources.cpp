@@ -35,8 +35,12 @@ uint16_t le16(const std::string& s, size_t at) {
 }
 }  // namespace
 
-void Resources::setRoot(const std::filesystem::path& root) { rootPath() = root; }
-const std::filesystem::path& Resources::root() { return rootPath(); }
+void Resources::setRoot(const std::filesystem::path& root) {
+    rootPath() = root;
+}
+const std::filesystem::path& Resources::root() {
+    return rootPath();
+}
 
 bool Resources::safePath(const std::string& path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;

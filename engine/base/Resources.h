@@ -12,8 +12,8 @@ namespace eng {
 
 // Size of a packaged image; the pixels themselves are read by the drawing backend.
 struct ImageInfo {
-    std::string path;      // resource path without extension
-    std::string file;      // full file name on disk
+    std::string path;  // resource path without extension
+    std::string file;  // full file name on disk
     int width = 0, height = 0;
 };
 
@@ -25,7 +25,7 @@ struct AudioClipInfo {
 };
 
 class Resources {
-public:
+  public:
     static void setRoot(const std::filesystem::path& root);
     static const std::filesystem::path& root();
 
@@ -39,7 +39,7 @@ public:
     // Resource paths must stay inside the assets folder.
     static bool safePath(const std::string& path);
 
-private:
+  private:
     static std::optional<std::filesystem::path> find(const std::string& path,
                                                      std::initializer_list<const char*> exts);
     static void reportMissing(const std::string& what, const std::string& path);

@@ -1,0 +1,68 @@
+#include "engine/AudioSource.h"
+
+#include "engine/World.h"
+
+namespace eng {
+
+void AudioSource::setVolume(float v) {
+    volume_ = v;
+    if (auto* out = world().audio) out->volumeChanged(*this);
+}
+
+void AudioSource::play() {
+    playing_ = true;
+    paused_ = false;
+    position_ = 0;
+    if (auto* out = world().audio) out->play(*this);
+}
+
+void AudioSource::stop() {
+    bool was = playing_;
+    playing_ = false;
+    paused_ = false;
+    position_ = 0;
+    if (was)
+        if (auto* out = world().audio) out->stop(*this);
+}
+
+void AudioSource::pause() {
+    if (!playing_ || paused_) return;
+    paused_ = true;
+    if (auto* out = world().audio) out->pause(*this);
+}
+
+void AudioSource::unPause() {
+    if (!playing_ || !paused_) return;
+    paused_ = false;
+    if (auto* out = world().audio) out->resume(*this);
+}
+
+void AudioSource::advance(float dt) {
+    if (!playing_ || paused_) return;
+    position_ += dt;
+    float len = clip ? clip->length : 0;
+    if (position_ >= len) {
+        if (loop && len > 0)
+            position_ -= len * float(int(position_ / len));
+        else
+            stop();
+    }
+}
+
+void AudioSource::onDestroy() {
+    if (playing_)
+        if (auto* out = world().audio) out->stop(*this);
+    playing_ = false;
+}
+
+void AudioSource::fields(FieldVisitor& v) {
+    std::string c = clip ? clip->path : "";
+    v.field("clip", c);
+    v.field("volume", volume_);
+    v.field("loop", loop);
+    bool p = isPlaying();
+    v.field("isPlaying", p);
+    v.field("paused", paused_);
+}
+
+}  // namespace eng

@@ -1,0 +1,88 @@
+// Components: behaviour attached to a scene object. Life: created -> awake (the first
+// time its object is active) -> enable / disable as the object's activity or the
+// component's own flag change -> start step (once, before its first frame tick) ->
+// frame ticks -> destroy. Start steps and ticks run in the order the components first
+// became active. Deactivating the object stops the component's timed routines;
+// disabling the component alone does not.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/Fields.h"
+#include "engine/Ref.h"
+
+namespace eng {
+
+class GameObject;
+class World;
+class Routine;
+
+class Component {
+  public:
+    Component() = default;
+    Component(const Component& o) : enabled_(o.enabled_) {}  // a copy starts a new life
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    GameObject* gameObject() const { return object_; }
+    World& world() const;
+    // Own flag; the component runs only while it and its object are active.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const;
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+    bool destroyed() const { return !life_->alive; }
+
+    // The class name as written in the code, for the driver's dump.
+    virtual std::string typeName() const;
+    // Lists every field by its name in the code.
+    virtual void fields(FieldVisitor& v) {}
+    virtual std::unique_ptr<Component> clone() const = 0;
+
+    // Timed routines owned by this component. Starting one runs it at once up to its
+    // first wait; a name lets it be stopped by name.
+    void startRoutine(Routine routine, const std::string& name = "");
+    void stopRoutine(const std::string& name);
+    void stopAllRoutines();
+
+    const std::shared_ptr<Life>& lifeToken() const { return life_; }
+
+    // Life hooks.
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void onDestroy() {}
+    // Pointer hooks, sent to every component of the object whose collider took the press;
+    // drag and release go there wherever the pointer is.
+    virtual void onPointerDown() {}
+    virtual void onPointerDrag() {}
+    virtual void onPointerUp() {}
+    virtual void onPointerEnter() {}
+    virtual void onPointerExit() {}
+
+  private:
+    friend class World;
+    friend class GameObject;
+    GameObject* object_ = nullptr;
+    std::shared_ptr<Life> life_ = std::make_shared<Life>();
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
+    uint64_t activationSeq_ = 0;
+};
+
+// Gives a component class its clone; derive as `class X : public ComponentT<X, Base>`.
+template <class Self, class Base = Component>
+class ComponentT : public Base {
+  public:
+    using Base::Base;
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<Self>(static_cast<const Self&>(*this));
+    }
+};
+
+}  // namespace eng

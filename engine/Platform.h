@@ -1,0 +1,27 @@
+// What the game asks of the device: its language as an English name ("German"),
+// opening an address in the browser (http and https only), quitting.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace eng {
+
+class Platform {
+  public:
+    std::string language = "English";
+    // Set by the backend; without one an accepted address is only logged.
+    std::function<void(const std::string&)> urlOpener;
+
+    // Refuses and logs anything but an http or https address.
+    bool openURL(const std::string& url);
+    void quit();
+    bool quitRequested() const { return quit_; }
+
+  private:
+    bool quit_ = false;
+};
+
+// True for a well-formed http:// or https:// address without control characters.
+bool isWebAddress(const std::string& url);
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+// World-space text. One em is characterSize x fontSize / 100 world units, so at
+// characterSize 1 a fontSize is in design pixels. Bounds come from the installed text
+// measurer (the backend's real font, or a fixed-width estimate without one).
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/Renderer.h"
+
+namespace eng {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+enum class TextAlignment { Left, Center, Right };
+
+// Size of a text in ems (width of the widest line, height of all lines).
+using TextMeasurer = std::function<Vec2(const std::string& text, int fontSize)>;
+
+class TextMesh : public ComponentT<TextMesh, Renderer> {
+  public:
+    std::string text;
+    int fontSize = 40;
+    float characterSize = 1;
+    float lineSpacing = 1;
+    TextAnchor anchor = TextAnchor::MiddleCenter;
+    TextAlignment alignment = TextAlignment::Center;
+    Color color = Color::white();
+    std::string font = "default";
+
+    Bounds bounds() const override;
+    void fields(FieldVisitor& v) override;
+    // The text's size in world units before the object's transform.
+    Vec2 localSize() const;
+    float emSize() const { return characterSize * float(fontSize) / 100.0f; }
+
+    static TextMeasurer& measurer();
+    // A backend-free estimate: CJK and other wide characters 1 em, others 0.55 em.
+    static Vec2 estimate(const std::string& text, int fontSize);
+};
+
+}  // namespace eng

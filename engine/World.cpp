@@ -1,0 +1,575 @@
+#include "engine/World.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/Renderer.h"
+#include "engine/base/Log.h"
+
+namespace eng {
+
+namespace {
+World* g_current = nullptr;
+
+std::unordered_map<std::string, SceneBuilder>& sceneRegistry() {
+    static std::unordered_map<std::string, SceneBuilder> r;
+    return r;
+}
+}  // namespace
+
+World::World() {
+    g_current = this;
+}
+
+World::~World() {
+    // Tear down every object with its callbacks, then the routines.
+    std::vector<GameObject*> roots = roots_;
+    for (auto* r : roots)
+        markDestroyed(r);
+    carryOutDestroys();
+    for (auto& e : routines_)
+        if (e->handle) e->handle.destroy();
+    routines_.clear();
+    if (store_) store_->commit();
+    if (g_current == this) g_current = nullptr;
+}
+
+World& World::current() {
+    return *require(g_current, "no engine world is running");
+}
+bool World::exists() {
+    return g_current != nullptr;
+}
+
+SettingsStore& World::store() {
+    if (!store_) {
+        auto dir = dataDir.empty() ? SettingsStore::defaultDir() : dataDir;
+        store_ = std::make_unique<SettingsStore>(dir);
+    }
+    return *store_;
+}
+
+bool World::guard(const char* what, const std::function<void()>& fn) {
+    try {
+        fn();
+        return true;
+    } catch (const std::exception& e) {
+        Log::line(std::string(e.what()) + " (in " + what + ")");
+    } catch (...) {
+        Log::line(std::string("unknown error (in ") + what + ")");
+    }
+    return false;
+}
+
+// ---- objects ----
+
+GameObject* World::createObject(const std::string& name, GameObject* parent) {
+    auto obj = std::make_unique<GameObject>(*this, name);
+    obj->id_ = nextObjectId_++;
+    GameObject* raw = obj.get();
+    objects_[raw->id_] = std::move(obj);
+    adopt(raw, parent);
+    return raw;
+}
+
+void World::adopt(GameObject* obj, GameObject* parent) {
+    if (parent && !parent->destroyed()) {
+        obj->parent_ = parent;
+        parent->children_.push_back(obj);
+    } else {
+        roots_.push_back(obj);
+    }
+}
+
+GameObject* World::cloneTree(GameObject* src, GameObject* parent,
+                             std::map<GameObject*, GameObject*>& map) {
+    auto obj = std::make_unique<GameObject>(*this, src->name);
+    obj->id_ = nextObjectId_++;
+    GameObject* raw = obj.get();
+    objects_[raw->id_] = std::move(obj);
+    raw->activeSelf_ = src->activeSelf_;
+    raw->localPosition = src->localPosition;
+    raw->localRotation = src->localRotation;
+    raw->localScale = src->localScale;
+    if (parent) {
+        raw->parent_ = parent;
+        parent->children_.push_back(raw);
+    }
+    map[src] = raw;
+    for (auto& c : src->components_) {
+        if (c->destroyed()) continue;
+        auto copy = c->clone();
+        copy->object_ = raw;
+        raw->components_.push_back(std::move(copy));
+    }
+    for (auto* ch : src->children_)
+        if (!ch->destroyed()) cloneTree(ch, raw, map);
+    return raw;
+}
+
+namespace {
+// Re-points references that lead into the original tree to the matching copies.
+class Repointer : public FieldVisitor {
+  public:
+    explicit Repointer(const std::map<GameObject*, GameObject*>& m) : map_(m) {}
+    void value(const char*, bool&) override {}
+    void value(const char*, int&) override {}
+    void value(const char*, float&) override {}
+    void value(const char*, double&) override {}
+    void value(const char*, std::string&) override {}
+    void value(const char*, Vec2&) override {}
+    void value(const char*, Vec3&) override {}
+    void value(const char*, Color&) override {}
+    void value(const char*, std::shared_ptr<const Sprite>&) override {}
+    void ref(const char*, RefSlot& slot) override {
+        if (auto* o = slot.object())
+            if (auto it = map_.find(o); it != map_.end()) slot.repoint(it->second);
+    }
+    void beginList(const char*) override {}
+    void endList() override {}
+
+  private:
+    const std::map<GameObject*, GameObject*>& map_;
+};
+}  // namespace
+
+GameObject* World::instantiate(GameObject* original, GameObject* parent) {
+    require(original, "instantiate of a missing object");
+    std::map<GameObject*, GameObject*> map;
+    ++building_;
+    GameObject* clone = cloneTree(original, nullptr, map);
+    Repointer rp(map);
+    for (auto& [src, dst] : map)
+        for (auto& c : dst->components_)
+            c->fields(rp);
+    --building_;
+    adopt(clone, parent);
+    if (clone->activeInHierarchy()) activationChanged(clone, true);
+    return clone;
+}
+
+void World::destroy(GameObject* obj) {
+    if (!obj || obj->destroyed()) return;
+    markDestroyed(obj);
+}
+
+void World::destroy(GameObject* obj, float delaySeconds) {
+    if (!obj || obj->destroyed()) return;
+    if (delaySeconds <= 0) return destroy(obj);
+    delayedDestroys_.emplace_back(Ref<GameObject>(obj), time.time + delaySeconds);
+}
+
+void World::destroyComponent(Component* c) {
+    if (!c || c->destroyed()) return;
+    if (c->enabledCalled_) enableCallbacks(c, false);
+    stopRoutines(c, nullptr);
+    if (c->awoken_) guard("onDestroy", [&] { c->onDestroy(); });
+    c->life_->alive = false;
+    for (auto& p : ordered_)
+        if (p == c) p = nullptr;
+    GameObject* o = c->object_;
+    if (o) {
+        auto& v = o->components_;
+        v.erase(std::remove_if(v.begin(), v.end(), [&](auto& u) { return u.get() == c; }), v.end());
+    }
+}
+
+void World::markDestroyed(GameObject* obj) {
+    if (obj->destroyed()) return;
+    obj->life_->alive = false;
+    for (auto& c : obj->components_)
+        stopRoutines(c.get(), nullptr);
+    doomed_.push_back(obj);
+    for (auto* ch : obj->children_)
+        markDestroyed(ch);
+}
+
+void World::freeObject(GameObject* obj) {
+    // Children first, then this object; the callbacks see a consistent tree.
+    std::vector<GameObject*> kids = obj->children_;
+    for (auto* ch : kids)
+        freeObject(ch);
+    for (auto& c : obj->components_) {
+        if (c->enabledCalled_) enableCallbacks(c.get(), false);
+        if (c->awoken_) guard("onDestroy", [&] { c->onDestroy(); });
+        c->life_->alive = false;
+        for (auto& p : ordered_)
+            if (p == c.get()) p = nullptr;
+    }
+    if (obj->parent_) {
+        auto& v = obj->parent_->children_;
+        v.erase(std::remove(v.begin(), v.end(), obj), v.end());
+    } else {
+        roots_.erase(std::remove(roots_.begin(), roots_.end(), obj), roots_.end());
+    }
+    objects_.erase(obj->id_);
+}
+
+void World::carryOutDestroys() {
+    for (auto& [ref, due] : delayedDestroys_)
+        if (ref && time.time >= due) markDestroyed(ref.get());
+    delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
+                                          [](auto& p) { return !p.first; }),
+                           delayedDestroys_.end());
+    while (!doomed_.empty()) {
+        std::vector<GameObject*> batch;
+        batch.swap(doomed_);
+        // Free only the tops of destroyed trees; freeing a parent frees its children.
+        for (auto* o : batch) {
+            if (!objects_.count(o->id_)) continue;
+            if (o->parent_ && o->parent_->destroyed()) continue;
+            freeObject(o);
+        }
+    }
+    ordered_.erase(std::remove(ordered_.begin(), ordered_.end(), nullptr), ordered_.end());
+}
+
+GameObject* World::findIn(GameObject* obj, std::string_view name) const {
+    if (obj->destroyed() || !obj->activeSelf_) return nullptr;
+    if (obj->name == name) return obj;
+    for (auto* ch : obj->children_)
+        if (auto* f = findIn(ch, name)) return f;
+    return nullptr;
+}
+
+GameObject* World::find(std::string_view name) const {
+    for (auto* r : roots_)
+        if (auto* f = findIn(r, name)) return f;
+    return nullptr;
+}
+
+// ---- activation ----
+
+void World::wake(Component* c) {
+    if (c->awoken_) return;
+    c->awoken_ = true;
+    c->activationSeq_ = nextActivation_++;
+    ordered_.push_back(c);
+    guard("awake", [&] { c->awake(); });
+}
+
+void World::enableCallbacks(Component* c, bool on) {
+    if (on == c->enabledCalled_) return;
+    c->enabledCalled_ = on;
+    if (on)
+        guard("onEnable", [&] { c->onEnable(); });
+    else
+        guard("onDisable", [&] { c->onDisable(); });
+}
+
+void World::activationChanged(GameObject* obj, bool nowActive) {
+    if (building_ > 0 || obj->destroyed()) return;
+    std::vector<Component*> comps;
+    for (auto& c : obj->components_)
+        comps.push_back(c.get());
+    for (auto* c : comps) {
+        if (c->destroyed()) continue;
+        if (nowActive) {
+            wake(c);
+            if (c->enabled_ && obj->activeInHierarchy()) enableCallbacks(c, true);
+        } else {
+            enableCallbacks(c, false);
+            stopRoutines(c, nullptr);
+        }
+    }
+    std::vector<GameObject*> kids = obj->children_;
+    for (auto* ch : kids)
+        if (ch->activeSelf_ && !ch->destroyed()) activationChanged(ch, nowActive);
+}
+
+// ---- scenes ----
+
+void World::registerScene(const std::string& name, SceneBuilder builder) {
+    sceneRegistry()[name] = std::move(builder);
+}
+
+bool World::hasScene(const std::string& name) {
+    return sceneRegistry().count(name) > 0;
+}
+
+void World::loadScene(const std::string& name) {
+    if (!hasScene(name)) {
+        Log::line("Scene '" + name + "' couldn't be loaded: no such scene");
+        return;
+    }
+    pendingScene_ = name;
+}
+
+void World::loadSceneNow(const std::string& name) {
+    loadScene(name);
+    applySceneLoad();
+    carryOutDestroys();
+}
+
+void World::applySceneLoad() {
+    if (pendingScene_.empty()) return;
+    std::string name;
+    name.swap(pendingScene_);
+    std::vector<GameObject*> roots = roots_;
+    for (auto* r : roots)
+        if (!r->dontDestroyOnLoad) markDestroyed(r);
+    carryOutDestroys();
+    pressTarget_.reset();
+    hovered_.reset();
+    sceneName_ = name;
+    size_t firstNew = roots_.size();
+    ++building_;
+    guard(("build scene " + name).c_str(), [&] { sceneRegistry()[name](*this); });
+    --building_;
+    // Wake the new objects as a loaded scene does: after all their fields are set.
+    std::vector<GameObject*> fresh(roots_.begin() + long(firstNew), roots_.end());
+    for (auto* r : fresh)
+        if (r->activeInHierarchy()) activationChanged(r, true);
+}
+
+// ---- frame ----
+
+void World::frame(float realDelta) {
+    time.advance(realDelta);
+    time.frameCount++;
+    for (auto* a : findAll<AudioSource>())
+        a->advance(time.unscaledDeltaTime);
+    for (auto& h : earlyFrameHooks)
+        guard("frame hook", h);
+    dispatchPointer(input.beginFrame());
+    runStarts();
+    runUpdates();
+    resumeRoutines(false);
+    if (drawHook) guard("draw", drawHook);
+    resumeRoutines(true);
+    applySceneLoad();
+    carryOutDestroys();
+    for (auto& h : endOfFrameHooks)
+        guard("end of frame hook", h);
+    dropFinishedRoutines();
+    if (store_) store_->commit();
+}
+
+void World::runStarts() {
+    // Components woken by a start step start in this same pass.
+    for (int pass = 0; pass < 16; ++pass) {
+        bool any = false;
+        for (size_t i = 0; i < ordered_.size(); ++i) {
+            Component* c = ordered_[i];
+            if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            any = true;
+            guard((c->typeName() + ".start").c_str(), [&] { c->start(); });
+        }
+        if (!any) break;
+    }
+}
+
+void World::runUpdates() {
+    size_t n = ordered_.size();
+    for (size_t i = 0; i < n && i < ordered_.size(); ++i) {
+        Component* c = ordered_[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        guard("update", [&] { c->update(); });
+    }
+}
+
+// ---- pointer ----
+
+BoxCollider2D* World::colliderAt(Vec2 p) const {
+    BoxCollider2D* best = nullptr;
+    std::tuple<int, int, uint64_t> bestKey{};
+    for (auto* col : findAll<BoxCollider2D>()) {
+        if (!col->enabled() || !col->overlapPoint(p)) continue;
+        GameObject* o = col->gameObject();
+        std::pair<int, int> k{Renderer::layerIndex("Default"), 0};
+        if (auto* r = o->getComponent<Renderer>()) k = r->sortKey();
+        std::tuple<int, int, uint64_t> key{k.first, k.second, o->id()};
+        if (!best || key > bestKey) {
+            best = col;
+            bestKey = key;
+        }
+    }
+    return best;
+}
+
+BoxCollider2D* World::pressTarget() const {
+    return pressTarget_.get();
+}
+
+void World::sendPointer(GameObject* obj, void (Component::*hook)()) {
+    if (!obj || obj->destroyed() || !obj->activeInHierarchy()) return;
+    std::vector<Component*> comps;
+    for (auto& c : obj->components_)
+        comps.push_back(c.get());
+    for (auto* c : comps)
+        if (!c->destroyed() && c->enabled_) guard("pointer", [&] { (c->*hook)(); });
+}
+
+void World::dispatchPointer(const std::vector<PointerEvent>& events) {
+    Camera* cam = Camera::main();
+    auto toWorld = [&](Vec2 s) {
+        if (!cam) return Vec2{s.x, s.y};
+        Vec3 w = cam->screenToWorld({s.x, s.y, 0});
+        return Vec2{w.x, w.y};
+    };
+    for (const auto& ev : events) {
+        bool pressed = ev.type == PointerEventType::Down ||
+                       (ev.type == PointerEventType::Move && input.pointerPressed());
+        input.setPointer(ev.screen, pressed);
+        if (ev.type == PointerEventType::Down) {
+            pressTarget_.reset();
+            if (input.isOverCanvas(ev.screen)) continue;
+            if (auto* col = colliderAt(toWorld(ev.screen))) {
+                pressTarget_ = col;
+                sendPointer(col->gameObject(), &Component::onPointerDown);
+            }
+        } else if (ev.type == PointerEventType::Move) {
+            if (auto* col = pressTarget_.get())
+                if (col->enabled()) sendPointer(col->gameObject(), &Component::onPointerDrag);
+        } else {
+            if (auto* col = pressTarget_.get())
+                if (col->enabled()) sendPointer(col->gameObject(), &Component::onPointerUp);
+            pressTarget_.reset();
+        }
+    }
+    // Pointer over and leave follow the collider under the pointer.
+    BoxCollider2D* over = nullptr;
+    if (!input.isPointerOverCanvas()) over = colliderAt(toWorld(input.pointer()));
+    BoxCollider2D* old = hovered_.get();
+    if (over != old) {
+        if (old) sendPointer(old->gameObject(), &Component::onPointerExit);
+        hovered_ = over;
+        if (over) sendPointer(over->gameObject(), &Component::onPointerEnter);
+    }
+}
+
+std::vector<Renderer*> World::renderersInDrawOrder() const {
+    std::vector<Renderer*> all;
+    for (auto* r : findAll<Renderer>())
+        if (r->enabled()) all.push_back(r);
+    std::stable_sort(all.begin(), all.end(),
+                     [](Renderer* a, Renderer* b) { return a->sortKey() < b->sortKey(); });
+    return all;
+}
+
+// ---- routines ----
+
+void World::startRoutine(Component* owner, Routine routine, const std::string& name) {
+    Routine::Handle h = routine.release();
+    if (!h) return;
+    if (!owner || owner->destroyed() || !owner->gameObject() ||
+        !owner->gameObject()->activeInHierarchy()) {
+        // An inactive object cannot run routines, as in the engines this mirrors.
+        Log::line("Coroutine couldn't be started because the game object is inactive");
+        h.destroy();
+        return;
+    }
+    auto e = std::make_unique<RoutineEntry>();
+    e->owner = owner;
+    e->ownerRaw = owner;
+    e->name = name;
+    e->handle = h;
+    RoutineEntry* raw = e.get();
+    routines_.push_back(std::move(e));
+    resume(*raw);
+}
+
+void World::resume(RoutineEntry& e) {
+    e.running = true;
+    e.handle.resume();
+    e.running = false;
+    auto& p = e.handle.promise();
+    if (p.error) {
+        try {
+            std::rethrow_exception(p.error);
+        } catch (const std::exception& ex) {
+            Log::line(std::string(ex.what()) + " (in routine " +
+                      (e.name.empty() ? "unnamed" : e.name) + ")");
+        } catch (...) {
+            Log::line("unknown error (in routine)");
+        }
+        p.error = nullptr;
+        e.stopped = true;
+    }
+    if (e.handle.done()) e.stopped = true;
+}
+
+void World::stopRoutines(Component* owner, const std::string* name) {
+    for (auto& e : routines_)
+        if (e->ownerRaw == owner && (!name || e->name == *name)) e->stopped = true;
+}
+
+size_t World::routineCount() const {
+    size_t n = 0;
+    for (auto& e : routines_)
+        if (!e->stopped) ++n;
+    return n;
+}
+
+Routine::promise_type::Awaiter World::await(Routine::promise_type& p, WaitKind kind,
+                                            float seconds) {
+    p.kind = kind;
+    p.setFrame = time.frameCount;
+    p.setDuringEnd = inEndOfFramePhase_;
+    if (kind == WaitKind::GameTime) p.until = time.time + double(seconds);
+    if (kind == WaitKind::RealTime) p.until = time.realtime + double(seconds);
+    return {p};
+}
+
+void World::resumeRoutines(bool endOfFrame) {
+    inEndOfFramePhase_ = endOfFrame;
+    size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineEntry& e = *routines_[i];
+        if (e.stopped || e.running) continue;
+        if (!e.owner) {
+            e.stopped = true;
+            continue;
+        }
+        auto& p = e.handle.promise();
+        bool laterFrame = p.setFrame < time.frameCount;
+        bool due = false;
+        switch (p.kind) {
+            case WaitKind::GameTime:
+                due = !endOfFrame && laterFrame && time.timeScale > 0 && time.time >= p.until;
+                break;
+            case WaitKind::RealTime:
+                due = !endOfFrame && laterFrame && time.realtime >= p.until;
+                break;
+            case WaitKind::NextFrame:
+                due = !endOfFrame && laterFrame;
+                break;
+            case WaitKind::EndOfFrame:
+                due = endOfFrame && (laterFrame || !p.setDuringEnd);
+                break;
+            case WaitKind::None:
+                break;
+        }
+        if (due) resume(e);
+    }
+    inEndOfFramePhase_ = false;
+}
+
+void World::dropFinishedRoutines() {
+    auto it = std::remove_if(routines_.begin(), routines_.end(), [](auto& e) {
+        if (!e->stopped || e->running) return false;
+        e->handle.destroy();
+        return true;
+    });
+    routines_.erase(it, routines_.end());
+}
+
+// ---- awaiters ----
+
+Routine::promise_type::Awaiter Routine::promise_type::await_transform(Wait w) {
+    return World::current().await(*this, WaitKind::GameTime, w.seconds);
+}
+Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitRealtime w) {
+    return World::current().await(*this, WaitKind::RealTime, w.seconds);
+}
+Routine::promise_type::Awaiter Routine::promise_type::await_transform(NextFrame) {
+    return World::current().await(*this, WaitKind::NextFrame, 0);
+}
+Routine::promise_type::Awaiter Routine::promise_type::await_transform(EndOfFrame) {
+    return World::current().await(*this, WaitKind::EndOfFrame, 0);
+}
+
+}  // namespace eng

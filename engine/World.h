@@ -1,0 +1,180 @@
+// The engine: owns the loaded scene objects and runs frames. One frame, in this order:
+// read input; dispatch presses, drags, releases, pointer over and leave to colliders;
+// run pending start steps; run frame ticks; resume due timed routines; draw; resume
+// end-of-frame routines; apply a requested scene load; carry out destroys; commit the
+// settings store. Every callback runs inside a guard: a null-reference error (or any
+// other exception) is logged and the frame goes on with the next callback.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/AudioSource.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Platform.h"
+#include "engine/Random.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+#include "engine/store/SettingsStore.h"
+
+namespace eng {
+
+class BoxCollider2D;
+class Camera;
+class Renderer;
+
+using SceneBuilder = std::function<void(World&)>;
+
+class World {
+  public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world that is running; the game reaches the engine through it.
+    static World& current();
+    static bool exists();
+
+    // Objects. New objects are roots unless a parent is given; they are active.
+    GameObject* createObject(const std::string& name, GameObject* parent = nullptr);
+    // Clones an object with its children and components; references inside the copied
+    // tree are re-pointed to the copies. The clone is a root unless a parent is given.
+    GameObject* instantiate(GameObject* original, GameObject* parent = nullptr);
+    // Marks the object (and its tree) destroyed now; it is freed at the end of the frame.
+    void destroy(GameObject* obj);
+    // Destroys after that many seconds of game time.
+    void destroy(GameObject* obj, float delaySeconds);
+    void destroyComponent(Component* c);
+    // First active object so named, depth first in creation order; never a destroyed one.
+    GameObject* find(std::string_view name) const;
+    // Every component of that type on active objects, depth first in creation order.
+    template <class T>
+    std::vector<T*> findAll(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto* r : roots_) {
+            auto part = r->getComponentsInChildren<T>(includeInactive);
+            out.insert(out.end(), part.begin(), part.end());
+        }
+        return out;
+    }
+    template <class T>
+    T* findFirst() const {
+        for (auto* r : roots_) {
+            auto part = r->getComponentsInChildren<T>(false);
+            if (!part.empty()) return part.front();
+        }
+        return nullptr;
+    }
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    size_t objectCount() const { return objects_.size(); }
+
+    // Scenes: builders registered by name; a load takes effect at the end of the frame.
+    static void registerScene(const std::string& name, SceneBuilder builder);
+    static bool hasScene(const std::string& name);
+    void loadScene(const std::string& name);
+    const std::string& sceneName() const { return sceneName_; }
+    bool sceneLoadPending() const { return !pendingScene_.empty(); }
+    // Builds a scene now, outside a frame (tests and the first scene of a run).
+    void loadSceneNow(const std::string& name);
+
+    // One frame of realDelta seconds.
+    void frame(float realDelta);
+
+    // Runs a callback under the guard; returns false when it threw.
+    bool guard(const char* what, const std::function<void()>& fn);
+
+    // Subsystems.
+    Time time;
+    Input input;
+    Random random;
+    Platform platform;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    AudioOutput* audio = nullptr;
+    std::function<void()> drawHook;  // the backend draws here
+    std::filesystem::path dataDir;   // where the settings store lives
+    SettingsStore& store();          // opened on first use
+    bool hasStore() const { return store_ != nullptr; }
+
+    // Timed routines.
+    void startRoutine(Component* owner, Routine routine, const std::string& name);
+    void stopRoutines(Component* owner, const std::string* name);
+    size_t routineCount() const;
+    Routine::promise_type::Awaiter await(Routine::promise_type& p, WaitKind kind, float seconds);
+
+    // Pointer routing, exposed for tests and the driver.
+    BoxCollider2D* colliderAt(Vec2 worldPoint) const;
+    BoxCollider2D* pressTarget() const;
+
+    // Every renderer of active objects in drawing order.
+    std::vector<Renderer*> renderersInDrawOrder() const;
+
+    // Hooks run at the end of every frame (after destroys), e.g. the tween layer.
+    std::vector<std::function<void()>> endOfFrameHooks;
+    // Run on every frame before the start steps (canvas layout, tweens on real time).
+    std::vector<std::function<void()>> earlyFrameHooks;
+
+  private:
+    friend class GameObject;
+    friend class Component;
+
+    struct RoutineEntry {
+        Ref<Component> owner;
+        Component* ownerRaw = nullptr;
+        std::string name;
+        Routine::Handle handle;
+        bool stopped = false;
+        bool running = false;
+    };
+
+    void adopt(GameObject* obj, GameObject* parent);
+    void activationChanged(GameObject* obj, bool nowActive);
+    void wake(Component* c);
+    void enableCallbacks(Component* c, bool on);
+    void markDestroyed(GameObject* obj);
+    void freeObject(GameObject* obj);
+    void carryOutDestroys();
+    void applySceneLoad();
+    void dispatchPointer(const std::vector<PointerEvent>& events);
+    void sendPointer(GameObject* obj, void (Component::*hook)());
+    void runStarts();
+    void runUpdates();
+    void resumeRoutines(bool endOfFrame);
+    void resume(RoutineEntry& e);
+    void dropFinishedRoutines();
+    GameObject* findIn(GameObject* obj, std::string_view name) const;
+    GameObject* cloneTree(GameObject* src, GameObject* parent,
+                          std::map<GameObject*, GameObject*>& map);
+
+    std::map<uint64_t, std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<Component*> ordered_;  // by first activation; null once destroyed
+    std::vector<GameObject*> doomed_;
+    std::vector<std::pair<Ref<GameObject>, double>> delayedDestroys_;
+    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    uint64_t nextObjectId_ = 1;
+    uint64_t nextActivation_ = 1;
+    int building_ = 0;  // while building a scene, wake-ups wait for the end
+    std::string sceneName_;
+    std::string pendingScene_;
+    bool inEndOfFramePhase_ = false;
+    Ref<BoxCollider2D> pressTarget_;
+    Ref<BoxCollider2D> hovered_;
+    std::unique_ptr<SettingsStore> store_;
+};
+
+// Shorthands for the running world.
+inline World& world() {
+    return World::current();
+}
+inline Time& gameTime() {
+    return World::current().time;
+}
+
+}  // namespace eng

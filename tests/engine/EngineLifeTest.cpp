@@ -1,0 +1,287 @@
+// Object model and frame order: the rules every screen of the game leans on.
+#include <gtest/gtest.h>
+
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "engine/base/Log.h"
+
+using namespace eng;
+
+namespace {
+
+std::vector<std::string>* g_trace = nullptr;
+
+class Recorder : public ComponentT<Recorder> {
+  public:
+    std::string tag;
+    explicit Recorder(std::string t = "") : tag(std::move(t)) {}
+    void note(const std::string& what) {
+        if (g_trace) g_trace->push_back(tag + "." + what);
+    }
+    void awake() override { note("awake"); }
+    void onEnable() override { note("enable"); }
+    void onDisable() override { note("disable"); }
+    void start() override { note("start"); }
+    void update() override { note("update"); }
+    void onDestroy() override { note("destroy"); }
+};
+
+class EngineTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        g_trace = &trace;
+        Log::clear();
+    }
+    void TearDown() override { g_trace = nullptr; }
+    void frame() { w.frame(1.0f / 60); }
+    std::vector<std::string> take() {
+        auto t = trace;
+        trace.clear();
+        return t;
+    }
+    std::vector<std::string> trace;
+    World w;
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(EngineTest, LifeRunsAwakeEnableStartThenTicks) {
+    auto* a = w.createObject("a");
+    a->addComponent<Recorder>("A");
+    EXPECT_EQ(take(), (V{"A.awake", "A.enable"}));
+    frame();
+    EXPECT_EQ(take(), (V{"A.start", "A.update"}));
+    a->setActive(false);
+    EXPECT_EQ(take(), (V{"A.disable"}));
+    frame();
+    EXPECT_TRUE(take().empty());
+    a->setActive(true);
+    frame();
+    EXPECT_EQ(take(), (V{"A.enable", "A.update"}));  // start runs once only
+    w.destroy(a);
+    EXPECT_TRUE(take().empty());  // freed at the end of the frame
+    frame();
+    EXPECT_EQ(take(), (V{"A.disable", "A.destroy"}));
+}
+
+TEST_F(EngineTest, TicksFollowFirstActivationNotCreation) {
+    auto* early = w.createObject("early");
+    early->setActive(false);
+    early->addComponent<Recorder>("E");
+    auto* late = w.createObject("late");
+    late->addComponent<Recorder>("L");
+    early->setActive(true);
+    take();
+    frame();
+    EXPECT_EQ(take(), (V{"L.start", "E.start", "L.update", "E.update"}));
+}
+
+TEST_F(EngineTest, ObjectActivatedDuringTicksStartsNextFrame) {
+    struct Opener : ComponentT<Opener> {
+        Ref<GameObject> target;
+        void update() override {
+            if (target) target->setActive(true);
+        }
+    };
+    auto* layer = w.createObject("layer");
+    layer->setActive(false);
+    layer->addComponent<Recorder>("P");
+    auto* screen = w.createObject("screen");
+    screen->addComponent<Opener>()->target = layer;
+    take();
+    frame();
+    EXPECT_EQ(take(), (V{"P.awake", "P.enable"}));
+    frame();
+    EXPECT_EQ(take(), (V{"P.start", "P.update"}));
+}
+
+TEST_F(EngineTest, FindByNameRules) {
+    auto* a = w.createObject("x");
+    auto* b = w.createObject("holder");
+    auto* bx = w.createObject("x", b);
+    EXPECT_EQ(w.find("x"), a);  // creation order, depth first
+    a->setActive(false);
+    EXPECT_EQ(w.find("x"), bx);
+    b->setActive(false);  // an inactive parent hides its children
+    EXPECT_EQ(w.find("x"), nullptr);
+    b->setActive(true);
+    w.destroy(bx);  // waiting to be destroyed: never found
+    EXPECT_EQ(w.find("x"), nullptr);
+    EXPECT_EQ(w.find("X"), nullptr);  // case-sensitive
+}
+
+TEST_F(EngineTest, DepthFirstFindsChildBeforeLaterRoot) {
+    auto* first = w.createObject("first");
+    auto* later = w.createObject("n");
+    auto* child = w.createObject("n", first);  // created after `later` but under an earlier root
+    EXPECT_EQ(w.find("n"), child);
+    (void)later;
+}
+
+TEST_F(EngineTest, HandlesReadNoneOnceDestroyed) {
+    auto* o = w.createObject("o");
+    auto* r = o->addComponent<Recorder>("R");
+    Ref<GameObject> ho(o);
+    Ref<Recorder> hr(r);
+    EXPECT_TRUE(ho && hr);
+    w.destroy(o);
+    EXPECT_FALSE(ho);
+    EXPECT_FALSE(hr);
+    frame();
+    EXPECT_EQ(ho.get(), nullptr);
+    EXPECT_THROW((void)ho->name, NullReferenceError);
+}
+
+TEST_F(EngineTest, DelayedDestroyWaitsGameTime) {
+    auto* o = w.createObject("o");
+    Ref<GameObject> h(o);
+    w.destroy(o, 0.5f);
+    for (int i = 0; i < 25; ++i)
+        frame();
+    EXPECT_TRUE(h);
+    w.time.timeScale = 0;  // paused: game time stands still
+    for (int i = 0; i < 60; ++i)
+        frame();
+    EXPECT_TRUE(h);
+    w.time.timeScale = 1;
+    for (int i = 0; i < 10; ++i)
+        frame();
+    EXPECT_FALSE(h);
+}
+
+TEST_F(EngineTest, MissingLookupIsLoggedAndPlayGoesOn) {
+    struct Broken : ComponentT<Broken> {
+        int ticks = 0;
+        void update() override {
+            ++ticks;
+            require(world().find("nothing"), "find(\"nothing\")");
+        }
+    };
+    auto* o = w.createObject("o");
+    auto* broken = o->addComponent<Broken>();
+    o->addComponent<Recorder>("R");
+    take();
+    frame();
+    frame();
+    EXPECT_EQ(broken->ticks, 2);
+    EXPECT_EQ(take(), (V{"R.start", "R.update", "R.update"}));
+    ASSERT_FALSE(Log::all().empty());
+    EXPECT_NE(Log::all().back().find("NullReferenceException"), std::string::npos);
+}
+
+TEST_F(EngineTest, CloneCopiesTreeAndRepointsInnerReferences) {
+    struct Holder : ComponentT<Holder> {
+        Ref<GameObject> inner, outer;
+        int value = 0;
+        void fields(FieldVisitor& v) override {
+            v.field("inner", inner);
+            v.field("outer", outer);
+            v.field("value", value);
+        }
+    };
+    auto* outside = w.createObject("outside");
+    auto* tmpl = w.createObject("tmpl");
+    tmpl->localPosition = {1, 2, 0};
+    auto* kid = w.createObject("kid", tmpl);
+    auto* h = tmpl->addComponent<Holder>();
+    h->inner = kid;
+    h->outer = outside;
+    h->value = 7;
+    tmpl->setActive(false);
+    auto* parent = w.createObject("parent");
+    auto* copy = w.instantiate(tmpl, parent);
+    EXPECT_EQ(copy->parent(), parent);
+    EXPECT_FALSE(copy->activeSelf());  // the template was inactive
+    auto* hc = copy->getComponent<Holder>();
+    ASSERT_NE(hc, nullptr);
+    EXPECT_EQ(hc->value, 7);
+    EXPECT_EQ(hc->inner.get(), copy->child("kid"));
+    EXPECT_EQ(hc->outer.get(), outside);
+    EXPECT_EQ(copy->localPosition, (Vec3{1, 2, 0}));
+}
+
+TEST_F(EngineTest, SceneLoadAtFrameEndKeepsSurvivors) {
+    struct Ticker : ComponentT<Ticker> {
+        int steps = 0;
+        Routine count() {
+            for (;;) {
+                ++steps;
+                co_await NextFrame();
+            }
+        }
+        void start() override { startRoutine(count()); }
+    };
+    int builds = 0;
+    World::registerScene("TestA", [&](World& wd) {
+        ++builds;
+        wd.createObject("sceneObject")->addComponent<Recorder>("S");
+    });
+    w.loadSceneNow("TestA");
+    auto* keeper = w.createObject("keeper");
+    keeper->dontDestroyOnLoad = true;
+    auto* t = keeper->addComponent<Ticker>();
+    frame();
+    take();
+    w.loadScene("TestA");
+    EXPECT_NE(w.find("sceneObject"), nullptr);  // the load waits for the frame's end
+    int before = t->steps;
+    frame();
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(w.find("keeper"), keeper);
+    auto tr = take();
+    // The old scene's object is destroyed, the new one wakes.
+    EXPECT_NE(std::find(tr.begin(), tr.end(), "S.destroy"), tr.end());
+    EXPECT_EQ(tr.back(), "S.enable");
+    frame();
+    EXPECT_GT(t->steps, before + 1);  // the survivor's routine still runs
+}
+
+TEST_F(EngineTest, TimeIsScaledAndCapped) {
+    w.time.timeScale = 0.5f;
+    w.frame(0.1f);
+    EXPECT_FLOAT_EQ(w.time.deltaTime, 0.05f);
+    w.frame(5.0f);  // a stalled frame
+    EXPECT_FLOAT_EQ(w.time.unscaledDeltaTime, w.time.maximumDeltaTime);
+    EXPECT_NEAR(w.time.time, 0.05 + 0.05, 1e-6);
+    EXPECT_NEAR(w.time.realtime, 0.2, 1e-6);
+}
+
+TEST_F(EngineTest, CameraMapsScreenToWorldAndBack) {
+    auto* cam = w.createObject("cam");
+    auto* c = cam->addComponent<Camera>();
+    c->orthographicSize = 3.6f;
+    cam->localPosition = {1, 0, -10};
+    w.screenWidth = 1920;
+    w.screenHeight = 1080;
+    Vec3 p = c->screenToWorld({0, 0, 0});
+    EXPECT_NEAR(p.x, 1 - 6.4f, 1e-4);
+    EXPECT_NEAR(p.y, -3.6f, 1e-4);
+    Vec3 s = c->worldToScreen({1, 0, 0});
+    EXPECT_NEAR(s.x, 960, 1e-3);
+    EXPECT_NEAR(s.y, 540, 1e-3);
+    Vec3 v = c->viewportToWorld({1, 1, 0});
+    EXPECT_NEAR(v.x, 1 + 6.4f, 1e-4);
+    EXPECT_NEAR(v.y, 3.6f, 1e-4);
+}
+
+TEST_F(EngineTest, TransformsComposeThroughParents) {
+    auto* p = w.createObject("p");
+    p->localPosition = {2, 1, 0};
+    p->localScale = {2, 2, 1};
+    p->localRotation = 90;
+    auto* c = w.createObject("c", p);
+    c->localPosition = {1, 0, 0};
+    Vec3 wp = c->position();
+    EXPECT_NEAR(wp.x, 2, 1e-5);
+    EXPECT_NEAR(wp.y, 3, 1e-5);
+    c->setPosition({0, 0, 0});
+    EXPECT_NEAR(c->position().x, 0, 1e-5);
+    EXPECT_NEAR(c->position().y, 0, 1e-5);
+    EXPECT_NEAR(c->rotation(), 90, 1e-4);
+    c->setRotation(0);
+    EXPECT_NEAR(c->localRotation, -90, 1e-4);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// Pointer routing: presses go to the topmost collider, drags and the release to the
+// collider that took the press, and nothing reaches colliders under the canvas.
+#include <gtest/gtest.h>
+
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+
+using namespace eng;
+
+namespace {
+
+struct Taps : ComponentT<Taps> {
+    std::vector<std::string> got;
+    void onPointerDown() override { got.push_back("down"); }
+    void onPointerDrag() override { got.push_back("drag"); }
+    void onPointerUp() override { got.push_back("up"); }
+    void onPointerEnter() override { got.push_back("enter"); }
+    void onPointerExit() override { got.push_back("exit"); }
+};
+
+struct PointerTest : ::testing::Test {
+    World w;
+    PointerTest() {
+        auto* cam = w.createObject("cam");
+        cam->addComponent<Camera>()->orthographicSize = 3.6f;
+    }
+    Taps* box(const std::string& name, Vec3 pos, const std::string& layer, int order) {
+        auto* o = w.createObject(name);
+        o->localPosition = pos;
+        auto* r = o->addComponent<SpriteRenderer>();
+        r->sortingLayerName = layer;
+        r->sortingOrder = order;
+        o->addComponent<BoxCollider2D>()->size = {1, 1};
+        return o->addComponent<Taps>();
+    }
+    Vec2 screenOf(Vec3 world) {
+        Vec3 s = Camera::main()->worldToScreen(world);
+        return {s.x, s.y};
+    }
+    void tapAt(Vec3 p) {
+        w.input.queuePointer(PointerEventType::Down, screenOf(p));
+        w.input.queuePointer(PointerEventType::Up, screenOf(p));
+        w.frame(1.0f / 60);
+    }
+};
+
+TEST_F(PointerTest, PressGoesToTopmostByLayerThenOrder) {
+    auto* low = box("low", {0, 0, 0}, "ui", 0);
+    auto* high = box("high", {0.2f, 0, 0}, "ui", 5);
+    auto* back = box("back", {0, 0, 0}, "back", 99);
+    tapAt({0.1f, 0, 0});
+    EXPECT_EQ(high->got, (std::vector<std::string>{"down", "up", "enter"}));
+    EXPECT_TRUE(low->got.empty());
+    EXPECT_TRUE(back->got.empty());
+}
+
+TEST_F(PointerTest, DragAndReleaseGoToThePressedColliderWherever) {
+    auto* a = box("a", {0, 0, 0}, "Default", 0);
+    auto* b = box("b", {3, 0, 0}, "Default", 0);
+    w.input.queuePointer(PointerEventType::Down, screenOf({0, 0, 0}));
+    w.input.queuePointer(PointerEventType::Move, screenOf({3, 0, 0}));
+    w.input.queuePointer(PointerEventType::Up, screenOf({3, 0, 0}));
+    w.frame(1.0f / 60);
+    EXPECT_EQ(a->got, (std::vector<std::string>{"down", "drag", "up"}));
+    EXPECT_EQ(b->got, (std::vector<std::string>{"enter"}));  // only hovered
+}
+
+TEST_F(PointerTest, DisabledOrInactiveCollidersTakeNothing) {
+    auto* a = box("a", {0, 0, 0}, "Default", 0);
+    a->gameObject()->getComponent<BoxCollider2D>()->setEnabled(false);
+    auto* under = box("under", {0, 0, 0}, "back", 0);
+    tapAt({0, 0, 0});
+    EXPECT_TRUE(a->got.empty());
+    EXPECT_EQ(under->got.front(), "down");
+    under->gameObject()->setActive(false);
+    under->got.clear();
+    tapAt({0, 0, 0});
+    EXPECT_TRUE(under->got.empty());
+}
+
+TEST_F(PointerTest, CanvasElementsSwallowPresses) {
+    auto* a = box("a", {0, 0, 0}, "Default", 0);
+    w.input.canvasHit = [](Vec2) { return true; };
+    tapAt({0, 0, 0});
+    EXPECT_TRUE(a->got.empty());
+}
+
+TEST_F(PointerTest, RotatedAndScaledCollidersHitInLocalSpace) {
+    auto* a = box("a", {0, 0, 0}, "Default", 0);
+    a->gameObject()->localScale = {3, 0.5f, 1};
+    a->gameObject()->localRotation = 90;  // now tall and thin
+    tapAt({0, 1.2f, 0});
+    EXPECT_EQ(a->got.front(), "down");
+    a->got.clear();
+    tapAt({1.2f, 0, 0});
+    EXPECT_TRUE(std::find(a->got.begin(), a->got.end(), "down") == a->got.end());
+}
+
+}  // namespace
