@@ -1,1 +1,20 @@
-int main() { return 0; }
+// Pairlink: the game's entry point.
+#include <iostream>
+
+#include "app/Options.h"
+#include "app/Setup.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = parseOptions(argc, argv, error);
+    if (!options) {
+        std::cerr << "pairlink: " << error << "\n" << usageText();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << usageText();
+        return 0;
+    }
+    // The desktop window comes with the SDL backend; until then the game runs headless.
+    return runHeadless(*options);
+}

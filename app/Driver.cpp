@@ -1,0 +1,231 @@
+#include "app/Driver.h"
+
+#include <cmath>
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+
+#include "app/Dump.h"
+#include "data/Localize.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/base/Log.h"
+
+using nlohmann::json;
+using namespace eng;
+
+namespace {
+std::vector<std::string> split(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string s; in >> s;)
+        w.push_back(s);
+    return w;
+}
+
+// The text after the first `count` words of the line, leading blanks dropped.
+std::string restAfter(const std::string& line, int count) {
+    size_t at = 0;
+    for (int i = 0; i < count; ++i) {
+        at = line.find_first_not_of(" \t", at);
+        at = line.find_first_of(" \t", at);
+        if (at == std::string::npos) return "";
+    }
+    at = line.find_first_not_of(" \t", at);
+    return at == std::string::npos ? "" : line.substr(at);
+}
+
+bool toInt(const std::string& s, long long& v) {
+    try {
+        size_t used = 0;
+        v = std::stoll(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+bool toFloat(const std::string& s, float& v) {
+    try {
+        size_t used = 0;
+        v = std::stof(s, &used);
+        return used == s.size() && std::isfinite(v);
+    } catch (...) {
+        return false;
+    }
+}
+
+json storeValue(SettingsStore& st, const std::string& key) {
+    switch (st.typeOf(key)) {
+        case ValueType::Int:
+            return {{"type", "int"}, {"value", st.getInt(key)}};
+        case ValueType::Float:
+            return {{"type", "float"}, {"value", st.getFloat(key)}};
+        case ValueType::String:
+            return {{"type", "string"}, {"value", st.getString(key)}};
+        case ValueType::None:
+            break;
+    }
+    return {{"type", nullptr}, {"value", nullptr}};
+}
+}  // namespace
+
+Driver::Driver(World& world, std::ostream& out) : world_(world), out_(out) {}
+
+void Driver::error(const std::string& message) {
+    failed_ = true;
+    out_ << json{{"error", message}}.dump() << "\n";
+}
+
+void Driver::ok(const std::string& command) {
+    out_ << json{{"ok", command}}.dump() << "\n";
+}
+
+void Driver::frames(int n) {
+    for (int i = 0; i < n && !world_.platform.quitRequested(); ++i)
+        world_.frame(kStep);
+}
+
+Vec2 Driver::toScreen(float x, float y) const {
+    Camera* cam = Camera::main();
+    if (!cam) return {x, y};
+    Vec3 s = cam->worldToScreen({x, y, 0});
+    return {s.x, s.y};
+}
+
+void Driver::runAll(std::istream& in) {
+    for (std::string line; std::getline(in, line);)
+        if (!run(line)) break;
+}
+
+bool Driver::run(const std::string& line) {
+    auto w = split(line);
+    if (w.empty() || w[0][0] == '#') return true;
+    const std::string& cmd = w[0];
+    auto args = w.size() - 1;
+    long long n = 0;
+    float fx = 0, fy = 0;
+
+    if (cmd == "quit") {
+        ok("quit");
+        return false;
+    } else if (cmd == "seed" && args == 1 && toInt(w[1], n)) {
+        world_.random.seed(uint64_t(n));
+        ok("seed");
+    } else if (cmd == "lang" && args == 1) {
+        world_.platform.language = w[1];
+        Localize::instance().SetLanguage();
+        ok("lang");
+    } else if (cmd == "screen" && args == 2 && toInt(w[1], n) && n >= 64 && n <= 16384) {
+        long long h = 0;
+        if (!toInt(w[2], h) || h < 64 || h > 16384) {
+            error("screen: bad height '" + w[2] + "'");
+        } else {
+            world_.screenWidth = int(n);
+            world_.screenHeight = int(h);
+            ok("screen");
+        }
+    } else if (cmd == "data" && args == 1) {
+        if (world_.hasStore())
+            error("data: the settings store is already open; give 'data' before the first scene");
+        else {
+            world_.dataDir = w[1];
+            ok("data");
+        }
+    } else if (cmd == "store" && args >= 1) {
+        SettingsStore& st = world_.store();
+        if (w[1] == "dump" && args == 1) {
+            json all = json::object();
+            for (auto& k : st.keys())
+                all[k] = storeValue(st, k);
+            out_ << json{{"store", all}}.dump() << "\n";
+        } else if (w[1] == "get" && args == 2) {
+            json v = storeValue(st, w[2]);
+            out_ << json{{"key", w[2]}, {"type", v["type"]}, {"value", v["value"]}}.dump() << "\n";
+        } else if (w[1] == "set" && args >= 4) {
+            const std::string& key = w[2];
+            const std::string& type = w[3];
+            std::string value = restAfter(line, 4);
+            if (type == "int" && args == 4 && toInt(w[4], n) && n >= INT32_MIN && n <= INT32_MAX) {
+                st.setInt(key, int32_t(n));
+                ok("store set");
+            } else if (type == "float" && args == 4 && toFloat(w[4], fx)) {
+                st.setFloat(key, fx);
+                ok("store set");
+            } else if (type == "string") {
+                st.setString(key, value);
+                ok("store set");
+            } else {
+                error("store set: expected KEY int|float|string VALUE");
+            }
+            st.commit();
+        } else {
+            error("store: expected 'set KEY TYPE VALUE', 'get KEY' or 'dump'");
+        }
+    } else if (cmd == "scene" && args == 1) {
+        if (!World::hasScene(w[1])) {
+            error("scene: no scene named '" + w[1] + "'");
+        } else {
+            world_.loadScene(w[1]);
+            frames(2);  // the load applies at the frame's end; the next frame starts it
+            ok("scene");
+        }
+    } else if (cmd == "frames" && args == 1 && toInt(w[1], n) && n >= 0) {
+        frames(int(n));
+        ok("frames");
+    } else if (cmd == "wait" && args == 1 && toFloat(w[1], fx) && fx >= 0) {
+        frames(int(std::ceil(fx / kStep - 1e-4f)));
+        ok("wait");
+    } else if (cmd == "tap" && args == 1) {
+        GameObject* o = world_.find(w[1]);
+        auto* col = o ? o->getComponent<BoxCollider2D>() : nullptr;
+        if (!col) {
+            error("tap: no active object '" + w[1] + "' with a collider");
+        } else {
+            Vec3 c = col->bounds().center();
+            Vec2 s = toScreen(c.x, c.y);
+            world_.input.queuePointer(PointerEventType::Down, s);
+            world_.input.queuePointer(PointerEventType::Up, s);
+            frames(1);
+            ok("tap");
+        }
+    } else if ((cmd == "press" || cmd == "drag" || cmd == "release") && args == 2 &&
+               toFloat(w[1], fx) && toFloat(w[2], fy)) {
+        auto type = cmd == "press"  ? PointerEventType::Down
+                    : cmd == "drag" ? PointerEventType::Move
+                                    : PointerEventType::Up;
+        world_.input.queuePointer(type, toScreen(fx, fy));
+        frames(1);
+        ok(cmd);
+    } else if (cmd == "key" && args == 1 && w[1] == "escape") {
+        world_.input.queueEscape();
+        frames(1);
+        ok("key");
+    } else if (cmd == "dump" && args <= 1) {
+        if (args == 0) {
+            out_ << dumpTree(world_).dump() << "\n";
+        } else if (GameObject* o = world_.find(w[1])) {
+            out_ << dumpObject(*o).dump() << "\n";
+        } else {
+            error("dump: no active object '" + w[1] + "'");
+        }
+    } else if (cmd == "log" && args == 0) {
+        out_ << json{{"log", Log::takeNew()}}.dump() << "\n";
+    } else if (cmd == "screenshot" && args == 1) {
+        std::string why;
+        if (!screenshot)
+            error("screenshot: drawing is not available in this build");
+        else if (!screenshot(w[1], why))
+            error("screenshot: " + why);
+        else
+            ok("screenshot");
+    } else {
+        error("unknown command or bad arguments: '" + line + "'");
+    }
+    out_.flush();
+    if (world_.platform.quitRequested()) {
+        out_ << json{{"quit", true}}.dump() << "\n";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,82 @@
+#include "app/Options.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+bool parseSize(const std::string& s, int& w, int& h) {
+    auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    char* end = nullptr;
+    long a = std::strtol(s.c_str(), &end, 10);
+    if (end != s.c_str() + x) return false;
+    long b = std::strtol(s.c_str() + x + 1, &end, 10);
+    if (*end != '\0' || a < 64 || b < 64 || a > 16384 || b > 16384) return false;
+    w = int(a);
+    h = int(b);
+    return true;
+}
+}  // namespace
+
+const char* usageText() {
+    return "usage: pairlink [--headless --script FILE|-] [--scene NAME] [--lang NAME]\n"
+           "                [--data-dir DIR] [--assets DIR] [--size WxH] [--fullscreen]\n"
+           "                [--seed N]\n";
+}
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto next = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = std::string(a) + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--script") {
+            if (!next(o.script)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!next(o.scene)) return std::nullopt;
+        } else if (a == "--lang") {
+            if (!next(v)) return std::nullopt;
+            o.lang = v;
+        } else if (a == "--data-dir") {
+            if (!next(o.dataDir)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!next(o.assetsDir)) return std::nullopt;
+        } else if (a == "--size") {
+            if (!next(v)) return std::nullopt;
+            if (!parseSize(v, o.width, o.height)) {
+                error = "bad --size '" + v + "' (expected WxH, e.g. 1280x720)";
+                return std::nullopt;
+            }
+        } else if (a == "--seed") {
+            if (!next(v)) return std::nullopt;
+            char* end = nullptr;
+            unsigned long long s = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || *end != '\0') {
+                error = "bad --seed '" + v + "'";
+                return std::nullopt;
+            }
+            o.seed = s;
+        } else {
+            error = "unknown option '" + std::string(a) + "'";
+            return std::nullopt;
+        }
+    }
+    if (!o.script.empty() && !o.headless) {
+        error = "--script needs --headless";
+        return std::nullopt;
+    }
+    return o;
+}

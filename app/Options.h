@@ -1,0 +1,21 @@
+// The command line of the game.
+#pragma once
+#include <optional>
+#include <string>
+
+struct Options {
+    bool headless = false;
+    std::string script;  // "-" for standard input
+    std::string scene = "Menu";
+    std::optional<std::string> lang;
+    std::string dataDir;
+    std::string assetsDir;
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    std::optional<unsigned long long> seed;
+    bool help = false;
+};
+
+// Parses argv; on a bad argument returns nullopt and fills error.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+const char* usageText();

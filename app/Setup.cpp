@@ -1,0 +1,47 @@
+#include "app/Setup.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/Driver.h"
+#include "engine/base/Locale.h"
+#include "engine/base/Log.h"
+#include "engine/base/Resources.h"
+#include "scenes/Scenes.h"
+
+#ifndef PAIRLINK_ASSETS_DIR
+#define PAIRLINK_ASSETS_DIR "assets"
+#endif
+
+void setUpWorld(eng::World& world, const Options& o) {
+    eng::Resources::setRoot(o.assetsDir.empty() ? PAIRLINK_ASSETS_DIR : o.assetsDir);
+    world.platform.language = o.lang ? *o.lang : eng::deviceLanguageFromLocale();
+    if (!o.dataDir.empty()) world.dataDir = o.dataDir;
+    world.screenWidth = o.width;
+    world.screenHeight = o.height;
+    if (o.seed) world.random.seed(*o.seed);
+    registerScenes();
+}
+
+int runHeadless(const Options& o) {
+    eng::World world;
+    setUpWorld(world, o);
+    Driver driver(world, std::cout);
+    if (o.script.empty()) {
+        // No script: start the first scene, run a second of play, quit.
+        driver.run("scene " + o.scene);
+        driver.run("wait 1");
+        return driver.exitStatus();
+    }
+    if (o.script == "-") {
+        driver.runAll(std::cin);
+    } else {
+        std::ifstream in(o.script);
+        if (!in) {
+            std::cerr << "pairlink: cannot read script '" << o.script << "'\n";
+            return 2;
+        }
+        driver.runAll(in);
+    }
+    return driver.exitStatus();
+}

@@ -1,0 +1,40 @@
+// Every key of the settings store, spelled once. Board keys are the prefix, then the
+// row, then the column, in plain decimal with no separator (row 3, column 7: icon37).
+#pragma once
+#include <string>
+
+namespace Keys {
+
+inline constexpr const char* one = "one";
+inline constexpr const char* newgames = "newgames";
+inline constexpr const char* newLevel = "new";  // the saved level was won
+inline constexpr const char* level = "level";
+inline constexpr const char* money = "money";
+inline constexpr const char* moneyr = "moneyr";
+inline constexpr const char* levelr = "levelr";
+inline constexpr const char* timer1 = "timer1";
+inline constexpr const char* timer2 = "timer2";
+inline constexpr const char* combo = "combo";
+inline constexpr const char* screen = "screen";
+inline constexpr const char* lastPosition = "lastPosition";
+inline constexpr const char* policy_accept = "policy_accept";
+inline constexpr const char* soundVolume = "soundVolume";
+inline constexpr const char* musicVolume = "musicVolume";
+inline constexpr const char* isSound = "isSound";
+inline constexpr const char* isMusic = "isMusic";
+inline constexpr const char* score = "score";
+inline constexpr const char* gold = "gold";
+inline constexpr const char* maxLevel = "maxLevel";
+
+inline std::string icon(int i, int j) {
+    return "icon" + std::to_string(i) + std::to_string(j);
+}
+inline std::string active(int i, int j) {
+    return "active" + std::to_string(i) + std::to_string(j);
+}
+// Stars of a level ("level5"), not the same key as the plain "level".
+inline std::string levelStars(int id) {
+    return "level" + std::to_string(id);
+}
+
+}  // namespace Keys

@@ -1,0 +1,112 @@
+#include "framework/MApplication.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "audio/MMusic.h"
+#include "audio/MSound.h"
+#include "data/CSVReader.h"
+#include "data/Localization.h"
+#include "engine/Camera.h"
+#include "engine/World.h"
+#include "engine/base/Log.h"
+#include "engine/base/Resources.h"
+
+using namespace eng;
+
+std::unique_ptr<MApplication>& MApplication::slot() {
+    static std::unique_ptr<MApplication> s;
+    return s;
+}
+
+MApplication& MApplication::instance() {
+    auto& s = slot();
+    if (!s) {
+        s.reset(new MApplication());
+        s->resize();
+    }
+    return *s;
+}
+
+void MApplication::reset() {
+    slot().reset();
+}
+
+MApplication::MApplication() : levelsInfo("xml/levels") {
+    hasBanner = GetBannerFromFile();
+    useStars = true;
+    scaleFactor = 1;
+    MSound::volume(profile.soundVolume());
+    MMusic::volume(profile.musicVolume());
+    Localization::setDictionary(CSVReader("xml/localisation").data());
+    Localization::setLanguage(Localization::EN);
+}
+
+bool MApplication::GetBannerFromFile() {
+    auto text = Resources::loadText("banner");
+    if (text) {
+        std::string t;
+        for (char c : *text)
+            t += char(std::tolower(static_cast<unsigned char>(c)));
+        auto first = t.find_first_not_of(" \t\r\n");
+        auto last = t.find_last_not_of(" \t\r\n");
+        if (first != std::string::npos) {
+            t = t.substr(first, last - first + 1);
+            if (t == "true") return true;
+            if (t == "false") return false;
+        }
+    }
+    Log::line("Banner file not found");
+    return false;
+}
+
+void MApplication::resize() {
+    if (hasBanner) MBanner::resize();
+    World& w = World::current();
+    viewArea = {0, 0, float(w.screenWidth), float(w.screenHeight)};
+    if (w.screenWidth > w.screenHeight) {
+        appWidth = 1280;
+        appHeight = 720;
+    } else {
+        appWidth = 720;
+        appHeight = 1280;
+    }
+    scaleFactor = std::max(viewArea.width / appWidth, viewArea.height / appHeight);
+    if (Camera* cam = Camera::main()) {
+        cam->orthographicSize = appHeight * 0.005f;
+        Vec3 lo = cam->screenToWorld({viewArea.x, viewArea.y, 0});
+        Vec3 hi = cam->screenToWorld({viewArea.xMax(), viewArea.yMax(), 0});
+        worldViewArea = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+}
+
+const LevelInfo* MApplication::currentLevelInfo() const {
+    if (!levelsInfo.levels || currentLevel < 0 || currentLevel >= int(levelsInfo.levels->size()))
+        return nullptr;
+    return &(*levelsInfo.levels)[size_t(currentLevel)];
+}
+
+bool MApplication::pause() const {
+    return World::current().time.timeScale == 0;
+}
+void MApplication::pause(bool on) {
+    World::current().time.timeScale = on ? 0.0f : 1.0f;
+}
+
+void MBanner::resize() {
+    World& w = World::current();
+    _width = float(std::min(w.screenWidth, w.screenHeight));
+    _height = _width * 50.0f / 320.0f;
+}
+
+std::shared_ptr<const Sprite> MAssets::getTexture(const std::string& key) {
+    if (!textures)
+        textures = std::make_unique<std::map<std::string, std::shared_ptr<const Sprite>>>();
+    auto it = textures->find(key);
+    if (it == textures->end()) it = textures->emplace(key, Sprite::load(key)).first;
+    return it->second;
+}
+
+void MAssets::clear() {
+    textures.reset();
+}

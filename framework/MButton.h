@@ -1,0 +1,30 @@
+// A tappable sprite. The press darkens it to 80 % of `baseColor`; the release restores
+// `baseColor` and fires `onClick` wherever the pointer is by then. A button whose
+// collider is disabled gets neither. Not placed at its own start, only by the scene's
+// layout pass.
+#pragma once
+#include <functional>
+
+#include "framework/MUIComponent.h"
+
+class MButton : public eng::ComponentT<MButton, MUIComponent> {
+  public:
+    using Func = std::function<void(MButton*)>;
+    Func onClick, onDown, onOver, onExit;
+    eng::Vec2 baseScale{1, 1};
+    eng::Color baseColor = eng::Color::white();
+    bool _visible = false;
+
+    void start() override;
+    void onPointerDown() override;
+    void onPointerUp() override;
+
+    bool enable() const;
+    void enable(bool on);  // alpha 1 or 0.5, collider on or off
+    bool visible() const { return _visible; }
+    void visible(bool on);  // alpha 1 or 0, collider on or off
+    void fields(eng::FieldVisitor& v) override;
+
+  protected:
+    void setCollider(bool on);
+};

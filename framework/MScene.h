@@ -1,0 +1,44 @@
+// Base of every screen and overlay component. Its start step puts a screen together in
+// a fixed order: fit the background, let the screen build and wire its controls
+// (InitGui), place every aligned component, hand the labels to the translator. It also
+// offers the lookups by name through which screens reach their controls; they search
+// the loaded scenes again on every call.
+#pragma once
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+
+class MButton;
+class MLabel;
+class MSound;
+class MSprite;
+class MSlider;
+
+class MScene : public eng::ComponentT<MScene> {
+  public:
+    eng::Vec2 screenSize{0, 0};
+    eng::Ref<eng::GameObject> back;
+
+    virtual void InitGui() {}
+    virtual void OnResize() {}
+    virtual void OnBackClick() {}
+    virtual void distribToLayer();
+
+    void start() override;
+    void update() override;
+
+    // The component on the first active object so named; a missing object or component
+    // raises the null-reference error.
+    MButton* getButton(const std::string& name) const;
+    MSound* getSound(const std::string& name) const;
+    MSprite* getSprite(const std::string& name) const;
+    MSlider* getSlider(const std::string& name) const;
+    // Never fails: a missing label is made as a new root object of that name.
+    MLabel* getLabel(const std::string& name) const;
+
+    void resizeBase();
+    void resizeGUI();
+    void resize();
+    void fields(eng::FieldVisitor& v) override;
+};
