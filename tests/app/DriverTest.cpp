@@ -1,0 +1,113 @@
+// The headless driver, run as the real binary: a script in, JSON lines out.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "tests/support/Fixture.h"
+
+using nlohmann::json;
+
+namespace {
+
+struct ScriptRun {
+    std::vector<json> lines;
+    int status = -1;
+};
+
+// Runs the game headless on a script; every output line must be JSON.
+ScriptRun runScript(const std::string& script, const std::string& extraArgs = "") {
+    testing_support::TempDir dir;
+    auto file = dir.path() / "script.txt";
+    std::ofstream(file) << script;
+    std::string cmd = std::string(PAIRLINK_BINARY) + " --headless --data-dir " +
+                      (dir.path() / "data").string() + " " + extraArgs + " --script " +
+                      file.string() + " 2>/dev/null";
+    ScriptRun r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::string out;
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
+        out.append(buf.data(), n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        r.lines.push_back(json::parse(line));
+    return r;
+}
+
+const json* findObject(const json& list, const std::string& name) {
+    for (const auto& o : list) {
+        if (o["name"] == name) return &o;
+        if (auto* f = findObject(o["children"], name)) return f;
+    }
+    return nullptr;
+}
+
+TEST(DriverTest, LoadsMenuAndDumpsTheTree) {
+    ScriptRun r = runScript("scene Menu\nframes 3\ndump\nquit\n");
+    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.lines.size(), 4u);
+    const json& tree = r.lines[2];
+    EXPECT_EQ(tree["scene"], "Menu");
+    const json* back = findObject(tree["objects"], "back");
+    ASSERT_NE(back, nullptr);
+    // The scene base fitted the background.
+    EXPECT_NEAR((*back)["localScale"][0].get<double>(), 0.4693343, 1e-6);
+    bool hasSprite = false;
+    for (const auto& c : (*back)["components"])
+        hasSprite |= c["type"] == "MSprite";
+    EXPECT_TRUE(hasSprite);
+}
+
+TEST(DriverTest, StoreCommandsPrintTypedValues) {
+    ScriptRun r = runScript(
+        "store set money int 41\nstore set timer1 float 12.5\nstore set one string yes it is\n"
+        "store get money\nstore get timer1\nstore get one\nstore get nothing\nstore dump\n");
+    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.lines.size(), 8u);
+    EXPECT_EQ(r.lines[3], (json{{"key", "money"}, {"type", "int"}, {"value", 41}}));
+    EXPECT_EQ(r.lines[4]["value"], 12.5);
+    EXPECT_EQ(r.lines[5]["value"], "yes it is");
+    EXPECT_EQ(r.lines[6]["type"], nullptr);
+    EXPECT_EQ(r.lines[7]["store"]["money"]["value"], 41);
+}
+
+TEST(DriverTest, BadCommandsReportAndFailTheRunButTheScriptGoesOn) {
+    ScriptRun r =
+        runScript("frobnicate\nframes x\nscene Nowhere\nstore set k int nope\nframes 1\n");
+    EXPECT_EQ(r.status, 1);
+    ASSERT_EQ(r.lines.size(), 5u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(r.lines[size_t(i)].contains("error")) << i;
+    EXPECT_EQ(r.lines[4]["ok"], "frames");
+}
+
+TEST(DriverTest, LogShowsLinesSinceTheLastCall) {
+    ScriptRun r = runScript("scene Nowhere\nlog\nlog\n");
+    ASSERT_EQ(r.lines.size(), 3u);
+    EXPECT_EQ(r.lines[2]["log"].size(), 0u);
+}
+
+TEST(DriverTest, SeedMakesRunsRepeatable) {
+    // Same seed, same world; the store proves the run itself is deterministic.
+    ScriptRun a = runScript("seed 7\nscene Menu\nwait 0.5\ndump\n");
+    ScriptRun b = runScript("seed 7\nscene Menu\nwait 0.5\ndump\n");
+    ASSERT_EQ(a.lines.size(), 4u);
+    EXPECT_EQ(a.lines[3], b.lines[3]);
+}
+
+TEST(DriverTest, RejectsBadCommandLines) {
+    std::string cmd = std::string(PAIRLINK_BINARY) + " --size 12 2>/dev/null";
+    int st = std::system(cmd.c_str());
+    EXPECT_EQ(WEXITSTATUS(st), 2);
+}
+
+}  // namespace
