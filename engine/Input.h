@@ -30,6 +30,8 @@ class Input {
     bool isOverCanvas(Vec2 screen) const { return canvasHit && canvasHit(screen); }
     // Answered by the canvas layer.
     std::function<bool(Vec2)> canvasHit;
+    // Lets the canvas layer see every pointer event first (its buttons and toggles).
+    std::function<bool(PointerEventType, Vec2)> canvasPointer;
 
     // Frame start: latches the queued events for this frame.
     std::vector<PointerEvent> beginFrame() {

@@ -337,6 +337,7 @@ void World::frame(float realDelta) {
     runStarts();
     runUpdates();
     resumeRoutines(false);
+    guard("tweens", [&] { tweens.update(time.realtime, time.time); });
     if (drawHook) guard("draw", drawHook);
     resumeRoutines(true);
     applySceneLoad();
@@ -414,6 +415,7 @@ void World::dispatchPointer(const std::vector<PointerEvent>& events) {
         bool pressed = ev.type == PointerEventType::Down ||
                        (ev.type == PointerEventType::Move && input.pointerPressed());
         input.setPointer(ev.screen, pressed);
+        if (input.canvasPointer) input.canvasPointer(ev.type, ev.screen);
         if (ev.type == PointerEventType::Down) {
             pressTarget_.reset();
             if (input.isOverCanvas(ev.screen)) continue;

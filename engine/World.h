@@ -20,6 +20,7 @@
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
+#include "engine/Tweens.h"
 #include "engine/store/SettingsStore.h"
 
 namespace eng {
@@ -94,6 +95,7 @@ class World {
     Input input;
     Random random;
     Platform platform;
+    Tweens tweens;
     int screenWidth = 1280;
     int screenHeight = 720;
     AudioOutput* audio = nullptr;

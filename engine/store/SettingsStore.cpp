@@ -1,0 +1,455 @@
+#include "engine/store/SettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "engine/base/Log.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSchemaVersion = 1;
+// Type codes as stored in the file; never renumber.
+constexpr int kTypeInt = 1;
+constexpr int kTypeFloat = 2;
+constexpr int kTypeString = 3;
+// Another running copy of the game may hold the lock briefly; a commit must not stall a
+// frame for long, and a failed one is retried on the next frame anyway.
+constexpr int kBusyTimeoutMs = 200;
+constexpr const char* kCompanions[] = {"", "-wal", "-shm", "-journal"};
+
+std::string sqliteError(sqlite3* db, int rc) {
+    std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return msg + " (code " + std::to_string(rc) + ")";
+}
+
+int exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+// Runs a one-value query; `text` gets the first column of the first row.
+int queryFirst(sqlite3* db, const char* sql, std::string& text) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(stmt);
+    text.clear();
+    if (rc == SQLITE_ROW) {
+        auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        if (p) text.assign(p, static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+        rc = SQLITE_OK;
+    } else if (rc == SQLITE_DONE) {
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(stmt);
+    return rc;
+}
+
+bool sameValue(const SettingValue& a, const SettingValue& b) {
+    if (a.index() != b.index()) return false;
+    // Bitwise, so -0.0f replaces 0.0f and a NaN does not dirty the key on every write.
+    if (auto* fa = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*fa) ==
+               std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
+std::string inQuotes(const std::string& key) {
+    return "'" + key + "'";
+}
+
+std::string columnText(sqlite3_stmt* stmt, int col) {
+    auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+    return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt, col))) : "NULL";
+}
+
+ValueType typeOfValue(const SettingValue& v) {
+    switch (v.index()) {
+        case 0:
+            return ValueType::Int;
+        case 1:
+            return ValueType::Float;
+        default:
+            return ValueType::String;
+    }
+}
+
+}  // namespace
+
+ValueType SettingEntry::type() const {
+    return typeOfValue(value);
+}
+
+struct SettingsStore::Opened {
+    enum Kind { Ok, BadFile, Unavailable } kind = Ok;
+    std::string reason;
+};
+
+SettingsStore::SettingsStore(fs::path dir) : file_(dir / "settings.db") {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        Log::line("settings: cannot create the directory of " + file_.string() + " (" +
+                  ec.message() + "); keeping settings in memory only");
+        return;
+    }
+    Opened r = openFile();
+    if (r.kind == Opened::BadFile) {
+        closeDb(false);
+        values_.clear();
+        fs::path movedTo;
+        if (moveAside(movedTo)) {
+            Log::line("settings: " + file_.string() + " is unusable (" + r.reason +
+                      "); moved it to " + movedTo.string() + " and started a fresh store");
+            r = openFile();
+        } else {
+            r.kind = Opened::Unavailable;
+            r.reason += "; could not move it aside";
+        }
+    }
+    if (r.kind != Opened::Ok) {
+        Log::line("settings: cannot use " + file_.string() + " (" + r.reason +
+                  "); keeping settings in memory only");
+        closeDb(false);
+    }
+}
+
+SettingsStore::~SettingsStore() {
+    commit();
+    closeDb(true);
+}
+
+fs::path SettingsStore::defaultDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    // A relative XDG_DATA_HOME is invalid and must be ignored.
+    if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "pairlink";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return fs::path(home) / ".local" / "share" / "pairlink";
+    return fs::path("./pairlink-data");
+}
+
+SettingsStore::Opened SettingsStore::openFile() {
+    std::error_code ec;
+    const bool existed = fs::exists(file_, ec);
+    // A damaged file is reported as such; anything else (locks, I/O, memory) is not the
+    // file's fault and must not get a good file moved aside.
+    auto failed = [&](int rc) {
+        int primary = rc & 0xff;
+        bool bad = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ||
+                   primary == SQLITE_FORMAT || (primary == SQLITE_CANTOPEN && existed);
+        return Opened{bad ? Opened::BadFile : Opened::Unavailable, sqliteError(db_, rc)};
+    };
+
+    if (existed) {
+        // Checked before SQLite sees the file: opening it beside a -wal would already
+        // rewrite the -shm that must move aside with it.
+        char header[16] = {};
+        std::ifstream in(file_, std::ios::binary);
+        in.read(header, sizeof header);
+        const auto got = in.gcount();
+        if (got > 0 && (got < 16 || std::memcmp(header, "SQLite format 3", 16) != 0))
+            return {Opened::BadFile, "not an SQLite database"};
+    }
+
+    int rc =
+        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return failed(rc);
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+
+    // Nothing below writes to the file until it has proved to be ours, so a file moved
+    // aside keeps its original bytes.
+    std::string version, objects;
+    if ((rc = queryFirst(db_, "PRAGMA user_version", version)) != SQLITE_OK) return failed(rc);
+    if ((rc = queryFirst(db_, "SELECT count(*) FROM sqlite_schema", objects)) != SQLITE_OK)
+        return failed(rc);
+    if (version == "0" && objects == "0") {
+        // New or empty file. The schema goes in before WAL is switched on, so a crash
+        // here leaves either an empty file or a complete schema.
+        rc = exec(db_,
+                  "BEGIN;"
+                  "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
+                  " value) WITHOUT ROWID;"
+                  "PRAGMA user_version = 1;"
+                  "COMMIT;");
+        if (rc != SQLITE_OK) return failed(rc);
+    } else if (version != std::to_string(kSchemaVersion)) {
+        return {Opened::BadFile,
+                "schema version " + version + ", expected " + std::to_string(kSchemaVersion)};
+    }
+
+    std::string check;
+    if ((rc = queryFirst(db_, "PRAGMA quick_check", check)) != SQLITE_OK) return failed(rc);
+    if (check != "ok") return {Opened::BadFile, "quick_check: " + check};
+
+    std::string columns;
+    rc = queryFirst(db_, "SELECT group_concat(name, ',') FROM pragma_table_info('kv')", columns);
+    if (rc != SQLITE_OK) return failed(rc);
+    if (columns != "key,type,value")
+        return {Opened::BadFile, columns.empty() ? "no kv table" : "kv columns are " + columns};
+
+    std::string badReason;
+    if ((rc = loadRows(badReason)) != SQLITE_OK) return failed(rc);
+    if (!badReason.empty()) return {Opened::BadFile, badReason};
+
+    // The file is good from here on: a failure only stops saving, the values stay.
+    auto cannotSave = [&](int rc) { return Opened{Opened::Unavailable, sqliteError(db_, rc)}; };
+    std::string mode;
+    if ((rc = queryFirst(db_, "PRAGMA journal_mode = WAL", mode)) != SQLITE_OK)
+        return cannotSave(rc);
+    // Without WAL (e.g. no shared memory on this filesystem) commits are slower but
+    // still atomic through the rollback journal.
+    if (mode != "wal") Log::line("settings: " + file_.string() + " runs in " + mode + " mode");
+    if ((rc = exec(db_, "PRAGMA synchronous = NORMAL")) != SQLITE_OK) return cannotSave(rc);
+    if ((rc = prepareStatements()) != SQLITE_OK) return cannotSave(rc);
+    return {};
+}
+
+int SettingsStore::loadRows(std::string& badReason) {
+    values_.clear();
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM kv", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) {
+            Log::line("settings: " + file_.string() + ": skipped a row whose key is not text");
+            continue;
+        }
+        std::string key = columnText(stmt, 0);
+        const int storage = sqlite3_column_type(stmt, 2);
+        const sqlite3_int64 type =
+            sqlite3_column_type(stmt, 1) == SQLITE_INTEGER ? sqlite3_column_int64(stmt, 1) : -1;
+        // A row of a type we do not know comes from some other program or a newer
+        // format: the file is not ours to edit. A row whose value does not fit its
+        // type is skipped alone; the rest of the file is still good.
+        std::string skip;
+        if (type == kTypeInt) {
+            sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+            if (storage != SQLITE_INTEGER)
+                skip = "int row without an integer value";
+            else if (v < std::numeric_limits<std::int32_t>::min() ||
+                     v > std::numeric_limits<std::int32_t>::max())
+                skip = "int row out of 32-bit range";
+            else
+                values_[key] = static_cast<std::int32_t>(v);
+        } else if (type == kTypeFloat) {
+            double v = sqlite3_column_double(stmt, 2);
+            // SQLite stores NaN as NULL.
+            if (storage == SQLITE_NULL)
+                values_[key] = std::numeric_limits<float>::quiet_NaN();
+            else if (storage != SQLITE_FLOAT)
+                skip = "float row without a real value";
+            else if (std::isfinite(v) && std::fabs(v) > FLT_MAX)
+                skip = "float row out of float range";
+            else
+                values_[key] = static_cast<float>(v);
+        } else if (type == kTypeString) {
+            if (storage != SQLITE_TEXT) {
+                skip = "string row without a text value";
+            } else {
+                values_[key] = columnText(stmt, 2);
+            }
+        } else {
+            badReason = "row " + inQuotes(key) + " has unknown type " + columnText(stmt, 1);
+            rc = SQLITE_DONE;
+            break;
+        }
+        if (!skip.empty())
+            Log::line("settings: " + file_.string() + ": skipped " + inQuotes(key) + ", " + skip);
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int SettingsStore::prepareStatements() {
+    const std::pair<const char*, sqlite3_stmt**> statements[] = {
+        // IMMEDIATE takes the write lock up front, so a busy file fails before any row.
+        {"BEGIN IMMEDIATE", &begin_},
+        {"INSERT OR REPLACE INTO kv(key, type, value) VALUES (?1, ?2, ?3)", &upsert_},
+        {"COMMIT", &commitStmt_},
+        {"ROLLBACK", &rollback_},
+    };
+    for (auto [sql, out] : statements) {
+        int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr);
+        if (rc != SQLITE_OK) return rc;
+    }
+    return SQLITE_OK;
+}
+
+bool SettingsStore::moveAside(fs::path& movedTo) {
+    auto target = [&](int n, const char* suffix) {
+        std::string name = file_.string() + ".corrupt";
+        if (n > 0) name += "." + std::to_string(n);
+        return fs::path(name + suffix);
+    };
+    auto taken = [&](int n) {
+        std::error_code ec;
+        for (const char* s : kCompanions)
+            if (fs::symlink_status(target(n, s), ec).type() != fs::file_type::not_found)
+                return true;
+        return false;
+    };
+    int n = 0;
+    while (taken(n))
+        if (++n > 10000) return false;
+
+    // The companions go along: a stale -wal left beside a fresh file could be replayed
+    // into it.
+    std::vector<const char*> moved;
+    for (const char* s : kCompanions) {
+        fs::path from(file_.string() + s);
+        std::error_code ec;
+        if (fs::symlink_status(from, ec).type() == fs::file_type::not_found) continue;
+        fs::rename(from, target(n, s), ec);
+        if (ec) {
+            Log::line("settings: cannot rename " + from.string() + ": " + ec.message());
+            for (const char* back : moved)
+                fs::rename(target(n, back), file_.string() + back, ec);
+            return false;
+        }
+        moved.push_back(s);
+    }
+    movedTo = target(n, "");
+    return true;
+}
+
+void SettingsStore::closeDb(bool checkpoint) {
+    for (sqlite3_stmt** s : {&begin_, &upsert_, &commitStmt_, &rollback_}) {
+        sqlite3_finalize(*s);
+        *s = nullptr;
+    }
+    if (!db_) return;
+    // A rejected file is closed untouched, its WAL left as it was.
+    if (!checkpoint) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+bool SettingsStore::writePending(std::string& error) {
+    auto run = [&](sqlite3_stmt* s) {
+        int rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE && error.empty()) error = sqliteError(db_, rc);
+        sqlite3_reset(s);
+        return rc == SQLITE_DONE;
+    };
+    if (!run(begin_)) return false;
+    bool ok = true;
+    for (const std::string& key : dirty_) {
+        const SettingValue& v = values_.at(key);
+        sqlite3_bind_text64(upsert_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (auto* i = std::get_if<std::int32_t>(&v)) {
+            sqlite3_bind_int(upsert_, 2, kTypeInt);
+            sqlite3_bind_int(upsert_, 3, *i);
+        } else if (auto* f = std::get_if<float>(&v)) {
+            sqlite3_bind_int(upsert_, 2, kTypeFloat);
+            sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
+        } else {
+            const std::string& s = std::get<std::string>(v);
+            sqlite3_bind_int(upsert_, 2, kTypeString);
+            sqlite3_bind_text64(upsert_, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
+        }
+        if (!(ok = run(upsert_))) break;
+    }
+    sqlite3_clear_bindings(upsert_);
+    if (ok && run(commitStmt_)) return true;
+    if (!sqlite3_get_autocommit(db_)) run(rollback_);
+    return false;
+}
+
+bool SettingsStore::commit() {
+    if (dirty_.empty()) return true;
+    if (!db_) {
+        if (!warnedMemoryOnly_)
+            Log::line("settings: no usable store file; changes are kept for this run only");
+        warnedMemoryOnly_ = true;
+        dirty_.clear();
+        return false;
+    }
+    std::string error;
+    if (!writePending(error)) {
+        // Once per failing streak, not once per frame.
+        if (!commitFailing_)
+            Log::line("settings: saving to " + file_.string() + " failed (" + error +
+                      "); will retry");
+        commitFailing_ = true;
+        return false;
+    }
+    if (commitFailing_) Log::line("settings: saving to " + file_.string() + " works again");
+    commitFailing_ = false;
+    dirty_.clear();
+    return true;
+}
+
+void SettingsStore::set(const std::string& key, SettingValue value) {
+    auto it = values_.find(key);
+    if (it != values_.end() && sameValue(it->second, value)) return;
+    values_.insert_or_assign(key, std::move(value));
+    dirty_.insert(key);
+}
+
+void SettingsStore::setInt(const std::string& key, std::int32_t value) {
+    set(key, value);
+}
+void SettingsStore::setFloat(const std::string& key, float value) {
+    set(key, value);
+}
+void SettingsStore::setString(const std::string& key, const std::string& value) {
+    set(key, value);
+}
+
+std::int32_t SettingsStore::getInt(const std::string& key) const {
+    auto it = values_.find(key);
+    auto* v = it == values_.end() ? nullptr : std::get_if<std::int32_t>(&it->second);
+    return v ? *v : 0;
+}
+
+float SettingsStore::getFloat(const std::string& key) const {
+    auto it = values_.find(key);
+    auto* v = it == values_.end() ? nullptr : std::get_if<float>(&it->second);
+    return v ? *v : 0.0f;
+}
+
+std::string SettingsStore::getString(const std::string& key) const {
+    auto it = values_.find(key);
+    auto* v = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+    return v ? *v : std::string();
+}
+
+bool SettingsStore::hasKey(const std::string& key) const {
+    return values_.count(key) > 0;
+}
+
+ValueType SettingsStore::typeOf(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? ValueType::None : typeOfValue(it->second);
+}
+
+std::vector<std::string> SettingsStore::keys() const {
+    std::vector<std::string> out;
+    out.reserve(values_.size());
+    for (const auto& [key, value] : values_)
+        out.push_back(key);
+    return out;
+}
+
+std::vector<SettingEntry> SettingsStore::all() const {
+    std::vector<SettingEntry> out;
+    out.reserve(values_.size());
+    for (const auto& [key, value] : values_)
+        out.push_back({key, value});
+    return out;
+}
+
+}  // namespace eng

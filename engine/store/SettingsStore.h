@@ -1,0 +1,99 @@
+// The game's persistent key-value store: typed int, float and string values under
+// string keys, kept in `dir/settings.db` (SQLite, WAL journal).
+//
+// Every value lives in memory; reads never touch the disk. Writes are seen by reads at
+// once and reach the disk only in commit(), as one transaction holding every write since
+// the previous commit, so a crash keeps either all or none of a commit. The engine
+// commits at the end of each frame that wrote something; the destructor commits too.
+//
+// A file that cannot be used as a store (not a database, damaged, foreign schema) is
+// renamed aside to `settings.db.corrupt[.N]` and a fresh store is started. When no
+// file can be used at all the store keeps working in memory only.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace eng {
+
+enum class ValueType { None, Int, Float, String };
+
+using SettingValue = std::variant<std::int32_t, float, std::string>;
+
+struct SettingEntry {
+    std::string key;
+    SettingValue value;
+
+    ValueType type() const;
+};
+
+class SettingsStore {
+  public:
+    // Opens or creates dir/settings.db, creating dir if needed, and loads every value.
+    explicit SettingsStore(std::filesystem::path dir);
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // $XDG_DATA_HOME/pairlink, else ~/.local/share/pairlink, else ./pairlink-data.
+    static std::filesystem::path defaultDir();
+
+    // Absent keys and keys holding another type read as 0, 0.0f and "".
+    std::int32_t getInt(const std::string& key) const;
+    float getFloat(const std::string& key) const;
+    std::string getString(const std::string& key) const;
+    bool hasKey(const std::string& key) const;
+    ValueType typeOf(const std::string& key) const;
+
+    // Replace whatever the key held, type included. Writing the value a key already
+    // holds leaves nothing to commit.
+    void setInt(const std::string& key, std::int32_t value);
+    void setFloat(const std::string& key, float value);
+    void setString(const std::string& key, const std::string& value);
+
+    // Every key, or every entry, sorted by key (byte order).
+    std::vector<std::string> keys() const;
+    std::vector<SettingEntry> all() const;
+
+    // Writes every pending change in one transaction; does nothing when none is pending.
+    // A failed commit keeps the changes pending for the next one. Returns false only
+    // when the changes could not be written.
+    bool commit();
+    bool save() { return commit(); }
+
+    bool hasPendingWrites() const { return !dirty_.empty(); }
+    // False when the store fell back to memory only.
+    bool persistent() const { return db_ != nullptr; }
+    const std::filesystem::path& file() const { return file_; }
+
+  private:
+    struct Opened;
+
+    void set(const std::string& key, SettingValue value);
+    Opened openFile();
+    bool moveAside(std::filesystem::path& movedTo);
+    int prepareStatements();
+    int loadRows(std::string& badReason);
+    bool writePending(std::string& error);
+    void closeDb(bool checkpoint);
+
+    std::filesystem::path file_;
+    std::map<std::string, SettingValue> values_;
+    std::set<std::string> dirty_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* commitStmt_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    bool commitFailing_ = false;
+    bool warnedMemoryOnly_ = false;
+};
+
+}  // namespace eng
