@@ -181,7 +181,7 @@ void World::markDestroyed(GameObject* obj) {
     obj->life_->alive = false;
     for (auto& c : obj->components_)
         stopRoutines(c.get(), nullptr);
-    doomed_.push_back(obj);
+    doomed_.push_back(obj->id_);
     for (auto* ch : obj->children_)
         markDestroyed(ch);
 }
@@ -214,11 +214,13 @@ void World::carryOutDestroys() {
                                           [](auto& p) { return !p.first; }),
                            delayedDestroys_.end());
     while (!doomed_.empty()) {
-        std::vector<GameObject*> batch;
+        std::vector<uint64_t> batch;
         batch.swap(doomed_);
         // Free only the tops of destroyed trees; freeing a parent frees its children.
-        for (auto* o : batch) {
-            if (!objects_.count(o->id_)) continue;
+        for (uint64_t id : batch) {
+            auto it = objects_.find(id);
+            if (it == objects_.end()) continue;
+            GameObject* o = it->second.get();
             if (o->parent_ && o->parent_->destroyed()) continue;
             freeObject(o);
         }

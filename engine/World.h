@@ -157,7 +157,7 @@ class World {
     std::map<uint64_t, std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> ordered_;  // by first activation; null once destroyed
-    std::vector<GameObject*> doomed_;
+    std::vector<uint64_t> doomed_;  // ids: a doomed child may be freed with its parent
     std::vector<std::pair<Ref<GameObject>, double>> delayedDestroys_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     uint64_t nextObjectId_ = 1;

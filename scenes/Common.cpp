@@ -23,7 +23,7 @@ GameObject* background(World& w, const std::string& image) {
         // At the fitted scale (0.4693343) the image must span at least 16.8 x 7.2 world
         // units, the widest landscape view.
         constexpr float fitted = 0.4693343f;
-        float ppu = std::min(s->rect.width * fitted / 17.0f, s->rect.height * fitted / 9.6f);
+        float ppu = std::min(s->rect.width * fitted / 16.8f, s->rect.height * fitted / 7.2f);
         r->sprite = Sprite::create(s->texture, s->rect, {0.5f, 0.5f}, ppu);
     }
     bg->addComponent<MSprite>();

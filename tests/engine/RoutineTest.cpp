@@ -120,10 +120,10 @@ TEST_F(RoutineTest, ParentDeactivationAndDestroyStopRoutines) {
     frames(2);
     EXPECT_TRUE(cs->log.empty());
     s->startRoutine(s->loop("s"));
-    w.destroy(o);
-    s->log.clear();
+    EXPECT_EQ(w.routineCount(), 1u);
+    w.destroy(o);  // stops at once; the objects are freed at the frame's end
+    EXPECT_EQ(w.routineCount(), 0u);
     frames(2);
-    EXPECT_TRUE(s->log.empty());
 }
 
 TEST_F(RoutineTest, AnErrorInARoutineIsLoggedAndEndsOnlyThatRoutine) {
