@@ -1,0 +1,58 @@
+// Where generated files go, and the record of what was written (for LICENSES.md and the
+// contact sheet). Every image is drawn at exactly twice its design size.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "raster.h"
+
+namespace ag {
+
+struct ImageRecord {
+    std::string path;  // relative to the assets folder
+    int w, h;          // pixels; design size is half
+    std::string group;
+};
+
+struct SoundRecord {
+    std::string path;
+    int rate;
+    double seconds;
+    float peak;
+};
+
+class Output {
+  public:
+    explicit Output(std::string dir) : dir_(std::move(dir)) {}
+    const std::string& dir() const { return dir_; }
+    // Saves a PNG; design size in design pixels must be half the image size.
+    void image(const std::string& path, const Image& img, int designW, int designH,
+               const std::string& group, bool dither = false);
+    void sound(const std::string& path, int rate, double seconds, float peak);
+    const std::vector<ImageRecord>& images() const { return images_; }
+    const std::vector<SoundRecord>& sounds() const { return sounds_; }
+    std::string full(const std::string& path) const { return dir_ + "/" + path; }
+
+  private:
+    std::string dir_;
+    std::vector<ImageRecord> images_;
+    std::vector<SoundRecord> sounds_;
+};
+
+// One animal of the board: its emoji, its name and the order of icon_NN / animal_NN.
+struct Animal {
+    const char* name;
+    const char* utf8;
+    const char* codepoints;
+};
+const std::vector<Animal>& animals();
+
+void makeIcons(Output& out);
+void makeLines(Output& out);
+void makeUi(Output& out);
+void makeSounds(Output& out);
+void makeMusic(Output& out);
+void writeLicenses(const Output& out);
+void writeContactSheet(const Output& out, const std::string& path);
+
+}  // namespace ag
