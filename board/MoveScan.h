@@ -1,0 +1,43 @@
+// The move check's scan behind `allturn`: probes every ordered pair of active cells
+// with equal icons, first cell row-major over the board, second cell over the whole
+// board again from its first cell, and stops at the first pair the path search can
+// join. It reads the board of one moment and changes nothing but the path lists,
+// which it reuses from probe to probe (reserve pathCapacity() in them once).
+#pragma once
+#include <span>
+#include <vector>
+
+#include "board/Grid.h"
+
+namespace board {
+
+// What a board cell shows to the scan: its icon, and whether it is still on the board.
+struct CellState {
+    int icon = 0;
+    bool active = false;
+};
+
+struct MoveScanResult {
+    int count = 0;         // pairs probed
+    bool turn_on = false;  // a joinable pair was found
+    // Cell indices (row * columns + column) of the joinable pair found, or of the last
+    // pair probed when none was; -1 when nothing was probed.
+    int PRO1 = -1;
+    int PRO2 = -1;
+};
+
+// `cells` holds the board row by row; `m_pole` is the same board padded by the ring.
+MoveScanResult scanMoves(std::span<const CellState> cells, const Grid<int>& m_pole,
+                         std::vector<int>& l_x, std::vector<int>& l_y);
+
+enum class MoveOutcome {
+    Wins,     // nothing left to pair: the level is won
+    PlayOn,   // a move exists
+    NoMoves,  // stuck, but rich enough for a bonus: the no-moves layer; the clock stops
+    Lose,     // stuck and too poor for any bonus; the clock stops
+};
+
+// The cheapest bonus costs 1000, so below that a stuck board cannot be rescued.
+MoveOutcome moveOutcome(const MoveScanResult& scan, int SCORE);
+
+}  // namespace board
