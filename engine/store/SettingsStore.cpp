@@ -291,8 +291,8 @@ int SettingsStore::prepareStatements() {
 bool SettingsStore::moveAside(fs::path& movedTo) {
     auto target = [&](int n, const char* suffix) {
         std::string name = file_.string() + ".corrupt";
-        if (n > 0) name += "." + std::to_string(n);
-        return fs::path(name + suffix);
+        if (n > 0) name.append(".").append(std::to_string(n));
+        return fs::path(name.append(suffix));
     };
     auto taken = [&](int n) {
         std::error_code ec;
@@ -372,7 +372,8 @@ bool SettingsStore::commit() {
     if (dirty_.empty()) return true;
     if (!db_) {
         if (!warnedMemoryOnly_)
-            Log::line("settings: no usable store file; changes are kept for this run only");
+            Log::line("settings: " + file_.string() +
+                      " is not in use; changes are kept for this run only");
         warnedMemoryOnly_ = true;
         dirty_.clear();
         return false;

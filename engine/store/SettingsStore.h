@@ -8,7 +8,8 @@
 //
 // A file that cannot be used as a store (not a database, damaged, foreign schema) is
 // renamed aside to `settings.db.corrupt[.N]` and a fresh store is started. When no
-// file can be used at all the store keeps working in memory only.
+// file can be used at all the store keeps working in memory only. Floats read back
+// bit-identical (a NaN as a quiet NaN). One thread only.
 #pragma once
 #include <cstdint>
 #include <filesystem>
