@@ -1,7 +1,15 @@
 #include "scenes/Common.h"
 
+#include <algorithm>
+
+#include "audio/MSound.h"
+#include "engine/AudioSource.h"
+#include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
+#include "framework/MButton.h"
+#include "framework/MLabel.h"
 #include "framework/MSprite.h"
 
 using namespace eng;
@@ -11,7 +19,9 @@ namespace scene {
 GameObject* camera(World& w) {
     GameObject* cam = w.createObject("Main Camera");
     cam->localPosition = {0, 0, -10};
-    cam->addComponent<Camera>()->orthographicSize = 3.6f;
+    auto* c = cam->addComponent<Camera>();
+    c->orthographicSize = 3.6f;
+    c->backgroundColor = {0.55f, 0.82f, 0.93f, 1};
     return cam;
 }
 
@@ -20,8 +30,6 @@ GameObject* background(World& w, const std::string& image) {
     auto* r = bg->addComponent<SpriteRenderer>();
     r->sortingLayerName = "back";
     if (auto s = Sprite::load(image)) {
-        // At the fitted scale (0.4693343) the image must span at least 16.8 x 7.2 world
-        // units, the widest landscape view.
         constexpr float fitted = 0.4693343f;
         float ppu = std::min(s->rect.width * fitted / 16.8f, s->rect.height * fitted / 7.2f);
         r->sprite = Sprite::create(s->texture, s->rect, {0.5f, 0.5f}, ppu);
@@ -39,6 +47,64 @@ GameObject* sprite(World& w, const std::string& name, const std::string& image, 
     r->sortingLayerName = layer;
     r->sortingOrder = order;
     return o;
+}
+
+MLabel* label(World& w, const std::string& name, const std::string& text, GameObject* parent,
+              Vec3 pos, const LabelStyle& st) {
+    GameObject* o = w.createObject(name, parent);
+    o->localPosition = pos;
+    auto* t = o->addComponent<TextMesh>();
+    t->text = text;
+    t->fontSize = st.fontSize;
+    t->color = st.color;
+    auto* l = o->addComponent<MLabel>();
+    l->L_name = st.layer;
+    l->L_order = st.order;
+    l->translateThis = st.translate;
+    l->magikNumber = st.maxWidth;
+    if (st.shadow) {
+        l->shadow = true;
+        l->position = {0.025f, -0.03f, 0};
+        l->color = kShadow;
+    }
+    return l;
+}
+
+MButton* button(World& w, const std::string& name, const std::string& image, GameObject* parent,
+                Vec3 pos, float scale, int order) {
+    GameObject* o = sprite(w, name, image, parent, pos, "ui", order);
+    o->localScale = {scale, scale, 1};
+    o->addComponent<BoxCollider2D>();
+    return o->addComponent<MButton>();
+}
+
+void align(GameObject* o, AligmentType type, Vec2 padding) {
+    auto* ui = require(o->getComponent<MUIComponent>(), "aligned component on " + o->name);
+    ui->aligment = type;
+    ui->aligmentPadding = padding;
+}
+
+GameObject* sound(World& w, const std::string& name, const std::string& clip, GameObject* parent) {
+    GameObject* o = w.createObject(name, parent);
+    o->addComponent<AudioSource>()->clip = Resources::loadClip("sounds/" + clip);
+    o->addComponent<MSound>();
+    return o;
+}
+
+GameObject* overlay(World& w, const std::string& name, int order, bool hidden) {
+    GameObject* root = w.createObject(name);
+    GameObject* dim = sprite(w, name + "_blocker", "ui/white", root, {0, 0, 0}, "ui", order);
+    dim->getComponent<SpriteRenderer>()->color = kDim;
+    dim->localScale = {260, 120, 1};  // wider and taller than any landscape view
+    dim->addComponent<BoxCollider2D>();
+    if (hidden) root->setActive(false);
+    return root;
+}
+
+GameObject* panel(World& w, GameObject* layer, int order, float scale) {
+    GameObject* p = sprite(w, layer->name + "_panel", "ui/panel", layer, {0, 0, 0}, "ui", order);
+    p->localScale = {scale, scale, 1};
+    return p;
 }
 
 }  // namespace scene

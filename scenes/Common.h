@@ -1,20 +1,64 @@
-// Pieces every scene builder uses: the camera, a background, sprites, labels.
+// Pieces every scene builder uses: camera, background, sprites, labels, buttons,
+// sounds, overlays. Positions and sizes are world units (100 design pixels); font
+// sizes are design pixels.
 #pragma once
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "framework/AligmentType.h"
+
+class MButton;
+class MLabel;
 
 namespace scene {
 
+// Colours of the game's look.
+inline constexpr eng::Color kInk{0.16f, 0.22f, 0.36f, 1};       // text on panels
+inline constexpr eng::Color kWhite{1, 1, 1, 1};
+inline constexpr eng::Color kShadow{0.05f, 0.18f, 0.30f, 0.55f};  // behind HUD text
+inline constexpr eng::Color kDim{0.03f, 0.08f, 0.16f, 0.62f};     // overlay blockers
+
+// Sorting orders on the "ui" layer: the HUD, then each overlay well above it.
+inline constexpr int kHud = 0;
+inline constexpr int kOverlay = 20;
+
 // The main camera at the origin; its size is set by the application frame.
 eng::GameObject* camera(eng::World& w);
-// The background: a sprite sized so that at the scene base's fitted scale it covers
-// every landscape shape from 4:3 to 21:9.
+// The background, sized so that at the scene base's fitted scale it spans exactly the
+// widest landscape view (21:9, 16.8 x 7.2 world units); narrower screens see its middle.
 eng::GameObject* background(eng::World& w, const std::string& image);
 // An object with a sprite renderer showing a packaged image.
 eng::GameObject* sprite(eng::World& w, const std::string& name, const std::string& image,
                         eng::GameObject* parent = nullptr, eng::Vec3 pos = {},
                         const std::string& layer = "Default", int order = 0);
+
+struct LabelStyle {
+    int fontSize = 36;
+    eng::Color color = kInk;
+    bool translate = true;  // numbers and names are not keys: no translation
+    bool shadow = false;
+    std::string layer = "ui";
+    int order = kHud + 2;
+    float maxWidth = 0;  // magikNumber: the widest the translated text may be
+};
+MLabel* label(eng::World& w, const std::string& name, const std::string& text,
+              eng::GameObject* parent, eng::Vec3 pos, const LabelStyle& style);
+
+// A sprite button with its collider, on the "ui" layer.
+MButton* button(eng::World& w, const std::string& name, const std::string& image,
+                eng::GameObject* parent, eng::Vec3 pos, float scale, int order);
+// Places an aligned component: alignment and padding in design pixels.
+void align(eng::GameObject* o, AligmentType type, eng::Vec2 padding);
+
+// A sound effect object: audio source with the clip "sounds/<clip>" and an MSound.
+eng::GameObject* sound(eng::World& w, const std::string& name, const std::string& clip,
+                       eng::GameObject* parent);
+
+// An overlay root (inactive when `hidden`) with a full-screen dim blocker that takes
+// every tap, so nothing beneath is reached.
+eng::GameObject* overlay(eng::World& w, const std::string& name, int order, bool hidden);
+// A rounded panel in the middle of an overlay.
+eng::GameObject* panel(eng::World& w, eng::GameObject* layer, int order, float scale = 1);
 
 }  // namespace scene

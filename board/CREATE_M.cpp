@@ -1,0 +1,71 @@
+#include "board/CREATE_M.h"
+
+#include <cmath>
+
+#include "engine/Renderer.h"
+#include "engine/World.h"
+
+using namespace eng;
+
+void CREATE_M::STROY() {
+    CELL.clear();
+    GameObject* self = gameObject();
+    GameObject* first =
+        VINSTA(require(p_cell.get(), "cell template"), self, {x_Scale, y_Scale, 1}, 1, "cell00");
+    ob = first;
+    // Measure one unscaled cell in the builder's local units.
+    Renderer* r = require(first->getComponent<Renderer>(), "renderer of the cell template");
+    Bounds b = r->bounds();
+    Vec3 size = self->inverseTransformPoint({b.width(), b.height(), 0});
+    x_sprite = size.x + self->localPosition.x;
+    y_sprite = size.y + self->localPosition.y;
+
+    x_S = std::fabs(xy1.x - xy2.x);
+    y_S = std::fabs(xy1.y - xy2.y);
+    x_Sone = (x_S - otstup_x * float(x_N - 1)) / float(x_N);
+    y_Sone = (y_S - otstup_y * float(y_N - 1)) / float(y_N);
+    if (size_free) {
+        x_Scale = x_Sone / x_sprite;
+        y_Scale = y_Sone / y_sprite;
+    }
+    for (int i = 0; i < y_N; ++i)
+        for (int j = 0; j < x_N; ++j) {
+            Vec3 pos = Vec3{xy1.x, xy1.y, 0} +
+                       Vec3{x_sprite * x_Scale * 0.5f, -y_sprite * y_Scale * 0.5f, 0} +
+                       Vec3{float(j) * x_Sone + float(j) * otstup_x,
+                            -(float(i) * y_Sone + float(i) * otstup_y), 0};
+            GameObject* cell = nullptr;
+            if (i == 0 && j == 0) {
+                cell = first;
+                cell->localPosition = pos;
+            } else {
+                cell = VINSTA(p_cell.get(), self, pos, 1,
+                              "cell" + std::to_string(i) + std::to_string(j));
+            }
+            ob = cell;
+            cell->localScale = {x_Scale, y_Scale, 1};
+            CELL.push_back(cell);
+        }
+}
+
+void CREATE_M::fields(FieldVisitor& v) {
+    MScene::fields(v);
+    v.field("p_cell", p_cell);
+    v.field("x_N", x_N);
+    v.field("y_N", y_N);
+    v.field("xy1", xy1);
+    v.field("xy2", xy2);
+    v.field("otstup_x", otstup_x);
+    v.field("otstup_y", otstup_y);
+    v.field("size_free", size_free);
+    v.field("CELL", CELL);
+    v.field("x_sprite", x_sprite);
+    v.field("y_sprite", y_sprite);
+    v.field("x_S", x_S);
+    v.field("y_S", y_S);
+    v.field("x_Sone", x_Sone);
+    v.field("y_Sone", y_Sone);
+    v.field("x_Scale", x_Scale);
+    v.field("y_Scale", y_Scale);
+    v.field("ob", ob);
+}

@@ -1,0 +1,25 @@
+// The board builder on `ob_pole`: clones the cell template into a grid of x_N x y_N
+// cells between the corners xy1 (top left) and xy2, scaled to fill their slots when
+// size_free is set. Run by START each time a board is dealt or restored.
+#pragma once
+#include <vector>
+
+#include "framework/VLab.h"
+
+class CREATE_M : public eng::ComponentT<CREATE_M, VLab> {
+public:
+    eng::Ref<eng::GameObject> p_cell;
+    int x_N = 10, y_N = 7;
+    eng::Vec2 xy1{0, 0}, xy2{0, 0};
+    float otstup_x = 0, otstup_y = 0;
+    bool size_free = true;
+    static inline std::vector<eng::Ref<eng::GameObject>> CELL;
+    float x_sprite = 0, y_sprite = 0;
+    float x_S = 0, y_S = 0;
+    float x_Sone = 0, y_Sone = 0;
+    float x_Scale = 1, y_Scale = 1;
+    eng::Ref<eng::GameObject> ob;
+
+    void STROY();
+    void fields(eng::FieldVisitor& v) override;
+};

@@ -1,0 +1,116 @@
+// The game screen ("Game"): the board of 10 x 7 cells with its padded grid, the level
+// in play (clock, combo, money), the bonuses and how a level ends. Its start step
+// (the scene base's) runs InitGui, which restores or resets the level and deals or
+// restores the board; its frame tick counts the clocks down and watches the back key.
+// The member functions live in the files of their subsystem: board/ (deal, search,
+// drawing, move check) and level/ (clock and combo, bonuses, level end).
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/Grid.h"
+#include "board/MoveScan.h"
+#include "engine/Routine.h"
+#include "engine/Sprite.h"
+#include "framework/VLab.h"
+
+class MButton;
+
+class Game : public eng::ComponentT<Game, VLab> {
+public:
+    using ObjRef = eng::Ref<eng::GameObject>;
+
+    // ---- board ----
+    int x_size = 10;
+    int y_size = 7;
+    board::Grid<int> m_pole;    // padded: (y_size + 2) x (x_size + 2), ring always 0
+    board::Grid<ObjRef> m_ob;   // y_size x x_size cell objects
+    std::array<std::vector<ObjRef>, 4> m_ob_dop;  // ring objects: top, bottom, left, right
+    ObjRef ob_pole;                               // parent of the board; carries CREATE_M
+    ObjRef p_cell;                                // template of the ring objects
+    std::vector<std::shared_ptr<const eng::Sprite>> l_icon;  // icon n shows l_icon[n - 1]
+    std::vector<ObjRef> l_snd_animal;                         // icon n plays entry n - 1
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // padded column and row of the pair being joined
+    std::vector<int> l_x, l_y;           // the last path found, padded columns and rows
+    ObjRef PRO1, PRO2;                   // the pair the move check probed last
+    static inline ObjRef CLICK_1, CLICK_2;
+    static inline bool turn_on = false;
+    int ico_count = 9;
+    std::vector<float> veroy;
+
+    // ---- level ----
+    static inline int LEVEL = 1;
+    static inline int SCORE = 0;
+    static inline bool play_on = false;
+    static inline bool mode_god = false;
+    static inline eng::Ref<Game> instance;
+    float timer1 = 300;
+    float tim_count = 300;
+    float timer2 = 5;
+    int combo = 0;
+    bool play_combo = false;
+    int god1 = 0, god2 = 0;
+    ObjRef pauselayer, loselayer, winlayer, endlayer;
+    ObjRef b_close;  // the no-moves layer's close button
+    ObjRef ob_timer1, ob_timer2;
+    ObjRef s_combo;
+    std::vector<ObjRef> l_snd_ochko;
+
+    void InitGui() override;
+    void update() override;
+    void fields(eng::FieldVisitor& v) override;
+
+    // Board set-up: tip 1 at screen start, 2 for a fresh board after a won level.
+    void START(int tip);
+    // The path search between CLICK_1 and CLICK_2 (tip 1) or PRO1 and PRO2 (tip 2).
+    void PUTIN(int tip);
+    static void L_DEL(std::vector<int>& list, int coun);
+    void MOLNIA();
+    eng::Routine allturn();
+    void saveBoard();
+
+    // Level flow.
+    void combo_step();
+    eng::Routine ie_combo();
+    void AddCoins(int value);
+    void pauseAndSave();
+
+    // Bonuses.
+    void bonus_on();
+    eng::Routine off_on();
+    eng::Routine off_light(ObjRef ob);
+    eng::Routine offer();
+    void bonusHint(MButton* b);
+    void bonusBomb(MButton* b);
+    void bonusTime(MButton* b);
+    void bonusShuffle(MButton* b);
+    void godPress(int which);
+
+    // Level end.
+    eng::Routine WINS();
+    void LOSE();
+    void closeNoMoves();
+
+    // The cell object at padded (row, column), inside the board or on the ring.
+    eng::GameObject* placeObject(int row, int col) const;
+    // Whether this board has already been won or lost.
+    bool boardEnded() const { return boardEnded_; }
+
+private:
+    void levelReset();
+    void dealFresh();
+    void restoreBoard();
+    bool savedBoardPlayable() const;
+    void buildBorder();
+    void bombComboStep();
+    void scoreAndSound();
+    void setBonus(const char* name, bool available);
+    void playSound(const std::string& name);
+    // Claims the end of this board for one outcome; false when it has already ended.
+    bool claimEnd();
+
+    bool boardEnded_ = false;
+    std::vector<board::CellState> scanCells_;
+};

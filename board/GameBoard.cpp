@@ -1,0 +1,318 @@
+// Game: setting up a board (deal, save, restore, ring objects), the path search with
+// its removal, the path drawing and the move check.
+#include <algorithm>
+
+#include "board/CREATE_M.h"
+#include "board/GL.h"
+#include "board/Game.h"
+#include "board/PathSearch.h"
+#include "data/Keys.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "engine/base/Log.h"
+#include "framework/MLabel.h"
+
+using namespace eng;
+
+namespace {
+GL* glOf(GameObject* o) { return require(require(o, "cell")->getComponent<GL>(), "GL of a cell"); }
+
+void showCell(GameObject* o, bool on) {
+    require(o->getComponent<SpriteRenderer>(), "renderer of " + o->name)->setEnabled(on);
+    require(o->getComponent<BoxCollider2D>(), "collider of " + o->name)->setEnabled(on);
+}
+
+SettingsStore& store() { return World::current().store(); }
+}  // namespace
+
+void Game::L_DEL(std::vector<int>& list, int coun) { board::L_DEL(list, coun); }
+
+void Game::levelReset() {
+    ico_count = std::clamp(LEVEL + 8, 9, 20);
+    getLabel("L_combo")->text("");
+    timer1 = tim_count;
+    timer2 = 5.0f;
+    if (GameObject* bar = ob_timer2.get()) bar->localScale = {1, 1, 1};
+    getLabel("L_level")->text(std::to_string(LEVEL));
+}
+
+void Game::START(int tip) {
+    World& w = world();
+    tim_count = float(300 - 5 * (LEVEL - 1));
+    boardEnded_ = false;
+    if (tip == 2) {
+        combo = 0;
+        levelReset();
+        for (int i = 0; i < m_ob.rows(); ++i)
+            for (int j = 0; j < m_ob.cols(); ++j) w.destroy(m_ob(i, j).get());
+        for (int k = 0; k < x_size && k < int(m_ob_dop[0].size()); ++k) w.destroy(m_ob_dop[0][size_t(k)].get());
+        for (int k = 0; k < x_size && k < int(m_ob_dop[1].size()); ++k) w.destroy(m_ob_dop[1][size_t(k)].get());
+        for (int k = 0; k < y_size && k < int(m_ob_dop[2].size()); ++k) w.destroy(m_ob_dop[2][size_t(k)].get());
+        for (int k = 0; k < y_size && k < int(m_ob_dop[3].size()); ++k) w.destroy(m_ob_dop[3][size_t(k)].get());
+        CREATE_M::CELL.clear();
+        play_on = true;
+        play_combo = false;
+    }
+    bool fresh = tip == 2;
+    bool restoring = !fresh && store().getInt(Keys::newgames) != 1 &&
+                     store().getInt(Keys::newLevel) != 1;
+    if (restoring && !savedBoardPlayable()) {
+        // A board that cannot be played is not restored: the stored level gets a fresh one.
+        Log::line("Saved board cannot be played; dealing a fresh board for level " +
+                  std::to_string(LEVEL));
+        store().setInt(Keys::newLevel, 1);
+    }
+    if (store().getInt(Keys::newLevel) == 1) {
+        combo = 0;
+        play_on = true;
+        play_combo = false;
+        levelReset();
+        fresh = true;
+    }
+    auto* builder = require(require(ob_pole.get(), "ob_pole")->getComponent<CREATE_M>(), "CREATE_M");
+    builder->STROY();
+    m_pole = board::Grid<int>(y_size + 2, x_size + 2, 0);
+    m_ob = board::Grid<ObjRef>(y_size, x_size);
+    for (int n = 0; n < x_size * y_size && n < int(CREATE_M::CELL.size()); ++n) {
+        GameObject* cell = CREATE_M::CELL[size_t(n)].get();
+        m_ob(n / x_size, n % x_size) = cell;
+        GL* g = glOf(cell);
+        g->active_on = true;
+        g->X = n % x_size;
+        g->Y = n / x_size;
+    }
+    if (fresh || store().getInt(Keys::newgames) == 1)
+        dealFresh();
+    else
+        restoreBoard();
+    for (int i = 0; i < y_size; ++i)
+        for (int j = 0; j < x_size; ++j) {
+            GL* g = glOf(m_ob(i, j).get());
+            m_pole(i + 1, j + 1) = g->active_on ? g->icon : 0;
+        }
+    buildBorder();
+    startRoutine(allturn(), "allturn");
+}
+
+void Game::dealFresh() {
+    veroy.assign(size_t(ico_count), 50.0f);
+    auto& cells = CREATE_M::CELL;
+    if (x_size * y_size > 1) {
+        for (int pair = 0; pair < (x_size * y_size) / 2; ++pair) {
+            int k = 0;
+            for (int draw = 0; draw < 1000; ++draw) {
+                k = world().random.range(0, ico_count);
+                if (VRANDOM_bool(veroy[size_t(k)])) {
+                    veroy[size_t(k)] *= 0.5f;
+                    break;
+                }
+            }
+            for (int twice = 0; twice < 2 && !cells.empty(); ++twice) {
+                int n = world().random.range(0, int(cells.size()));
+                GameObject* cell = cells[size_t(n)].get();
+                glOf(cell)->icon = k + 1;
+                if (size_t(k) < l_icon.size())
+                    require(cell->getComponent<SpriteRenderer>(), "cell renderer")->sprite =
+                        l_icon[size_t(k)];
+                cells.erase(cells.begin() + n);
+            }
+        }
+    }
+    saveBoard();
+    store().setInt(Keys::newgames, 0);
+    store().setInt(Keys::newLevel, 0);
+}
+
+void Game::saveBoard() {
+    for (int i = 0; i < y_size; ++i)
+        for (int j = 0; j < x_size; ++j) {
+            GL* g = glOf(m_ob(i, j).get());
+            store().setInt(Keys::icon(i, j), g->icon);
+            store().setInt(Keys::active(i, j), g->active_on ? 1 : 0);
+        }
+}
+
+bool Game::savedBoardPlayable() const {
+    std::vector<int> counts(21, 0);
+    int maxIcon = std::min<int>(20, int(l_icon.size()));
+    for (int i = 0; i < y_size; ++i)
+        for (int j = 0; j < x_size; ++j) {
+            if (store().getInt(Keys::active(i, j)) != 1) continue;
+            int icon = store().getInt(Keys::icon(i, j));
+            if (icon < 1 || icon > maxIcon) return false;
+            ++counts[size_t(icon)];
+        }
+    return std::all_of(counts.begin(), counts.end(), [](int c) { return c % 2 == 0; });
+}
+
+void Game::restoreBoard() {
+    for (int i = 0; i < y_size; ++i)
+        for (int j = 0; j < x_size; ++j) {
+            GameObject* cell = m_ob(i, j).get();
+            GL* g = glOf(cell);
+            g->active_on = store().getInt(Keys::active(i, j)) == 1;
+            if (g->active_on) {
+                g->icon = store().getInt(Keys::icon(i, j));
+                require(cell->getComponent<SpriteRenderer>(), "cell renderer")->sprite =
+                    l_icon[size_t(g->icon - 1)];
+            } else {
+                g->icon = 0;
+                showCell(cell, false);
+            }
+        }
+}
+
+void Game::buildBorder() {
+    GameObject* c00 = require(m_ob(0, 0).get(), "cell00");
+    GameObject* c60 = require(m_ob(6, 0).get(), "cell60");
+    GameObject* c09 = require(m_ob(0, 9).get(), "cell09");
+    float e = m_ob(0, 1)->localPosition.x - c00->localPosition.x;
+    float l = m_ob(1, 0)->localPosition.y - c00->localPosition.y;
+    auto make = [&](GameObject* base, float dx, float dy, const std::string& name) {
+        Vec3 p = base->localPosition + Vec3{dx, dy, 0};
+        GameObject* o = VINSTA(require(p_cell.get(), "p_cell"), ob_pole.get(), p, 1, name);
+        showCell(o, false);
+        return ObjRef(o);
+    };
+    for (auto& side : m_ob_dop) side.clear();
+    for (int k = 0; k < 10; ++k) {
+        m_ob_dop[0].push_back(make(c00, float(k) * e, -l, "up" + std::to_string(k)));
+        m_ob_dop[1].push_back(make(c60, float(k) * e, l, "down" + std::to_string(k)));
+    }
+    for (int k = 0; k < 7; ++k) {
+        m_ob_dop[2].push_back(make(c00, -e, float(k) * l, "up" + std::to_string(k)));
+        m_ob_dop[3].push_back(make(c09, e, float(k) * l, "down" + std::to_string(k)));
+    }
+}
+
+GameObject* Game::placeObject(int r, int c) const {
+    if (r >= 1 && r <= y_size && c >= 1 && c <= x_size) return m_ob(r - 1, c - 1).get();
+    if (r == 0 && c >= 1 && c <= x_size) return m_ob_dop[0][size_t(c - 1)].get();
+    if (r == y_size + 1 && c >= 1 && c <= x_size) return m_ob_dop[1][size_t(c - 1)].get();
+    if (c == 0 && r >= 1 && r <= y_size) return m_ob_dop[2][size_t(r - 1)].get();
+    if (c == x_size + 1 && r >= 1 && r <= y_size) return m_ob_dop[3][size_t(r - 1)].get();
+    return nullptr;
+}
+
+void Game::PUTIN(int tip) {
+    GameObject* a = (tip == 1 ? CLICK_1 : PRO1).get();
+    GameObject* b = (tip == 1 ? CLICK_2 : PRO2).get();
+    GL* ga = a ? a->getComponent<GL>() : nullptr;
+    GL* gb = b ? b->getComponent<GL>() : nullptr;
+    // Only a pair of two different cells still on the board can be joined (a hint may
+    // name a pair the player took a moment ago).
+    bool valid = ga && gb && a != b && ga->active_on && gb->active_on;
+    bool found = false;
+    if (valid) {
+        x1 = ga->X + 1;
+        y1 = ga->Y + 1;
+        x2 = gb->X + 1;
+        y2 = gb->Y + 1;
+        if (l_x.capacity() < board::pathCapacity(m_pole)) {
+            l_x.reserve(board::pathCapacity(m_pole));
+            l_y.reserve(board::pathCapacity(m_pole));
+        }
+        found = board::findPath(m_pole, x1, y1, x2, y2, l_x, l_y);
+    }
+    if (tip == 2) {
+        if (found) turn_on = true;
+        return;
+    }
+    if (found) {
+        for (GL* g : {ga, gb}) {
+            g->active_on = false;
+            require(g->gameObject()->getComponent<BoxCollider2D>(), "cell collider")->setEnabled(false);
+        }
+        ga->klon();
+        gb->klon();
+        for (GL* g : {ga, gb})
+            require(g->gameObject()->getComponent<SpriteRenderer>(), "cell renderer")->setEnabled(false);
+        m_pole(y1, x1) = 0;
+        m_pole(y2, x2) = 0;
+        combo_step();
+        MOLNIA();
+    }
+    if (a) VcolorSprite(a, 777, 777, 777, 255);
+    if (b) VcolorSprite(b, 777, 777, 777, 255);
+    CLICK_2.reset();
+    CLICK_1.reset();
+}
+
+namespace {
+// Rotation of a half piece at `from` pointing at its neighbour `to` (padded places).
+float pointing(int fromRow, int fromCol, int toRow, int toCol) {
+    if (toCol < fromCol) return 0;
+    if (toRow > fromRow) return 90;
+    if (toCol > fromCol) return 180;
+    return 270;
+}
+}  // namespace
+
+void Game::MOLNIA() {
+    size_t n = l_x.size() - 1;
+    auto at = [&](size_t k) { return require(placeObject(l_y[k], l_x[k]), "path place"); };
+    auto show = [&](GameObject* o, const std::string& image, float rot) {
+        Vsprite(o, image);
+        require(o->getComponent<SpriteRenderer>(), "piece renderer")->setEnabled(true);
+        o->setRotation(rot);
+    };
+    show(at(0), "line_4", pointing(l_y[0], l_x[0], l_y[1], l_x[1]));
+    bool vertical = l_x[0] == l_x[1];
+    int line = vertical ? l_x[0] : l_y[0];
+    for (size_t k = 1; k < n; ++k) {
+        GameObject* o = at(k);
+        Vsprite(o, "line_" + std::to_string(world().random.range(1, 4)));
+        require(o->getComponent<SpriteRenderer>(), "piece renderer")->setEnabled(true);
+        bool straight = vertical ? l_x[k + 1] == line : l_y[k + 1] == line;
+        if (straight) {
+            o->setRotation(vertical ? 90.0f : 0.0f);
+            startRoutine(glOf(o)->ie_volna());
+        } else {
+            show(o, "line_4", pointing(l_y[k], l_x[k], l_y[k - 1], l_x[k - 1]));
+            GameObject* half = require(o->child("s_luch"), "s_luch of " + o->name);
+            require(half->getComponent<SpriteRenderer>(), "s_luch renderer")->setEnabled(true);
+            half->setRotation(pointing(l_y[k], l_x[k], l_y[k + 1], l_x[k + 1]));
+            vertical = !vertical;
+            line = vertical ? l_x[k] : l_y[k];
+        }
+    }
+    show(at(n), "line_4", pointing(l_y[n], l_x[n], l_y[n - 1], l_x[n - 1]));
+    startRoutine(offer(), "offer");
+}
+
+Routine Game::allturn() {
+    turn_on = false;
+    co_await Wait(0.2f);
+    scanCells_.resize(size_t(x_size * y_size));
+    for (int i = 0; i < y_size; ++i)
+        for (int j = 0; j < x_size; ++j) {
+            GL* g = glOf(m_ob(i, j).get());
+            scanCells_[size_t(i * x_size + j)] = {g->icon, g->active_on};
+        }
+    if (l_x.capacity() < board::pathCapacity(m_pole)) {
+        l_x.reserve(board::pathCapacity(m_pole));
+        l_y.reserve(board::pathCapacity(m_pole));
+    }
+    board::MoveScanResult scan = board::scanMoves(scanCells_, m_pole, l_x, l_y);
+    if (scan.PRO1 >= 0) {
+        PRO1 = m_ob(scan.PRO1 / x_size, scan.PRO1 % x_size);
+        PRO2 = m_ob(scan.PRO2 / x_size, scan.PRO2 % x_size);
+    }
+    if (scan.turn_on) turn_on = true;
+    switch (board::moveOutcome(scan, SCORE)) {
+        case board::MoveOutcome::Wins:
+            startRoutine(WINS(), "WINS");
+            break;
+        case board::MoveOutcome::PlayOn:
+            break;
+        case board::MoveOutcome::NoMoves:
+            require(endlayer.get(), "endlayer")->setActive(true);
+            play_on = false;
+            break;
+        case board::MoveOutcome::Lose:
+            LOSE();
+            play_on = false;
+            break;
+    }
+}

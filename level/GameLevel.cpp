@@ -1,0 +1,192 @@
+// Game: the level state when the screen starts, the frame tick (level clock, warning
+// tick, combo window, back key), pause-and-save, the combo-and-score step, the combo
+// pop-up and AddCoins.
+#include <algorithm>
+
+#include "audio/MSound.h"
+#include "board/GL.h"
+#include "board/Game.h"
+#include "data/Keys.h"
+#include "engine/Renderer.h"
+#include "engine/TextMesh.h"
+#include "engine/World.h"
+#include "framework/MButton.h"
+#include "framework/MLabel.h"
+
+using namespace eng;
+
+namespace {
+SettingsStore& store() { return World::current().store(); }
+
+bool shown(const Ref<GameObject>& layer) { return layer && layer->activeSelf(); }
+}  // namespace
+
+void Game::playSound(const std::string& name) { getSound(name)->play(); }
+
+void Game::InitGui() {
+    VLab::InitGui();
+    for (auto* layer : {pauselayer.get(), loselayer.get(), winlayer.get()})
+        if (layer) layer->setActive(false);
+    world().time.timeScale = 1;
+    instance = this;
+    CLICK_1.reset();
+    CLICK_2.reset();
+    x1 = y1 = x2 = y2 = 0;
+    god1 = god2 = 0;
+    turn_on = true;
+    play_combo = false;
+    ico_count = 9;
+    play_on = true;
+    SettingsStore& st = store();
+    if (st.getInt(Keys::newgames) == 1) {
+        LEVEL = 1;
+        SCORE = 0;
+        combo = 0;
+        ico_count = 9;
+        timer1 = 300;
+        timer2 = 5;
+        play_combo = false;
+        getLabel("L_level")->text("1");
+    } else {
+        LEVEL = st.getInt(Keys::level);
+        SCORE = st.getInt(Keys::money);
+        timer1 = st.getFloat(Keys::timer1);
+        timer2 = st.getFloat(Keys::timer2);
+        combo = st.getInt(Keys::combo);
+        ico_count = std::clamp(LEVEL + 8, 9, 20);
+        getLabel("L_level")->text(std::to_string(LEVEL));
+        getLabel("L_money")->text(std::to_string(SCORE));
+        getLabel("L_combo")->text(combo >= 2 ? "X" + std::to_string(combo) : "");
+        if (combo >= 2) play_combo = true;
+    }
+    START(1);
+    bonus_on();
+    getButton("B_pause")->onClick = [this](MButton*) {
+        playSound("Click");
+        pauseAndSave();
+    };
+    require(require(b_close.get(), "b_close")->getComponent<MButton>(), "button of b_close")
+        ->onClick = [this](MButton*) { closeNoMoves(); };
+    getButton("s_bonus1")->onClick = [this](MButton* b) { bonusHint(b); };
+    getButton("s_bonus2")->onClick = [this](MButton* b) { bonusBomb(b); };
+    getButton("s_bonus3")->onClick = [this](MButton* b) { bonusTime(b); };
+    getButton("s_bonus4")->onClick = [this](MButton* b) { bonusShuffle(b); };
+    getButton("god1")->onClick = [this](MButton*) { godPress(1); };
+    getButton("god2")->onClick = [this](MButton*) { godPress(2); };
+}
+
+void Game::update() {
+    World& w = world();
+    if (w.time.timeScale == 0) return;
+    if (play_on) {
+        float dt = w.time.deltaTime;
+        timer1 -= dt;
+        // From level 61 the full time is 0 or less: the bar shows empty.
+        float ratio = tim_count > 0 ? std::clamp(timer1 / tim_count, 0.0f, 1.0f) : 0.0f;
+        if (GameObject* bar = ob_timer1.get()) bar->localScale = {ratio, 1, 1};
+        if (timer1 <= 0) {
+            play_on = false;
+            LOSE();
+        }
+        if (timer1 >= 2.9f && timer1 <= 3.0f) playSound("snd_tik");
+        if (timer1 > 3.0f) getSound("snd_tik")->stop();
+        if (play_combo) {
+            timer2 -= dt;
+            if (GameObject* bar = ob_timer2.get()) bar->localScale = {timer2 / 5, 1, 1};
+            if (timer2 <= 0) {
+                if (GameObject* bar = ob_timer2.get()) bar->localScale = {0, 1, 1};
+                combo = 0;
+                getLabel("L_combo")->text("");
+                play_combo = false;
+            }
+        }
+    }
+    if (w.input.escapeDown() && !shown(winlayer)) {
+        if (!shown(endlayer)) {
+            pauseAndSave();
+        } else {
+            endlayer->setActive(false);
+            play_on = true;
+        }
+    }
+}
+
+void Game::pauseAndSave() {
+    require(pauselayer.get(), "pauselayer")->setActive(true);
+    world().time.timeScale = 0;
+    saveBoard();
+    SettingsStore& st = store();
+    st.setInt(Keys::level, LEVEL);
+    st.setInt(Keys::money, SCORE);
+    st.setFloat(Keys::timer1, timer1);
+    st.setFloat(Keys::timer2, timer2);
+    st.setInt(Keys::combo, combo);
+}
+
+void Game::scoreAndSound() {
+    SCORE += 10 * combo;
+    getLabel("L_money")->text(std::to_string(SCORE));
+    if (combo - 1 >= 0 && combo - 1 < int(l_snd_ochko.size()))
+        if (GameObject* s = l_snd_ochko[size_t(combo - 1)].get())
+            require(s->getComponent<MSound>(), "combo sound")->play();
+}
+
+void Game::combo_step() {
+    int old = combo;
+    combo = old + 1;
+    if (old == 0) {
+        play_combo = true;
+        timer2 = 5;
+    }
+    if (combo == 2) {
+        startRoutine(ie_combo(), "ie_combo");
+        getLabel("L_combo")->text("X" + std::to_string(combo));
+        timer2 = 5;
+        play_combo = true;
+    } else if (combo >= 3) {
+        play_combo = true;
+        timer2 = 5;
+        getLabel("L_combo")->text("X" + std::to_string(combo));
+    }
+    scoreAndSound();
+    bonus_on();
+}
+
+Routine Game::ie_combo() {
+    Ref<GameObject> pop = s_combo;
+    if (!pop) co_return;
+    const Color orange{0.93333334f, 0.49803922f, 0, 1};
+    pop->localScale = {4, 4, 4};
+    if (auto* r = pop->getComponent<Renderer>()) r->setEnabled(true);
+    if (auto* t = pop->getComponent<TextMesh>()) t->color = orange;
+    double start = world().time.time;
+    float distance = std::fabs(pop->localScale.x - 0.5f);
+    const float speed = 1;
+    float alpha = 1;
+    pop->localPosition = {-1.5f, 0.5f, -1};
+    Vec3 target = require(GF("L_combo"), "L_combo")->position();
+    startRoutine(transLERP(pop, target, speed));
+    for (int i = 0; i < 2000; ++i) {
+        if (!pop) co_return;
+        float d = distance == 0 ? 0.0001f : distance;
+        float t = std::clamp(float((world().time.time - start) * speed / d), 0.0f, 1.0f);
+        pop->localScale = Vec3::lerp(pop->localScale, {0.5f, 0.5f, 1}, t);
+        if (std::fabs(pop->localScale.x - 0.5f) <= 1) {
+            alpha -= 0.02f;
+            if (auto* tm = pop->getComponent<TextMesh>()) tm->color = {orange.r, orange.g, 0, alpha};
+        }
+        if (std::fabs(double(pop->localScale.x) - 0.5) <= 0.01) {
+            pop->localScale = {0.5f, 0.5f, 1};
+            if (auto* r = pop->getComponent<Renderer>()) r->setEnabled(false);
+            co_return;
+        }
+        co_await Wait(0.01f);
+    }
+}
+
+void Game::AddCoins(int value) {
+    SCORE += value;
+    store().setInt(Keys::money, SCORE);
+    getLabel("L_money")->text(std::to_string(SCORE));
+    bonus_on();
+}

@@ -1,0 +1,74 @@
+#include "audio/MSound.h"
+#include "board/Game.h"
+#include "data/Keys.h"
+#include "engine/World.h"
+#include "framework/MButton.h"
+#include "level/Lose.h"
+#include "level/Win.h"
+#include "services/AdmobController.h"
+
+using namespace eng;
+
+namespace {
+SettingsStore& store() { return World::current().store(); }
+
+void leaveWonLevel() {
+    store().setInt(Keys::level, Game::LEVEL);
+    store().setInt(Keys::money, Game::SCORE);
+    store().setInt(Keys::newLevel, 1);
+}
+
+void newGameAnd(const char* scene) {
+    store().setInt(Keys::newgames, 1);
+    World::current().loadScene(scene);
+    AdmobController::SceneLoading();
+}
+}  // namespace
+
+void Win::InitGui() {
+    Games = Game::instance;
+    getButton("B_menu_W")->onClick = [this](MButton*) {
+        getSound("Click")->play();
+        require(Games.get(), "game screen")->saveBoard();
+        leaveWonLevel();
+        AdmobController::SceneLoading();
+        world().loadScene("Menu");
+    };
+    getButton("B_next_W")->onClick = [this](MButton*) {
+        getSound("Click")->play();
+        store().setInt(Keys::newLevel, 0);
+        Game* g = require(Games.get(), "game screen");
+        g->START(2);
+        require(winlayer.get(), "winlayer")->setActive(false);
+        g->bonus_on();
+        AdmobController::SceneLoading();
+    };
+}
+
+void Win::update() {
+    if (!world().input.escapeDown()) return;
+    leaveWonLevel();
+    AdmobController::SceneLoading();
+    world().loadScene("Menu");
+}
+
+void Win::fields(FieldVisitor& v) {
+    MScene::fields(v);
+    v.field("Games", Games);
+    v.field("winlayer", winlayer);
+}
+
+void Lose::InitGui() {
+    getButton("B_menu_L")->onClick = [this](MButton*) {
+        getSound("Click")->play();
+        newGameAnd("Menu");
+    };
+    getButton("B_restart_L")->onClick = [this](MButton*) {
+        getSound("Click")->play();
+        newGameAnd("Game");
+    };
+}
+
+void Lose::update() {
+    if (world().input.escapeDown()) newGameAnd("Menu");
+}

@@ -1,0 +1,265 @@
+// The game screen: board, HUD (level, money, time and combo bars, pause), bonus
+// buttons, hidden buttons, and the pause, win, lose and no-moves overlays.
+//
+// Layout: the view is 7.2 units high and 9.6 (4:3) to 16.8 (21:9) wide. The top strip
+// (0.8) and the bottom strip (0.9) hold the HUD and the bonuses; the board's 10 x 7
+// cells of 0.64 with 0.03 gaps (6.67 x 4.66) sit between them, and the ring around it
+// (one pitch outside) may pass under the strips. The board is 8 units wide with its
+// ring, so it fits the narrowest view.
+#include <cstdio>
+
+#include "board/CREATE_M.h"
+#include "board/GL.h"
+#include "board/Game.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
+#include "framework/MButton.h"
+#include "framework/MLabel.h"
+#include "level/Lose.h"
+#include "level/Win.h"
+#include "scenes/Common.h"
+#include "scenes/GameScene.h"
+
+using namespace eng;
+
+namespace scene {
+
+namespace {
+
+constexpr float kPitchGap = 0.03f;
+constexpr Vec2 kFieldTopLeft{-3.335f, 2.38f};
+constexpr Vec2 kFieldBottomRight{3.335f, -2.28f};
+
+std::string two(int n) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%02d", n);
+    return b;
+}
+
+// The cell template: icon renderer, collider, GL, and the second half of a corner.
+GameObject* cellTemplate(World& w, GameObject* templates) {
+    GameObject* cell = sprite(w, "p_cell", "icons/icon_01", templates, {}, "Default", 0);
+    cell->addComponent<BoxCollider2D>();
+    cell->addComponent<GL>();
+    GameObject* half = sprite(w, "s_luch", "line_4", cell, {}, "Default", 1);
+    half->getComponent<SpriteRenderer>()->setEnabled(false);
+    return cell;
+}
+
+void hud(World& w, Game* g) {
+    LabelStyle big{40, kWhite, false, true};
+    LabelStyle caption{30, kWhite, true, true};
+    caption.maxWidth = 2.2f;
+    GameObject* lvl = label(w, "L_level_t", "Level", nullptr, {}, caption)->gameObject();
+    lvl->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
+    align(lvl, AligmentType::TOP_LEFT, {24, -12});
+    label(w, "L_level", "1", nullptr, {}, big)->gameObject();
+    align(w.find("L_level"), AligmentType::TOP_LEFT, {30, -46});
+
+    GameObject* coin = sprite(w, "coin", "ui/coin", nullptr, {}, "ui", kHud + 1);
+    coin->addComponent<MUIComponent>();
+    align(coin, AligmentType::TOP_LEFT, {120, -44});
+    GameObject* money = label(w, "L_money", "0", nullptr, {}, big)->gameObject();
+    money->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
+    align(money, AligmentType::TOP_LEFT, {168, -44});
+
+    // The bars shrink from their left end: their images pivot there.
+    GameObject* frame = sprite(w, "bar_frame", "ui/bar_frame", nullptr, {}, "ui", kHud);
+    frame->localScale = {0.75f, 0.8f, 1};
+    frame->addComponent<MUIComponent>();
+    align(frame, AligmentType::TOP_CENTER, {0, -22});
+    auto leftPivot = [&](GameObject* o) {
+        auto* r = o->getComponent<SpriteRenderer>();
+        if (r->sprite)
+            r->sprite = Sprite::create(r->sprite->texture, r->sprite->rect, {0, 0.5f},
+                                       r->sprite->pixelsPerUnit);
+    };
+    GameObject* t1 = sprite(w, "ob_timer1", "ui/bar_time", frame, {-2.96f, 0, 0}, "ui", kHud + 1);
+    leftPivot(t1);
+    GameObject* t2 = sprite(w, "ob_timer2", "ui/bar_combo", frame, {-3.0f, -0.36f, 0}, "ui", kHud + 1);
+    leftPivot(t2);
+    g->ob_timer1 = t1;
+    g->ob_timer2 = t2;
+
+    LabelStyle comboStyle{34, {1.0f, 0.86f, 0.3f, 1}, false, true};
+    GameObject* lc = label(w, "L_combo", "", nullptr, {}, comboStyle)->gameObject();
+    align(lc, AligmentType::TOP_CENTER, {270, -44});
+
+    MButton* pause = button(w, "B_pause", "ui/btn_pause", nullptr, {}, 0.75f, kHud + 1);
+    align(pause->gameObject(), AligmentType::TOP_RIGHT, {-14, -8});
+
+    // The combo pop-up: world text that flies to the combo label.
+    GameObject* pop = w.createObject("s_combo");
+    pop->localPosition = {-1.5f, 0.5f, -1};
+    auto* pt = pop->addComponent<TextMesh>();
+    pt->text = "×2";
+    pt->fontSize = 30;
+    pt->sortingLayerName = "ui";
+    pt->sortingOrder = kHud + 5;
+    pt->setEnabled(false);
+    g->s_combo = pop;
+}
+
+void bonuses(World& w) {
+    struct Bonus {
+        const char* name;
+        const char* image;
+        const char* price;
+        float x;
+    } list[] = {{"s_bonus1", "ui/bonus_hint", "1000", -195},
+                {"s_bonus2", "ui/bonus_bomb", "2000", -65},
+                {"s_bonus3", "ui/bonus_time", "3000", 65},
+                {"s_bonus4", "ui/bonus_shuffle", "3000", 195}};
+    LabelStyle price{24, kInk, false};
+    price.order = kHud + 3;
+    for (const auto& b : list) {
+        MButton* btn = button(w, b.name, b.image, nullptr, {}, 0.75f, kHud + 1);
+        align(btn->gameObject(), AligmentType::BOTTOM_CENTER, {b.x, 6});
+        // The price sits in the badge, right of its coin; the label is not scaled.
+        MLabel* l = label(w, std::string(b.name) + "_price", b.price, btn->gameObject(),
+                          {0.13f, -0.4f, 0}, price);
+        l->gameObject()->localScale = {1 / 0.75f, 1 / 0.75f, 1};
+    }
+    // Two invisible buttons in the bottom corners switch on free bonuses.
+    for (auto [name, type] : {std::pair{"god1", AligmentType::BOTTOM_LEFT},
+                              std::pair{"god2", AligmentType::BOTTOM_RIGHT}}) {
+        MButton* hidden = button(w, name, "ui/white", nullptr, {}, 7.5f, kHud);
+        hidden->gameObject()->getComponent<SpriteRenderer>()->color = {1, 1, 1, 0};
+        align(hidden->gameObject(), type, {0, 0});
+    }
+}
+
+void pauseOverlay(World& w, Game* g) {
+    GameObject* layer = overlay(w, "pauselayer", kOverlay, true);
+    panel(w, layer, kOverlay + 1, 0.9f);
+    LabelStyle title{56, kInk};
+    title.order = kOverlay + 3;
+    title.maxWidth = 4.4f;
+    label(w, "L_pause", "Pause", layer, {0, 1.15f, 0}, title);
+    struct B {
+        const char* name;
+        const char* image;
+        float x, y;
+    } list[] = {{"B_sound_P", "ui/btn_sound", -0.9f, 0.05f}, {"B_music_P", "ui/btn_music", 0.9f, 0.05f},
+                {"B_menu_P", "ui/btn_menu", -1.3f, -1.1f},   {"B_back_P", "ui/btn_play", 0, -1.1f},
+                {"B_restart_P", "ui/btn_restart", 1.3f, -1.1f}};
+    for (const auto& b : list) button(w, b.name, b.image, layer, {b.x, b.y, 0}, 0.9f, kOverlay + 2);
+    g->pauselayer = layer;
+}
+
+void winOverlay(World& w, Game* g) {
+    GameObject* layer = overlay(w, "winlayer", kOverlay + 10, true);
+    panel(w, layer, kOverlay + 11, 0.9f);
+    LabelStyle title{56, {0.16f, 0.55f, 0.25f, 1}};
+    title.order = kOverlay + 13;
+    title.maxWidth = 4.4f;
+    label(w, "L_win", "You win!", layer, {0, 1.2f, 0}, title);
+    LabelStyle text{34, kInk};
+    text.order = kOverlay + 13;
+    text.maxWidth = 4.4f;
+    label(w, "L_complet", "Level # completed!", layer, {0, 0.45f, 0}, text);
+    sprite(w, "coin_w", "ui/coin", layer, {-0.55f, -0.25f, 0}, "ui", kOverlay + 12);
+    LabelStyle num{48, kInk, false};
+    num.order = kOverlay + 13;
+    label(w, "L_money_w", "0", layer, {0.25f, -0.25f, 0}, num);
+    button(w, "B_menu_W", "ui/btn_menu", layer, {-0.9f, -1.15f, 0}, 0.9f, kOverlay + 12);
+    button(w, "B_next_W", "ui/btn_next", layer, {0.9f, -1.15f, 0}, 0.9f, kOverlay + 12);
+    auto* win = layer->addComponent<Win>();
+    win->winlayer = layer;
+    g->winlayer = layer;
+}
+
+void loseOverlay(World& w, Game* g) {
+    GameObject* layer = overlay(w, "loselayer", kOverlay + 10, true);
+    panel(w, layer, kOverlay + 11, 0.9f);
+    LabelStyle title{56, {0.80f, 0.22f, 0.25f, 1}};
+    title.order = kOverlay + 13;
+    title.maxWidth = 4.4f;
+    label(w, "L_lose", "You Lose!", layer, {0, 1.25f, 0}, title);
+    LabelStyle text{32, kInk};
+    text.order = kOverlay + 13;
+    text.maxWidth = 4.4f;
+    label(w, "L_completed", "# levels completed", layer, {0, 0.62f, 0}, text);
+    sprite(w, "coin_l", "ui/coin", layer, {-0.55f, 0.08f, 0}, "ui", kOverlay + 12);
+    LabelStyle num{44, kInk, false};
+    num.order = kOverlay + 13;
+    label(w, "L_score_l", "0", layer, {0.25f, 0.08f, 0}, num);
+    LabelStyle rec{26, kInk};
+    rec.order = kOverlay + 13;
+    rec.maxWidth = 2.6f;
+    label(w, "L_rec", "R # l, $ p!", layer, {0.55f, -0.72f, 0}, rec);
+    // The new-record marks, shown when the record is beaten.
+    for (auto [name, x] : {std::pair{"s_marki", -1.55f}, std::pair{"l_record", -0.95f}}) {
+        GameObject* mark = sprite(w, name, "ui/star", layer, {x, -0.72f, 0}, "ui", kOverlay + 12);
+        mark->getComponent<SpriteRenderer>()->setEnabled(false);
+    }
+    button(w, "B_menu_L", "ui/btn_menu", layer, {-0.9f, -1.55f, 0}, 0.75f, kOverlay + 12);
+    button(w, "B_restart_L", "ui/btn_restart", layer, {0.9f, -1.55f, 0}, 0.75f, kOverlay + 12);
+    layer->addComponent<Lose>();
+    g->loselayer = layer;
+}
+
+void noMovesLayer(World& w, Game* g) {
+    GameObject* layer = overlay(w, "endlayer", kOverlay, true);
+    panel(w, layer, kOverlay + 1, 0.7f);
+    LabelStyle text{40, kInk};
+    text.order = kOverlay + 3;
+    text.maxWidth = 3.6f;
+    label(w, "L_nomoves", "No possible moves!", layer, {0, 0.55f, 0}, text);
+    LabelStyle hint{28, kInk};
+    hint.order = kOverlay + 3;
+    hint.maxWidth = 3.6f;
+    label(w, "L_nomoves_hint", "Hint", layer, {0, -0.05f, 0}, hint);
+    MButton* close = button(w, "b_close", "ui/btn_close", layer, {0, -0.9f, 0}, 0.8f, kOverlay + 2);
+    g->endlayer = layer;
+    g->b_close = close->gameObject();
+}
+
+void sounds(World& w, Game* g) {
+    GameObject* holder = w.createObject("sounds");
+    for (const char* s : {"Click", "snd_off", "snd_tik", "win", "lose", "bs_find", "bs_bomb",
+                          "bs_time", "bs_refresh"})
+        sound(w, s, s, holder);
+    for (int n = 1; n <= 10; ++n)
+        g->l_snd_ochko.push_back(
+            sound(w, "ochko" + std::to_string(n), "ochko_" + std::to_string(n), holder));
+    for (int n = 1; n <= 20; ++n)
+        g->l_snd_animal.push_back(sound(w, "animal" + two(n), "animal_" + two(n), holder));
+}
+
+}  // namespace
+
+void buildGame(World& w) {
+    camera(w);
+    GameObject* bg = background(w, "ui/background");
+    GameObject* screen = w.createObject("Game");
+    auto* g = screen->addComponent<Game>();
+    g->back = bg;
+
+    GameObject* templates = w.createObject("templates");
+    templates->setActive(false);
+    GameObject* cell = cellTemplate(w, templates);
+    g->p_cell = cell;
+    for (int n = 1; n <= 20; ++n) g->l_icon.push_back(Sprite::load("icons/icon_" + two(n)));
+
+    sprite(w, "board_field", "ui/board_field", nullptr, {0, 0.05f, 0}, "Default", -1);
+    GameObject* pole = w.createObject("ob_pole");
+    auto* builder = pole->addComponent<CREATE_M>();
+    builder->p_cell = cell;
+    builder->xy1 = kFieldTopLeft;
+    builder->xy2 = kFieldBottomRight;
+    builder->otstup_x = kPitchGap;
+    builder->otstup_y = kPitchGap;
+    g->ob_pole = pole;
+
+    hud(w, g);
+    bonuses(w);
+    sounds(w, g);
+    noMovesLayer(w, g);
+    pauseOverlay(w, g);
+    winOverlay(w, g);
+    loseOverlay(w, g);
+}
+
+}  // namespace scene

@@ -1,0 +1,131 @@
+// A game screen driven like a player: the scene "Game" loaded from a prepared settings
+// store, cells tapped at their world positions, the clock advanced frame by frame.
+#pragma once
+#include <array>
+#include <string>
+
+#include "audio/MSound.h"
+#include "board/GL.h"
+#include "board/Game.h"
+#include "data/Keys.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/SpriteRenderer.h"
+#include "framework/MButton.h"
+#include "framework/MLabel.h"
+#include "scenes/Scenes.h"
+#include "tests/support/Fixture.h"
+
+namespace testing_support {
+
+// '.' is an empty place; '1'..'9' and 'a'..'k' are icons 1..20.
+using Board = std::array<const char*, 7>;
+
+inline int iconOf(char c) {
+    if (c >= '1' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'k') return 10 + (c - 'a');
+    return 0;
+}
+
+class GameScreenTest : public WorldTest {
+protected:
+    GameScreenTest() {
+        registerScenes();
+        Game::LEVEL = 1;
+        Game::SCORE = 0;
+        Game::mode_god = false;
+        MSound::_volume = 1;
+    }
+
+    eng::SettingsStore& store() { return world.store(); }
+
+    // The first-run keys, a new game pending.
+    void firstRun() {
+        store().setString(Keys::one, "yes");
+        store().setInt(Keys::newgames, 1);
+        store().setInt(Keys::newLevel, 0);
+    }
+    // A saved game to continue.
+    void savedGame(const Board& b, int level = 1, int money = 0, float t1 = 300, float t2 = 5,
+                   int combo = 0) {
+        store().setString(Keys::one, "yes");
+        store().setInt(Keys::newgames, 0);
+        store().setInt(Keys::newLevel, 0);
+        store().setInt(Keys::level, level);
+        store().setInt(Keys::money, money);
+        store().setFloat(Keys::timer1, t1);
+        store().setFloat(Keys::timer2, t2);
+        store().setInt(Keys::combo, combo);
+        for (int i = 0; i < 7; ++i)
+            for (int j = 0; j < 10; ++j) {
+                int icon = iconOf(b[size_t(i)][j]);
+                store().setInt(Keys::active(i, j), icon ? 1 : 0);
+                store().setInt(Keys::icon(i, j), icon);
+            }
+    }
+    void startGame() {
+        world.loadSceneNow("Game");
+        frames(1);
+    }
+    Game* game() { return eng::require(Game::instance.get(), "game screen"); }
+    eng::GameObject* cell(int i, int j) { return game()->m_ob(i, j).get(); }
+    GL* gl(int i, int j) { return cell(i, j)->getComponent<GL>(); }
+    float alpha(int i, int j) { return cell(i, j)->getComponent<eng::SpriteRenderer>()->color.a; }
+
+    void tapAt(eng::Vec3 p) {
+        eng::Vec3 s = eng::Camera::main()->worldToScreen(p);
+        world.input.queuePointer(eng::PointerEventType::Down, {s.x, s.y});
+        world.input.queuePointer(eng::PointerEventType::Up, {s.x, s.y});
+        frames(1);
+    }
+    void tapCell(int i, int j) { tapAt(cell(i, j)->position()); }
+    // Taps a named object at the centre of its collider.
+    void tap(const std::string& name) {
+        eng::GameObject* o = eng::require(world.find(name), name);
+        tapAt(eng::require(o->getComponent<eng::BoxCollider2D>(), "collider")->bounds().center());
+    }
+    void escape() {
+        world.input.queueEscape();
+        frames(1);
+    }
+    void waitSeconds(float s) { frames(int(s * 60 + 0.5f)); }
+
+    std::string text(const std::string& label) {
+        eng::GameObject* o = eng::require(world.find(label), label);
+        return o->getComponent<MLabel>()->text();
+    }
+    bool playing(const std::string& sound) {
+        eng::GameObject* o = eng::require(world.find(sound), sound);
+        return o->getComponent<eng::AudioSource>()->isPlaying();
+    }
+    bool shown(const std::string& layer) {
+        for (auto* r : world.roots())
+            if (r->name == layer) return r->activeSelf();
+        return false;
+    }
+    bool bonusOpen(int n) {
+        eng::GameObject* b = eng::require(world.find("s_bonus" + std::to_string(n)), "bonus");
+        return b->getComponent<eng::BoxCollider2D>()->enabled();
+    }
+
+    // Lays a board out on the running game: icons, activity, renderers, colliders and the
+    // padded grid, as a restore would.
+    void layBoard(const Board& b) {
+        Game* g = game();
+        for (int i = 0; i < 7; ++i)
+            for (int j = 0; j < 10; ++j) {
+                int icon = iconOf(b[size_t(i)][j]);
+                GL* c = gl(i, j);
+                c->icon = icon;
+                c->active_on = icon != 0;
+                cell(i, j)->getComponent<eng::SpriteRenderer>()->setEnabled(icon != 0);
+                cell(i, j)->getComponent<eng::BoxCollider2D>()->setEnabled(icon != 0);
+                if (icon)
+                    cell(i, j)->getComponent<eng::SpriteRenderer>()->sprite =
+                        g->l_icon[size_t(icon - 1)];
+                g->m_pole(i + 1, j + 1) = icon;
+            }
+    }
+};
+
+}  // namespace testing_support
