@@ -7,7 +7,7 @@
 #include "framework/VLab.h"
 
 class CREATE_M : public eng::ComponentT<CREATE_M, VLab> {
-public:
+  public:
     eng::Ref<eng::GameObject> p_cell;
     int x_N = 10, y_N = 7;
     eng::Vec2 xy1{0, 0}, xy2{0, 0};

@@ -43,8 +43,8 @@ void GL::onPointerDown() {
 void GL::klon() {
     Game* g = require(Games.get(), "game screen of " + gameObject()->name);
     GameObject* self = gameObject();
-    GameObject* copy = VINSTA(self, g->ob_pole.get(), self->localPosition, 1,
-                              "(clone)" + self->name);
+    GameObject* copy =
+        VINSTA(self, g->ob_pole.get(), self->localPosition, 1, "(clone)" + self->name);
     require(copy->getComponent<SpriteRenderer>(), "renderer of a cell copy")->sortingOrder = 2;
     copy->localRotation = 0;
     startRoutine(g->off_light(copy));

@@ -8,7 +8,7 @@
 class Game;
 
 class GL : public eng::ComponentT<GL, VLab> {
-public:
+  public:
     int icon = 0;  // 1..20; 0 for an empty restored cell; kept when the pair is removed
     bool block_on = false;
     bool active_on = false;

@@ -19,19 +19,19 @@
 class MButton;
 
 class Game : public eng::ComponentT<Game, VLab> {
-public:
+  public:
     using ObjRef = eng::Ref<eng::GameObject>;
 
     // ---- board ----
     int x_size = 10;
     int y_size = 7;
-    board::Grid<int> m_pole;    // padded: (y_size + 2) x (x_size + 2), ring always 0
-    board::Grid<ObjRef> m_ob;   // y_size x x_size cell objects
+    board::Grid<int> m_pole;   // padded: (y_size + 2) x (x_size + 2), ring always 0
+    board::Grid<ObjRef> m_ob;  // y_size x x_size cell objects
     std::array<std::vector<ObjRef>, 4> m_ob_dop;  // ring objects: top, bottom, left, right
     ObjRef ob_pole;                               // parent of the board; carries CREATE_M
     ObjRef p_cell;                                // template of the ring objects
     std::vector<std::shared_ptr<const eng::Sprite>> l_icon;  // icon n shows l_icon[n - 1]
-    std::vector<ObjRef> l_snd_animal;                         // icon n plays entry n - 1
+    std::vector<ObjRef> l_snd_animal;                        // icon n plays entry n - 1
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // padded column and row of the pair being joined
     std::vector<int> l_x, l_y;           // the last path found, padded columns and rows
     ObjRef PRO1, PRO2;                   // the pair the move check probed last
@@ -98,7 +98,7 @@ public:
     // Whether this board has already been won or lost.
     bool boardEnded() const { return boardEnded_; }
 
-private:
+  private:
     void levelReset();
     void dealFresh();
     void restoreBoard();

@@ -16,17 +16,23 @@
 using namespace eng;
 
 namespace {
-GL* glOf(GameObject* o) { return require(require(o, "cell")->getComponent<GL>(), "GL of a cell"); }
+GL* glOf(GameObject* o) {
+    return require(require(o, "cell")->getComponent<GL>(), "GL of a cell");
+}
 
 void showCell(GameObject* o, bool on) {
     require(o->getComponent<SpriteRenderer>(), "renderer of " + o->name)->setEnabled(on);
     require(o->getComponent<BoxCollider2D>(), "collider of " + o->name)->setEnabled(on);
 }
 
-SettingsStore& store() { return World::current().store(); }
+SettingsStore& store() {
+    return World::current().store();
+}
 }  // namespace
 
-void Game::L_DEL(std::vector<int>& list, int coun) { board::L_DEL(list, coun); }
+void Game::L_DEL(std::vector<int>& list, int coun) {
+    board::L_DEL(list, coun);
+}
 
 void Game::levelReset() {
     ico_count = std::clamp(LEVEL + 8, 9, 20);
@@ -45,18 +51,23 @@ void Game::START(int tip) {
         combo = 0;
         levelReset();
         for (int i = 0; i < m_ob.rows(); ++i)
-            for (int j = 0; j < m_ob.cols(); ++j) w.destroy(m_ob(i, j).get());
-        for (int k = 0; k < x_size && k < int(m_ob_dop[0].size()); ++k) w.destroy(m_ob_dop[0][size_t(k)].get());
-        for (int k = 0; k < x_size && k < int(m_ob_dop[1].size()); ++k) w.destroy(m_ob_dop[1][size_t(k)].get());
-        for (int k = 0; k < y_size && k < int(m_ob_dop[2].size()); ++k) w.destroy(m_ob_dop[2][size_t(k)].get());
-        for (int k = 0; k < y_size && k < int(m_ob_dop[3].size()); ++k) w.destroy(m_ob_dop[3][size_t(k)].get());
+            for (int j = 0; j < m_ob.cols(); ++j)
+                w.destroy(m_ob(i, j).get());
+        for (int k = 0; k < x_size && k < int(m_ob_dop[0].size()); ++k)
+            w.destroy(m_ob_dop[0][size_t(k)].get());
+        for (int k = 0; k < x_size && k < int(m_ob_dop[1].size()); ++k)
+            w.destroy(m_ob_dop[1][size_t(k)].get());
+        for (int k = 0; k < y_size && k < int(m_ob_dop[2].size()); ++k)
+            w.destroy(m_ob_dop[2][size_t(k)].get());
+        for (int k = 0; k < y_size && k < int(m_ob_dop[3].size()); ++k)
+            w.destroy(m_ob_dop[3][size_t(k)].get());
         CREATE_M::CELL.clear();
         play_on = true;
         play_combo = false;
     }
     bool fresh = tip == 2;
-    bool restoring = !fresh && store().getInt(Keys::newgames) != 1 &&
-                     store().getInt(Keys::newLevel) != 1;
+    bool restoring =
+        !fresh && store().getInt(Keys::newgames) != 1 && store().getInt(Keys::newLevel) != 1;
     if (restoring && !savedBoardPlayable()) {
         // A board that cannot be played is not restored: the stored level gets a fresh one.
         Log::line("Saved board cannot be played; dealing a fresh board for level " +
@@ -70,7 +81,8 @@ void Game::START(int tip) {
         levelReset();
         fresh = true;
     }
-    auto* builder = require(require(ob_pole.get(), "ob_pole")->getComponent<CREATE_M>(), "CREATE_M");
+    auto* builder =
+        require(require(ob_pole.get(), "ob_pole")->getComponent<CREATE_M>(), "CREATE_M");
     builder->STROY();
     m_pole = board::Grid<int>(y_size + 2, x_size + 2, 0);
     m_ob = board::Grid<ObjRef>(y_size, x_size);
@@ -175,7 +187,8 @@ void Game::buildBorder() {
         showCell(o, false);
         return ObjRef(o);
     };
-    for (auto& side : m_ob_dop) side.clear();
+    for (auto& side : m_ob_dop)
+        side.clear();
     for (int k = 0; k < 10; ++k) {
         m_ob_dop[0].push_back(make(c00, float(k) * e, -l, "up" + std::to_string(k)));
         m_ob_dop[1].push_back(make(c60, float(k) * e, l, "down" + std::to_string(k)));
@@ -222,12 +235,14 @@ void Game::PUTIN(int tip) {
     if (found) {
         for (GL* g : {ga, gb}) {
             g->active_on = false;
-            require(g->gameObject()->getComponent<BoxCollider2D>(), "cell collider")->setEnabled(false);
+            require(g->gameObject()->getComponent<BoxCollider2D>(), "cell collider")
+                ->setEnabled(false);
         }
         ga->klon();
         gb->klon();
         for (GL* g : {ga, gb})
-            require(g->gameObject()->getComponent<SpriteRenderer>(), "cell renderer")->setEnabled(false);
+            require(g->gameObject()->getComponent<SpriteRenderer>(), "cell renderer")
+                ->setEnabled(false);
         m_pole(y1, x1) = 0;
         m_pole(y2, x2) = 0;
         combo_step();

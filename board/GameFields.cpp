@@ -10,7 +10,8 @@ void Game::fields(FieldVisitor& v) {
     v.beginList("m_pole");
     for (int r = 0; r < m_pole.rows(); ++r) {
         v.beginList(nullptr);
-        for (int c = 0; c < m_pole.cols(); ++c) v.field(nullptr, m_pole(r, c));
+        for (int c = 0; c < m_pole.cols(); ++c)
+            v.field(nullptr, m_pole(r, c));
         v.endList();
     }
     v.endList();

@@ -15,7 +15,9 @@ using namespace eng;
 namespace {
 constexpr const char* kBonuses[] = {"s_bonus1", "s_bonus2", "s_bonus3", "s_bonus4"};
 
-GL* glOf(GameObject* o) { return require(require(o, "cell")->getComponent<GL>(), "GL of a cell"); }
+GL* glOf(GameObject* o) {
+    return require(require(o, "cell")->getComponent<GL>(), "GL of a cell");
+}
 }  // namespace
 
 void Game::setBonus(const char* name, bool available) {
@@ -34,7 +36,8 @@ void Game::bonus_on() {
 }
 
 Routine Game::off_on() {
-    for (const char* name : kBonuses) setBonus(name, false);
+    for (const char* name : kBonuses)
+        setBonus(name, false);
     co_await Wait(0.5f);
     bonus_on();
 }

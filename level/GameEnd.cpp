@@ -13,7 +13,9 @@
 using namespace eng;
 
 namespace {
-SettingsStore& store() { return World::current().store(); }
+SettingsStore& store() {
+    return World::current().store();
+}
 
 void replaceAll(std::string& s, const std::string& what, const std::string& with) {
     for (size_t at = 0; (at = s.find(what, at)) != std::string::npos; at += with.size())

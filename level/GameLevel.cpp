@@ -16,12 +16,18 @@
 using namespace eng;
 
 namespace {
-SettingsStore& store() { return World::current().store(); }
+SettingsStore& store() {
+    return World::current().store();
+}
 
-bool shown(const Ref<GameObject>& layer) { return layer && layer->activeSelf(); }
+bool shown(const Ref<GameObject>& layer) {
+    return layer && layer->activeSelf();
+}
 }  // namespace
 
-void Game::playSound(const std::string& name) { getSound(name)->play(); }
+void Game::playSound(const std::string& name) {
+    getSound(name)->play();
+}
 
 void Game::InitGui() {
     VLab::InitGui();
@@ -173,7 +179,8 @@ Routine Game::ie_combo() {
         pop->localScale = Vec3::lerp(pop->localScale, {0.5f, 0.5f, 1}, t);
         if (std::fabs(pop->localScale.x - 0.5f) <= 1) {
             alpha -= 0.02f;
-            if (auto* tm = pop->getComponent<TextMesh>()) tm->color = {orange.r, orange.g, 0, alpha};
+            if (auto* tm = pop->getComponent<TextMesh>())
+                tm->color = {orange.r, orange.g, 0, alpha};
         }
         if (std::fabs(double(pop->localScale.x) - 0.5) <= 0.01) {
             pop->localScale = {0.5f, 0.5f, 1};

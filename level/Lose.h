@@ -3,7 +3,7 @@
 #include "framework/MScene.h"
 
 class Lose : public eng::ComponentT<Lose, MScene> {
-public:
+  public:
     void InitGui() override;
     void update() override;
 };

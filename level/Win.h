@@ -6,7 +6,7 @@
 class Game;
 
 class Win : public eng::ComponentT<Win, VLab> {
-public:
+  public:
     eng::Ref<Game> Games;
     eng::Ref<eng::GameObject> winlayer;
 

@@ -10,7 +10,9 @@
 using namespace eng;
 
 namespace {
-SettingsStore& store() { return World::current().store(); }
+SettingsStore& store() {
+    return World::current().store();
+}
 
 void leaveWonLevel() {
     store().setInt(Keys::level, Game::LEVEL);

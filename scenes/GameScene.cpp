@@ -77,7 +77,8 @@ void hud(World& w, Game* g) {
     };
     GameObject* t1 = sprite(w, "ob_timer1", "ui/bar_time", frame, {-2.96f, 0, 0}, "ui", kHud + 1);
     leftPivot(t1);
-    GameObject* t2 = sprite(w, "ob_timer2", "ui/bar_combo", frame, {-3.0f, -0.36f, 0}, "ui", kHud + 1);
+    GameObject* t2 =
+        sprite(w, "ob_timer2", "ui/bar_combo", frame, {-3.0f, -0.36f, 0}, "ui", kHud + 1);
     leftPivot(t2);
     g->ob_timer1 = t1;
     g->ob_timer2 = t2;
@@ -141,10 +142,13 @@ void pauseOverlay(World& w, Game* g) {
         const char* name;
         const char* image;
         float x, y;
-    } list[] = {{"B_sound_P", "ui/btn_sound", -0.9f, 0.05f}, {"B_music_P", "ui/btn_music", 0.9f, 0.05f},
-                {"B_menu_P", "ui/btn_menu", -1.3f, -1.1f},   {"B_back_P", "ui/btn_play", 0, -1.1f},
+    } list[] = {{"B_sound_P", "ui/btn_sound", -0.9f, 0.05f},
+                {"B_music_P", "ui/btn_music", 0.9f, 0.05f},
+                {"B_menu_P", "ui/btn_menu", -1.3f, -1.1f},
+                {"B_back_P", "ui/btn_play", 0, -1.1f},
                 {"B_restart_P", "ui/btn_restart", 1.3f, -1.1f}};
-    for (const auto& b : list) button(w, b.name, b.image, layer, {b.x, b.y, 0}, 0.9f, kOverlay + 2);
+    for (const auto& b : list)
+        button(w, b.name, b.image, layer, {b.x, b.y, 0}, 0.9f, kOverlay + 2);
     g->pauselayer = layer;
 }
 
@@ -241,7 +245,8 @@ void buildGame(World& w) {
     templates->setActive(false);
     GameObject* cell = cellTemplate(w, templates);
     g->p_cell = cell;
-    for (int n = 1; n <= 20; ++n) g->l_icon.push_back(Sprite::load("icons/icon_" + two(n)));
+    for (int n = 1; n <= 20; ++n)
+        g->l_icon.push_back(Sprite::load("icons/icon_" + two(n)));
 
     sprite(w, "board_field", "ui/board_field", nullptr, {0, 0.05f, 0}, "Default", -1);
     GameObject* pole = w.createObject("ob_pole");

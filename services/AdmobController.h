@@ -6,7 +6,7 @@
 #include "engine/Ref.h"
 
 class AdmobController : public eng::ComponentT<AdmobController> {
-public:
+  public:
     static inline eng::Ref<AdmobController> instance;
     bool timeout = true;
 

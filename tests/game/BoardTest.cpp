@@ -52,8 +52,8 @@ TEST_F(BoardTest, FreshDealHasEvenKindsAndHalvedWeightsAndIsSaved) {
 }
 
 TEST_F(BoardTest, RestoreTreatsAnythingButOneAsEmpty) {
-    Board b = {"1122334455", "6677889911", "2233445566", "7788991122", "3344556677",
-               "8899112233", "4455667788"};
+    Board b = {"1122334455", "6677889911", "2233445566", "7788991122",
+               "3344556677", "8899112233", "4455667788"};
     savedGame(b);
     // Row 2, column 4 saved empty though it names an icon; row 5, column 0 saved as 2.
     store().setInt(Keys::active(2, 4), 0);
@@ -80,8 +80,8 @@ TEST_F(BoardTest, UnplayableSavedBoardsGetAFreshDealForTheStoredLevel) {
     } cases[] = {{"icon out of range", 0, 0, 1, 21},
                  {"icon zero on an active cell", 0, 0, 1, 0},
                  {"odd count", 0, 0, 0, 1}};
-    Board full = {"1122334455", "6677889911", "2233445566", "7788991122", "3344556677",
-                  "8899112233", "4455667788"};
+    Board full = {"1122334455", "6677889911", "2233445566", "7788991122",
+                  "3344556677", "8899112233", "4455667788"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         savedGame(full, 4, 700, 12.5f, 3, 2);
@@ -95,17 +95,19 @@ TEST_F(BoardTest, UnplayableSavedBoardsGetAFreshDealForTheStoredLevel) {
         EXPECT_EQ(game()->combo, 0);
         int active = 0;
         for (int i = 0; i < 7; ++i)
-            for (int j = 0; j < 10; ++j) active += gl(i, j)->active_on;
+            for (int j = 0; j < 10; ++j)
+                active += gl(i, j)->active_on;
         EXPECT_EQ(active, 70);
         bool logged = false;
-        for (auto& l : Log::all()) logged |= l.find("cannot be played") != std::string::npos;
+        for (auto& l : Log::all())
+            logged |= l.find("cannot be played") != std::string::npos;
         EXPECT_TRUE(logged);
     }
 }
 
 TEST_F(BoardTest, SoundSavedBoardIsRestoredExactly) {
-    Board b = {"12........", "21........", "..........", "....33....", "..........",
-               "..........", "........k."};
+    Board b = {"12........", "21........", "..........", "....33....",
+               "..........", "..........", "........k."};
     b[6] = "k.......k.";
     savedGame(b, 2, 40);
     startGame();
@@ -122,12 +124,15 @@ TEST_F(BoardTest, StartTwoReplacesEveryObject) {
     startGame();
     std::vector<Ref<GameObject>> old;
     for (int i = 0; i < 7; ++i)
-        for (int j = 0; j < 10; ++j) old.push_back(cell(i, j));
+        for (int j = 0; j < 10; ++j)
+            old.push_back(cell(i, j));
     for (auto& side : game()->m_ob_dop)
-        for (auto& o : side) old.push_back(o);
+        for (auto& o : side)
+            old.push_back(o);
     ASSERT_EQ(old.size(), 104u);
     game()->START(2);
-    for (auto& o : old) EXPECT_FALSE(o);
+    for (auto& o : old)
+        EXPECT_FALSE(o);
     frames(1);
     size_t cells = 0, ring = 0;
     for (auto* o : world.find("ob_pole")->children()) {
@@ -163,7 +168,7 @@ TEST_F(BoardTest, CellLayoutAndRingPlaces) {
 }
 
 class TapTest : public BoardTest {
-protected:
+  protected:
     void SetUp() override {
         firstRun();
         startGame();
@@ -328,8 +333,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BoardTest, MoveCheckKeepsTheFirstJoinablePairInRowMajorOrder) {
     firstRun();
     startGame();
-    layBoard({"1.1.......", "..........", "..........", "..........", "..........",
-              "2.2.......", ".........."});
+    layBoard({"1.1.......", "..........", "..........", "..........", "..........", "2.2.......",
+              ".........."});
     game()->startRoutine(game()->allturn());
     waitSeconds(0.25f);
     EXPECT_TRUE(Game::turn_on);

@@ -28,7 +28,7 @@ inline int iconOf(char c) {
 }
 
 class GameScreenTest : public WorldTest {
-protected:
+  protected:
     GameScreenTest() {
         registerScenes();
         Game::LEVEL = 1;

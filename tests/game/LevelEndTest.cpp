@@ -1,0 +1,235 @@
+// How a level ends: the win overlay and the next level, the loss with its records, the
+// no-moves layer, and a board that ends only once.
+#include "engine/Renderer.h"
+#include "tests/game/GameFixture.h"
+
+using namespace eng;
+using testing_support::Board;
+using testing_support::GameScreenTest;
+
+namespace {
+
+const Board kLastPair = {"11........", "..........", "..........", "..........",
+                         "..........", "..........", ".........."};
+// Pairs left, none can be joined: each 1 is walled in by 2s and 3s of its own.
+const Board kStuck = {"1234......", "3412......", "..........", "..........",
+                      "..........", "..........", ".........."};
+
+class LevelEndTest : public GameScreenTest {
+  protected:
+    void playLevel(int level, int money, int record = 0) {
+        savedGame(kLastPair, level, money);
+        store().setInt(Keys::moneyr, record);
+        store().setInt(Keys::levelr, 1);
+        startGame();
+        layBoard(kLastPair);
+    }
+    void clearBoard() {
+        tapCell(0, 0);
+        tapCell(0, 1);
+        waitSeconds(0.5f);
+    }
+    bool markShown(const char* name) {
+        return world.find(name)->getComponent<Renderer>()->enabled();
+    }
+};
+
+TEST_F(LevelEndTest, ClearingTheBoardWinsAndStoresTheNextLevel) {
+    playLevel(3, 840, 5000);
+    clearBoard();
+    EXPECT_TRUE(shown("winlayer"));
+    EXPECT_FALSE(Game::play_on);
+    EXPECT_EQ(Game::LEVEL, 4);
+    EXPECT_EQ(Game::SCORE, 850);
+    EXPECT_EQ(text("L_complet"), "Level 3 completed!");
+    EXPECT_EQ(text("L_money_w"), "850");
+    EXPECT_EQ(store().getInt(Keys::level), 4);
+    EXPECT_EQ(store().getInt(Keys::money), 850);
+    EXPECT_EQ(store().getInt(Keys::moneyr), 5000);  // not a record
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_FALSE(bonusOpen(n));
+}
+
+TEST_F(LevelEndTest, WinningAboveTheRecordStoresIt) {
+    playLevel(3, 840, 849);
+    clearBoard();
+    EXPECT_EQ(store().getInt(Keys::moneyr), 850);
+    EXPECT_EQ(store().getInt(Keys::levelr), 3);
+}
+
+TEST_F(LevelEndTest, EqualMoneyIsNotARecord) {
+    playLevel(3, 840, 850);
+    clearBoard();
+    EXPECT_EQ(store().getInt(Keys::moneyr), 850);
+    EXPECT_EQ(store().getInt(Keys::levelr), 1);
+}
+
+TEST_F(LevelEndTest, NextDealsTheNextLevelWithItsTime) {
+    playLevel(3, 2840);
+    clearBoard();
+    tap("B_next_W");
+    EXPECT_FALSE(shown("winlayer"));
+    EXPECT_EQ(Game::LEVEL, 4);
+    EXPECT_EQ(game()->tim_count, 285);
+    EXPECT_NEAR(game()->timer1, 285, 0.05f);
+    EXPECT_EQ(game()->combo, 0);
+    EXPECT_TRUE(Game::play_on);
+    EXPECT_EQ(game()->ico_count, 12);
+    EXPECT_EQ(text("L_level"), "4");
+    EXPECT_EQ(store().getInt(Keys::newLevel), 0);
+    int active = 0;
+    for (int i = 0; i < 7; ++i)
+        for (int j = 0; j < 10; ++j)
+            active += gl(i, j)->active_on;
+    EXPECT_EQ(active, 70);
+    EXPECT_TRUE(bonusOpen(1));
+    EXPECT_TRUE(bonusOpen(2));
+    EXPECT_FALSE(bonusOpen(3));
+}
+
+TEST_F(LevelEndTest, TwoChecksOnTheEmptyBoardWinOnce) {
+    playLevel(3, 0);
+    tapCell(0, 0);
+    tapCell(0, 1);
+    // A second check launched right after the first: both see the empty board.
+    game()->startRoutine(game()->allturn());
+    waitSeconds(0.6f);
+    EXPECT_EQ(Game::LEVEL, 4);
+    EXPECT_EQ(store().getInt(Keys::level), 4);
+    EXPECT_EQ(text("L_complet"), "Level 3 completed!");
+}
+
+TEST_F(LevelEndTest, WinOverlayToTheMenuContinuesOnAFreshBoard) {
+    playLevel(3, 840);
+    clearBoard();
+    tap("B_menu_W");
+    EXPECT_EQ(store().getInt(Keys::newLevel), 1);
+    EXPECT_EQ(store().getInt(Keys::level), 4);
+    frames(1);
+    EXPECT_EQ(world.sceneName(), "Menu");
+    startGame();
+    EXPECT_EQ(Game::LEVEL, 4);
+    EXPECT_EQ(Game::SCORE, 850);
+    EXPECT_NEAR(game()->timer1, 285, 0.05f);
+    int active = 0;
+    for (int i = 0; i < 7; ++i)
+        for (int j = 0; j < 10; ++j)
+            active += gl(i, j)->active_on;
+    EXPECT_EQ(active, 70);
+}
+
+TEST_F(LevelEndTest, EscapeOnTheWinOverlayGoesToTheMenu) {
+    playLevel(3, 840);
+    clearBoard();
+    escape();
+    EXPECT_FALSE(shown("pauselayer"));  // the game screen leaves the key to the overlay
+    frames(1);
+    EXPECT_EQ(world.sceneName(), "Menu");
+    EXPECT_EQ(store().getInt(Keys::newLevel), 1);
+    EXPECT_EQ(store().getInt(Keys::money), 850);
+}
+
+TEST_F(LevelEndTest, LosingAboveTheRecordShowsTheMarks) {
+    savedGame(kStuck, 5, 700);
+    store().setInt(Keys::moneyr, 650);
+    store().setInt(Keys::levelr, 2);
+    startGame();
+    layBoard(kStuck);
+    waitSeconds(0.3f);
+    EXPECT_TRUE(shown("loselayer"));
+    EXPECT_FALSE(Game::play_on);
+    EXPECT_EQ(store().getInt(Keys::newgames), 1);
+    EXPECT_EQ(text("L_completed"), "4 levels completed");
+    EXPECT_EQ(text("L_score_l"), "700");
+    EXPECT_EQ(text("L_rec"), "Record\n4 levels,\n700 points!");
+    EXPECT_EQ(store().getInt(Keys::moneyr), 700);
+    EXPECT_EQ(store().getInt(Keys::levelr), 4);
+    EXPECT_TRUE(markShown("s_marki"));
+    EXPECT_TRUE(markShown("l_record"));
+}
+
+TEST_F(LevelEndTest, LosingBelowTheRecordShowsTheOldOne) {
+    savedGame(kStuck, 5, 700);
+    store().setInt(Keys::moneyr, 900);
+    store().setInt(Keys::levelr, 7);
+    startGame();
+    layBoard(kStuck);
+    waitSeconds(0.3f);
+    EXPECT_EQ(text("L_rec"), "Record\n7 levels,\n900 points!");
+    EXPECT_FALSE(markShown("s_marki"));
+}
+
+TEST_F(LevelEndTest, StuckBoardWithMoneyShowsTheNoMovesLayer) {
+    savedGame(kStuck, 2, 1000);
+    startGame();
+    layBoard(kStuck);
+    waitSeconds(0.3f);
+    EXPECT_TRUE(shown("endlayer"));
+    EXPECT_FALSE(shown("loselayer"));
+    EXPECT_FALSE(Game::play_on);
+    float t = game()->timer1;
+    waitSeconds(1);
+    EXPECT_EQ(game()->timer1, t);
+    escape();  // closes the layer, the clock runs again
+    EXPECT_FALSE(shown("endlayer"));
+    EXPECT_FALSE(shown("pauselayer"));
+    EXPECT_TRUE(Game::play_on);
+}
+
+TEST_F(LevelEndTest, CloseButtonOfTheNoMovesLayer) {
+    savedGame(kStuck, 2, 1500);
+    startGame();
+    layBoard(kStuck);
+    waitSeconds(0.3f);
+    tap("b_close");
+    EXPECT_FALSE(shown("endlayer"));
+    EXPECT_TRUE(Game::play_on);
+    EXPECT_TRUE(playing("Click"));
+}
+
+TEST_F(LevelEndTest, StuckBoardWithoutMoneyLosesAtOnce) {
+    savedGame(kStuck, 2, 999);
+    startGame();
+    layBoard(kStuck);
+    waitSeconds(0.3f);
+    EXPECT_TRUE(shown("loselayer"));
+    EXPECT_FALSE(shown("endlayer"));
+}
+
+TEST_F(LevelEndTest, ClockAndStuckBoardTogetherLoseOnce) {
+    savedGame(kStuck, 2, 999, 0.1f);
+    startGame();
+    layBoard(kStuck);
+    game()->startRoutine(game()->allturn());
+    Log::clear();
+    waitSeconds(0.4f);
+    EXPECT_TRUE(shown("loselayer"));
+    // A second loss would translate the filled-in text again and show the fallback mark.
+    EXPECT_EQ(text("L_completed"), "1 levels completed");
+}
+
+TEST_F(LevelEndTest, EveryWayOutOfTheLoseOverlayStartsANewGame) {
+    for (const char* way : {"B_menu_L", "B_restart_L", "escape"}) {
+        SCOPED_TRACE(way);
+        savedGame(kStuck, 2, 0);
+        startGame();
+        layBoard(kStuck);
+        waitSeconds(0.3f);
+        ASSERT_TRUE(shown("loselayer"));
+        store().setInt(Keys::newgames, 0);
+        if (std::string(way) == "escape")
+            escape();
+        else
+            tap(way);
+        bool restart = std::string(way) == "B_restart_L";
+        if (!restart) EXPECT_EQ(store().getInt(Keys::newgames), 1);
+        frames(2);
+        EXPECT_EQ(world.sceneName(), restart ? "Game" : "Menu");
+        if (restart) {  // the new game has begun: level 1, no money
+            EXPECT_EQ(Game::LEVEL, 1);
+            EXPECT_EQ(Game::SCORE, 0);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,346 @@
+// The level in play: new and continued games, the clock and its warning tick, the combo
+// chain, the bonuses and the hidden buttons, pausing.
+#include <map>
+#include <sstream>
+#include <variant>
+
+#include "tests/game/GameFixture.h"
+
+using namespace eng;
+using testing_support::Board;
+using testing_support::GameScreenTest;
+
+namespace {
+
+const Board kPairs = {"1122334455", "6677889911", "..........", "..........",
+                      "..........", "..........", "...1.....1"};
+
+class LevelTest : public GameScreenTest {
+  protected:
+    void newGame() {
+        firstRun();
+        startGame();
+        layBoard(kPairs);
+    }
+    // Removes the neighbouring pair at row i, columns j and j + 1.
+    void removePair(int i, int j) {
+        tapCell(i, j);
+        tapCell(i, j + 1);
+        ASSERT_FALSE(gl(i, j)->active_on);
+    }
+    Renderer* popUp() { return world.find("s_combo")->getComponent<Renderer>(); }
+};
+
+TEST_F(LevelTest, NewGameStartsAtLevelOneWithNoMoney) {
+    store().setInt(Keys::level, 9);
+    store().setInt(Keys::money, 5000);
+    newGame();
+    EXPECT_EQ(Game::LEVEL, 1);
+    EXPECT_EQ(Game::SCORE, 0);
+    EXPECT_EQ(game()->ico_count, 9);
+    EXPECT_EQ(game()->tim_count, 300);
+    EXPECT_EQ(text("L_level"), "1");
+    EXPECT_EQ(text("L_money"), "0");
+    EXPECT_TRUE(Game::play_on);
+    EXPECT_EQ(world.time.timeScale, 1);
+}
+
+TEST_F(LevelTest, ContinuedGameShowsTheStoredState) {
+    savedGame(kPairs, 13, 4321, 77.5f, 3.5f, 4);
+    startGame();
+    EXPECT_EQ(Game::LEVEL, 13);
+    EXPECT_EQ(Game::SCORE, 4321);
+    EXPECT_EQ(game()->ico_count, 20);
+    EXPECT_EQ(game()->tim_count, 240);
+    EXPECT_NEAR(game()->timer1, 77.5f, 0.05f);
+    EXPECT_EQ(text("L_level"), "13");
+    EXPECT_EQ(text("L_money"), "4321");
+    EXPECT_EQ(text("L_combo"), "X4");
+    EXPECT_TRUE(game()->play_combo);
+    EXPECT_LT(game()->timer2, 3.5f);  // the restored window goes on counting
+}
+
+TEST_F(LevelTest, FourQuickRemovalsScoreOneHundredWithOnePopUp) {
+    newGame();
+    removePair(0, 0);
+    EXPECT_EQ(Game::SCORE, 10);
+    EXPECT_EQ(text("L_combo"), "");
+    removePair(0, 2);
+    EXPECT_EQ(Game::SCORE, 30);
+    EXPECT_EQ(text("L_combo"), "X2");
+    EXPECT_TRUE(popUp()->enabled());
+    waitSeconds(1.5f);
+    EXPECT_FALSE(popUp()->enabled());  // the pop-up flew and faded
+    removePair(0, 4);
+    EXPECT_EQ(text("L_combo"), "X3");
+    removePair(0, 6);
+    EXPECT_EQ(text("L_combo"), "X4");
+    EXPECT_EQ(Game::SCORE, 100);
+    EXPECT_FALSE(popUp()->enabled());  // chains of 3 and more only update the label
+    EXPECT_EQ(text("L_money"), "100");
+    EXPECT_EQ(store().getInt(Keys::money), 0);  // removals do not save the money
+}
+
+TEST_F(LevelTest, AChainEndsFiveSecondsAfterTheLastRemoval) {
+    newGame();
+    removePair(0, 0);
+    removePair(0, 2);
+    waitSeconds(5.1f);
+    EXPECT_EQ(game()->combo, 0);
+    EXPECT_EQ(text("L_combo"), "");
+    EXPECT_FALSE(game()->play_combo);
+    EXPECT_EQ(world.find("ob_timer2")->localScale.x, 0);
+    removePair(0, 4);
+    EXPECT_EQ(Game::SCORE, 30 + 10);
+}
+
+TEST_F(LevelTest, ARestoredChainOfOneWaitsForTheNextRemoval) {
+    savedGame(kPairs, 2, 0, 200, 1.0f, 1);
+    startGame();
+    EXPECT_FALSE(game()->play_combo);
+    waitSeconds(2);
+    EXPECT_EQ(game()->combo, 1);
+    removePair(0, 0);
+    EXPECT_EQ(Game::SCORE, 20);
+    EXPECT_EQ(text("L_combo"), "X2");
+}
+
+TEST_F(LevelTest, WarningTickPlaysInItsWindowAndExtraTimeSilencesIt) {
+    newGame();
+    game()->timer1 = 3.05f;
+    waitSeconds(0.1f);
+    EXPECT_TRUE(playing("snd_tik"));
+    Game::SCORE = 3000;
+    game()->bonus_on();
+    tap("s_bonus3");
+    EXPECT_NEAR(game()->timer1, 62.93f, 0.05f);
+    EXPECT_FALSE(playing("snd_tik"));
+    EXPECT_EQ(Game::SCORE, 0);
+    EXPECT_TRUE(playing("bs_time"));
+}
+
+TEST_F(LevelTest, TimeBarShowsTheShareOfTimeLeft) {
+    newGame();
+    game()->timer1 = 150;
+    frames(1);
+    EXPECT_NEAR(world.find("ob_timer1")->localScale.x, 0.5f, 0.01f);
+    game()->timer1 = 500;  // above the full time the bar stays full
+    frames(1);
+    EXPECT_EQ(world.find("ob_timer1")->localScale.x, 1);
+}
+
+TEST_F(LevelTest, TimeRunningOutLosesOnce) {
+    newGame();
+    game()->timer1 = 0.05f;
+    waitSeconds(0.2f);
+    EXPECT_FALSE(Game::play_on);
+    EXPECT_TRUE(shown("loselayer"));
+    EXPECT_EQ(store().getInt(Keys::newgames), 1);
+}
+
+TEST_F(LevelTest, FromLevelSixtyOneTheLevelIsLostAtItsFirstTick) {
+    savedGame(kPairs, 61);
+    store().setInt(Keys::newLevel, 1);  // a fresh board for the stored level
+    startGame();
+    EXPECT_EQ(game()->tim_count, 0);
+    EXPECT_TRUE(shown("loselayer"));
+    EXPECT_EQ(world.find("ob_timer1")->localScale.x, 0);
+}
+
+TEST_F(LevelTest, BonusesOpenWithTheMoney) {
+    newGame();
+    struct Case {
+        int money;
+        bool open[4];
+    } cases[] = {{999, {false, false, false, false}},
+                 {1000, {true, false, false, false}},
+                 {2000, {true, true, false, false}},
+                 {3000, {true, true, true, true}}};
+    for (const auto& c : cases) {
+        Game::SCORE = c.money;
+        game()->bonus_on();
+        for (int n = 0; n < 4; ++n) {
+            EXPECT_EQ(bonusOpen(n + 1), c.open[n]) << c.money << " bonus " << n + 1;
+            float a = world.find("s_bonus" + std::to_string(n + 1))
+                          ->getComponent<SpriteRenderer>()
+                          ->color.a;
+            EXPECT_NEAR(a, c.open[n] ? 1.0f : 150 / 255.0f, 1e-5);
+        }
+    }
+}
+
+TEST_F(LevelTest, AnyBonusBlocksAllForHalfASecond) {
+    newGame();
+    Game::SCORE = 9000;
+    game()->bonus_on();
+    tap("s_bonus3");
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_FALSE(bonusOpen(n));
+    waitSeconds(0.4f);
+    EXPECT_FALSE(bonusOpen(1));
+    waitSeconds(0.2f);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_TRUE(bonusOpen(n)) << n;  // 6000 left
+}
+
+TEST_F(LevelTest, HintRemovesTheCheckedPairAndItsPriceStays) {
+    newGame();
+    waitSeconds(0.3f);  // the move check has found a pair
+    Game::SCORE = 1000;
+    game()->bonus_on();
+    tapCell(1, 6);  // a selection is dropped by the hint
+    GameObject* a = game()->PRO1.get();
+    ASSERT_NE(a, nullptr);
+    tap("s_bonus1");
+    EXPECT_FALSE(a->getComponent<GL>()->active_on);
+    EXPECT_FLOAT_EQ(alpha(1, 6), 1);
+    EXPECT_EQ(Game::SCORE, 10);  // paid 1000, earned 10
+    waitSeconds(0.6f);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_FALSE(bonusOpen(n));
+}
+
+TEST_F(LevelTest, HintOnAPairAlreadyTakenRemovesNothing) {
+    newGame();
+    waitSeconds(0.3f);
+    GameObject* a = game()->PRO1.get();
+    GameObject* b = game()->PRO2.get();
+    ASSERT_TRUE(a && b);
+    // The player takes that pair just before the hint.
+    GL* ga = a->getComponent<GL>();
+    GL* gb = b->getComponent<GL>();
+    tapCell(ga->Y, ga->X);
+    tapCell(gb->Y, gb->X);
+    int before = Game::SCORE;
+    Game::SCORE = before + 1000;
+    game()->bonus_on();
+    game()->PRO1 = a;
+    game()->PRO2 = b;
+    tap("s_bonus1");
+    EXPECT_EQ(Game::SCORE, before);  // paid, nothing removed or scored
+    EXPECT_FALSE(Game::CLICK_1);
+}
+
+TEST_F(LevelTest, BombWithoutAChainScoresTenAndStartsNoWindow) {
+    newGame();
+    Game::SCORE = 2000;
+    game()->bonus_on();
+    Log::clear();
+    tap("s_bonus2");
+    EXPECT_EQ(Game::SCORE, 10);
+    EXPECT_EQ(game()->combo, 1);
+    EXPECT_FALSE(game()->play_combo);
+    int active = 0;
+    for (int i = 0; i < 7; ++i)
+        for (int j = 0; j < 10; ++j)
+            active += gl(i, j)->active_on;
+    EXPECT_EQ(active, 20);
+    bool logged = false;
+    for (auto& l : Log::all())
+        logged |= l.rfind("killwhile=", 0) == 0;
+    EXPECT_TRUE(logged);
+    waitSeconds(0.6f);
+    removePair(1, 0);  // the next removal is the second of a chain
+    EXPECT_EQ(text("L_combo"), "X2");
+}
+
+TEST_F(LevelTest, ShuffleKeepsIconsAndSwapsPlaces) {
+    newGame();
+    layBoard({"1.........", "..........", "..........", "..........", "..........", "..........",
+              ".........1"});
+    Game::SCORE = 3000;
+    game()->bonus_on();
+    GameObject* a = cell(0, 0);
+    GameObject* b = cell(6, 9);
+    Vec3 pa = a->position(), pb = b->position();
+    tap("s_bonus4");
+    // Both ones end on the two places, in either order.
+    EXPECT_EQ(game()->m_pole(1, 1), 1);
+    EXPECT_EQ(game()->m_pole(7, 10), 1);
+    bool same = a->position() == pa && b->position() == pb;
+    bool swapped = a->position() == pb && b->position() == pa;
+    EXPECT_TRUE(same || swapped);
+    EXPECT_EQ(cell(0, 0)->position(), pa);  // the grid names what stands at each place
+    GL* g = cell(0, 0)->getComponent<GL>();
+    EXPECT_EQ(g->X, 0);
+    EXPECT_EQ(g->Y, 0);
+}
+
+TEST_F(LevelTest, HiddenButtonsSwitchFreeBonuses) {
+    newGame();
+    for (int i = 0; i < 5; ++i)
+        tap("god2");
+    EXPECT_FALSE(Game::mode_god);
+    tap("god1");
+    tap("god1");
+    EXPECT_TRUE(Game::mode_god);
+    Game::SCORE = 3000;
+    game()->bonus_on();
+    tap("s_bonus3");
+    EXPECT_EQ(Game::SCORE, 3000);
+    tap("god1");
+    EXPECT_FALSE(Game::mode_god);
+    tap("god1");  // 4 and 5 now: stays off
+    EXPECT_FALSE(Game::mode_god);
+    EXPECT_FALSE(playing("Click"));  // the hidden buttons make no sound
+}
+
+TEST_F(LevelTest, ModeSurvivesARestartOfTheScreenButTheCountsDoNot) {
+    newGame();
+    for (int i = 0; i < 5; ++i)
+        tap("god2");
+    tap("god1");
+    tap("god1");
+    ASSERT_TRUE(Game::mode_god);
+    firstRun();
+    startGame();
+    EXPECT_TRUE(Game::mode_god);
+    EXPECT_EQ(game()->god1, 0);
+    EXPECT_EQ(game()->god2, 0);
+}
+
+TEST_F(LevelTest, PauseByButtonAndByEscapeStoreTheSameKeys) {
+    auto pauseWith = [&](bool button) {
+        newGame();
+        removePair(0, 0);
+        removePair(0, 2);
+        if (button)
+            tap("B_pause");
+        else
+            escape();
+        EXPECT_TRUE(shown("pauselayer"));
+        EXPECT_EQ(world.time.timeScale, 0);
+        std::map<std::string, std::string> saved;
+        for (const auto& e : store().all())
+            if (e.key != Keys::timer1 && e.key != Keys::timer2)
+                saved[e.key] = std::visit(
+                    [](auto& v) {
+                        std::ostringstream o;
+                        o << v;
+                        return o.str();
+                    },
+                    e.value);
+        EXPECT_EQ(store().getInt(Keys::active(0, 0)), 0);
+        EXPECT_EQ(store().getInt(Keys::money), 30);
+        EXPECT_EQ(store().getInt(Keys::combo), 2);
+        EXPECT_NEAR(store().getFloat(Keys::timer1), game()->timer1, 1e-4);
+        return saved;
+    };
+    auto byButton = pauseWith(true);
+    auto byEscape = pauseWith(false);
+    byButton.erase(Keys::soundVolume);
+    byEscape.erase(Keys::soundVolume);
+    EXPECT_EQ(byButton, byEscape);
+}
+
+TEST_F(LevelTest, TheClockStandsStillWhilePaused) {
+    newGame();
+    tap("B_pause");
+    float t = game()->timer1;
+    waitSeconds(2);
+    EXPECT_EQ(game()->timer1, t);
+    escape();  // the game screen ignores the key while the time scale is 0
+    EXPECT_TRUE(shown("pauselayer"));
+}
+
+}  // namespace
