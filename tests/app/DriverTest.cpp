@@ -111,3 +111,36 @@ TEST(DriverTest, RejectsBadCommandLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// A player's session through the driver: a board of one pair set in the store, the pair
+// tapped, the win overlay, and on to the next level.
+TEST(DriverTest, PlaysALevelToTheWinOverlayAndOnToTheNextLevel) {
+    std::string script =
+        "seed 5\n"
+        "store set one string yes\nstore set newgames int 0\nstore set new int 0\n"
+        "store set level int 1\nstore set money int 0\nstore set timer1 float 300\n"
+        "store set timer2 float 5\nstore set combo int 0\n"
+        "store set active00 int 1\nstore set icon00 int 4\n"
+        "store set active01 int 1\nstore set icon01 int 4\n"
+        "scene Game\ntap cell00\ntap cell01\nwait 0.5\ndump winlayer\n"
+        "store get level\ntap B_next_W\nframes 2\ndump Game\n";
+    ScriptRun r = runScript(script);
+    ASSERT_EQ(r.status, 0);
+    const json& win = r.lines[r.lines.size() - 5];
+    EXPECT_EQ(win["name"], "winlayer");
+    EXPECT_EQ(win["active"], true);
+    EXPECT_EQ(r.lines[r.lines.size() - 4]["value"], 2);
+    const json& game = r.lines.back();
+    const json* fields = nullptr;
+    for (const auto& c : game["components"])
+        if (c["type"] == "Game") fields = &c["fields"];
+    ASSERT_NE(fields, nullptr);
+    EXPECT_EQ((*fields)["LEVEL"], 2);
+    EXPECT_EQ((*fields)["SCORE"], 10);
+    EXPECT_EQ((*fields)["tim_count"], 295.0);
+    EXPECT_EQ((*fields)["play_on"], true);
+}
+
+}  // namespace
