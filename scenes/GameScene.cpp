@@ -17,6 +17,7 @@
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
 #include "level/Lose.h"
+#include "level/Pause.h"
 #include "level/Win.h"
 #include "scenes/Common.h"
 #include "scenes/GameScene.h"
@@ -149,6 +150,7 @@ void pauseOverlay(World& w, Game* g) {
                 {"B_restart_P", "ui/btn_restart", 1.3f, -1.1f}};
     for (const auto& b : list)
         button(w, b.name, b.image, layer, {b.x, b.y, 0}, 0.9f, kOverlay + 2);
+    layer->addComponent<Pause>()->pauselayer = layer;
     g->pauselayer = layer;
 }
 

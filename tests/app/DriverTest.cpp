@@ -144,3 +144,33 @@ TEST(DriverTest, PlaysALevelToTheWinOverlayAndOnToTheNextLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// From the very first start through the menu into a game, pause, back to the menu,
+// continue, and quit with Escape.
+TEST(DriverTest, FirstStartToGamePauseMenuContinueAndQuit) {
+    std::string script =
+        "seed 9\nscene Menu\nstore get newgames\n"
+        "tap B_play\nframes 2\nwait 3\ntap B_pause\nframes 1\nstore get timer1\n"
+        "tap B_menu_P\nframes 2\ndump Menu\nstore get newgames\n"
+        "tap B_play\nframes 2\ndump Game\n"
+        "key escape\nframes 1\ntap B_menu_P\nframes 2\nkey escape\nframes 5\n";
+    ScriptRun r = runScript(script);
+    EXPECT_EQ(r.status, 0);
+    ASSERT_GE(r.lines.size(), 20u);
+    EXPECT_EQ(r.lines[2]["value"], 1);  // the first run's defaults
+    double saved = r.lines[8]["value"].get<double>();
+    EXPECT_LT(saved, 300);
+    EXPECT_GT(saved, 296);
+    EXPECT_EQ(r.lines[11]["name"], "Menu");
+    EXPECT_EQ(r.lines[12]["value"], 0);
+    const json* fields = nullptr;
+    for (const auto& c : r.lines[15]["components"])
+        if (c["type"] == "Game") fields = &c["fields"];
+    ASSERT_NE(fields, nullptr);
+    EXPECT_NEAR((*fields)["timer1"].get<double>(), saved, 0.1);  // the same game goes on
+    EXPECT_EQ(r.lines.back(), (json{{"quit", true}}));
+}
+
+}  // namespace

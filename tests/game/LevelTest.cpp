@@ -339,8 +339,14 @@ TEST_F(LevelTest, TheClockStandsStillWhilePaused) {
     float t = game()->timer1;
     waitSeconds(2);
     EXPECT_EQ(game()->timer1, t);
-    escape();  // the game screen ignores the key while the time scale is 0
-    EXPECT_TRUE(shown("pauselayer"));
+    // One press closes the overlay; the game screen, which ticks first and ignores the
+    // key while the time scale is 0, does not reopen it.
+    escape();
+    EXPECT_FALSE(shown("pauselayer"));
+    EXPECT_EQ(world.time.timeScale, 1);
+    frames(1);
+    EXPECT_FALSE(shown("pauselayer"));
+    EXPECT_LT(game()->timer1, t);
 }
 
 }  // namespace

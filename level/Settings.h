@@ -1,0 +1,13 @@
+// The settings overlay of the main menu: sound and music switches and a back button;
+// Escape closes it.
+#pragma once
+#include "framework/MScene.h"
+
+class Settings : public eng::ComponentT<Settings, MScene> {
+  public:
+    eng::Ref<eng::GameObject> settingsLayer;
+
+    void InitGui() override;
+    void update() override;
+    void fields(eng::FieldVisitor& v) override;
+};

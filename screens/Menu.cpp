@@ -1,0 +1,128 @@
+#include "screens/Menu.h"
+
+#include <vector>
+
+#include "audio/MMusic.h"
+#include "audio/MSound.h"
+#include "data/Keys.h"
+#include "data/LocalizationText.h"
+#include "data/Localize.h"
+#include "engine/World.h"
+#include "engine/base/Log.h"
+#include "framework/MButton.h"
+#include "framework/MLabel.h"
+
+using namespace eng;
+
+namespace {
+// Length in UTF-16 code units: characters beyond the basic plane count twice.
+int utf16Length(const std::string& s) {
+    int n = 0;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int len = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        n += len == 4 ? 2 : 1;
+        i += size_t(len);
+    }
+    return n;
+}
+}  // namespace
+
+std::string Menu::createQuestionString(const std::string& question, int l) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (size_t at; (at = question.find(' ', start)) != std::string::npos; start = at + 1)
+        pieces.push_back(question.substr(start, at - start));
+    pieces.push_back(question.substr(start));
+    std::string result;
+    int count = 0;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        result += pieces[k] + " ";
+        count += utf16Length(pieces[k]) + 1;
+        if (k + 1 < pieces.size() && utf16Length(pieces[k + 1]) + count > l) {
+            result += "\n";
+            count = 0;
+        }
+    }
+    return result;
+}
+
+void Menu::writeFirstRunDefaults() {
+    SettingsStore& st = World::current().store();
+    st.setString(Keys::one, "yes");
+    st.setInt(Keys::newgames, 1);
+    st.setInt(Keys::newLevel, 0);
+    st.setInt(Keys::money, 0);
+    st.setInt(Keys::moneyr, 0);
+    st.setInt(Keys::levelr, 0);
+    st.setInt(Keys::level, 1);
+    st.setFloat(Keys::timer1, 300.0f);
+    st.setFloat(Keys::timer2, 5.0f);
+    st.setInt(Keys::combo, 0);
+    for (int i = 0; i < 7; ++i)
+        for (int j = 0; j < 10; ++j) {
+            st.setInt(Keys::active(i, j), 1);
+            st.setInt(Keys::icon(i, j), 1);
+        }
+}
+
+void Menu::InitGui() {
+    require(settingsLayer.get(), "settingsLayer")->setActive(false);
+    help_one_open = true;
+    SettingsStore& st = world().store();
+    getLabel("L_record")->text(std::to_string(st.getInt(Keys::moneyr)));
+    if (!st.hasKey(Keys::one)) writeFirstRunDefaults();
+    getButton("B_play")->onClick = [this](MButton*) {
+        getSound("Click")->play();
+        world().loadScene("Game");
+    };
+    getButton("B_setting")->onClick = [this](MButton*) {
+        getSound("Click")->play();
+        settingsLayer->setActive(true);
+        isSettings = true;
+    };
+    getButton("B_help")->onClick = [this](MButton*) { openHelp(); };
+    require(require(B_back_h.get(), "B_back_h")->getComponent<MButton>(), "button of B_back_h")
+        ->onClick = [this](MButton*) {
+        getSound("Click")->play();
+        require(helpLayer.get(), "helpLayer")->setActive(false);
+        isHelp = false;
+    };
+    if (auto* music = world().findFirst<MMusic>()) music->play();
+}
+
+void Menu::openHelp() {
+    getSound("Click")->play();
+    require(helpLayer.get(), "helpLayer")->setActive(true);
+    isHelp = true;
+    if (!help_one_open) return;
+    help_one_open = false;
+    MLabel* help = getLabel("L_help");
+    Localize::instance().Translate(help);
+    const std::string& code = LocalizationText::GetLanguage();
+    int l = (code == "JP" || code == "KO" || code == "CH") ? 15 : 20;
+    help->text(createQuestionString(help->text(), l));
+}
+
+void Menu::update() {
+    World& w = world();
+    if (w.time.timeScale == 0) return;
+    if (w.input.escapeDown() && !isSettings && !isHelp) {
+        Log::line("quit");
+        w.platform.quit();
+    }
+    if (w.input.escapeDown() && isHelp) {
+        require(helpLayer.get(), "helpLayer")->setActive(false);
+        isHelp = false;
+    }
+}
+
+void Menu::fields(FieldVisitor& v) {
+    MScene::fields(v);
+    v.field("settingsLayer", settingsLayer);
+    v.field("helpLayer", helpLayer);
+    v.field("B_back_h", B_back_h);
+    v.field("help_one_open", help_one_open);
+    v.field("isSettings", isSettings);
+    v.field("isHelp", isHelp);
+}

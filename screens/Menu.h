@@ -1,0 +1,30 @@
+// The main menu ("Menu"): play, settings, help and the best money; Escape quits unless
+// an overlay is open. On the very first run it writes the defaults of every key the
+// game screen reads, so the first play starts a new game.
+#pragma once
+#include <string>
+
+#include "framework/VLab.h"
+
+class Menu : public eng::ComponentT<Menu, VLab> {
+  public:
+    eng::Ref<eng::GameObject> settingsLayer;
+    eng::Ref<eng::GameObject> helpLayer;
+    eng::Ref<eng::GameObject> B_back_h;
+    bool help_one_open = true;
+    static inline bool isSettings = false;
+    static inline bool isHelp = false;
+
+    void InitGui() override;
+    void update() override;
+    void fields(eng::FieldVisitor& v) override;
+
+    // Wraps a text into lines of about l characters (UTF-16 code units): every piece is
+    // followed by a space, and a break comes after the space when the next piece would
+    // pass l; a piece longer than l stays whole.
+    static std::string createQuestionString(const std::string& question, int l);
+    static void writeFirstRunDefaults();
+
+  private:
+    void openHelp();
+};
