@@ -174,3 +174,20 @@ TEST(DriverTest, FirstStartToGamePauseMenuContinueAndQuit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DriverTest, LanguageOfTheDevice) {
+    std::string script = "scene Menu\ntap B_setting\nframes 2\ndump L_settings\n";
+    for (auto [lang, want] :
+         {std::pair{"German", "Einstellungen"}, std::pair{"Swedish", "Settings"}}) {
+        ScriptRun r = runScript(std::string("lang ") + lang + "\n" + script);
+        ASSERT_EQ(r.status, 0) << lang;
+        std::string shown;
+        for (const auto& c : r.lines.back()["components"])
+            if (c["type"] == "TextMesh") shown = c["fields"]["text"];
+        EXPECT_EQ(shown, want) << lang;
+    }
+}
+
+}  // namespace
