@@ -84,6 +84,11 @@ void Game::InitGui() {
 void Game::update() {
     World& w = world();
     if (w.time.timeScale == 0) return;
+    // Leaving the window (or closing it) saves the game as the pause button does.
+    if (w.input.focusLost() && !shown(winlayer) && !shown(loselayer)) {
+        pauseAndSave();
+        return;
+    }
     if (play_on) {
         float dt = w.time.deltaTime;
         timer1 -= dt;

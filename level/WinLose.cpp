@@ -48,6 +48,8 @@ void Win::InitGui() {
 }
 
 void Win::update() {
+    // Leaving the window keeps the win: the next start deals the next level afresh.
+    if (world().input.focusLost()) leaveWonLevel();
     if (!world().input.escapeDown()) return;
     leaveWonLevel();
     AdmobController::SceneLoading();

@@ -233,3 +233,33 @@ TEST_F(LevelEndTest, EveryWayOutOfTheLoseOverlayStartsANewGame) {
 }
 
 }  // namespace
+
+namespace {
+
+class FocusTest : public LevelEndTest {};
+
+TEST_F(FocusTest, LosingFocusDuringPlaySavesAndOpensThePause) {
+    savedGame(kStuck, 4, 1200);
+    startGame();
+    layBoard(kLastPair);
+    tapCell(0, 0);
+    tapCell(0, 1);
+    world.input.queueFocusLost();
+    frames(1);
+    EXPECT_TRUE(shown("pauselayer"));
+    EXPECT_EQ(world.time.timeScale, 0);
+    EXPECT_EQ(store().getInt(Keys::money), 1210);
+    EXPECT_EQ(store().getInt(Keys::active(0, 0)), 0);
+}
+
+TEST_F(FocusTest, LosingFocusOnTheWinOverlayKeepsTheWin) {
+    playLevel(3, 840);
+    clearBoard();
+    world.input.queueFocusLost();
+    frames(1);
+    EXPECT_FALSE(shown("pauselayer"));
+    EXPECT_EQ(store().getInt(Keys::newLevel), 1);
+    EXPECT_EQ(store().getInt(Keys::level), 4);
+}
+
+}  // namespace
