@@ -11,6 +11,7 @@
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/base/Log.h"
+#include "framework/VToast.h"
 
 using nlohmann::json;
 using namespace eng;
@@ -209,6 +210,10 @@ bool Driver::run(const std::string& line) {
         } else {
             error("dump: no active object '" + w[1] + "'");
         }
+    } else if (cmd == "toast" && args >= 1) {
+        VToast::ShowToast(restAfter(line, 1));
+        frames(1);
+        ok("toast");
     } else if (cmd == "log" && args == 0) {
         out_ << json{{"log", Log::takeNew()}}.dump() << "\n";
     } else if (cmd == "screenshot" && args == 1) {

@@ -191,3 +191,19 @@ TEST(DriverTest, LanguageOfTheDevice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DriverTest, ToastAndShadowedLabelShowInTheDump) {
+    ScriptRun r = runScript("scene Menu\ntoast Hello there\ndump Toast\ndump L_title\n");
+    ASSERT_EQ(r.status, 0);
+    const json& toast = r.lines[2];
+    EXPECT_EQ(toast["name"], "Toast");
+    const json* text = findObject(toast["children"], "text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ((*text)["components"][1]["fields"]["text"], "Hello there");
+    const json& title = r.lines[3];
+    EXPECT_NE(findObject(title["children"], "L_title(sh)"), nullptr);
+}
+
+}  // namespace
