@@ -37,6 +37,30 @@ std::string restAfter(const std::string& line, int count) {
     return at == std::string::npos ? "" : line.substr(at);
 }
 
+// Keys the driver can press: the back key, the keyboard-play keys, and losing focus.
+const std::pair<const char*, int> kKeys[] = {
+    {"escape", -1},         {"left", int(Key::Left)}, {"right", int(Key::Right)},
+    {"up", int(Key::Up)},   {"down", int(Key::Down)}, {"enter", int(Key::Enter)},
+    {"tab", int(Key::Tab)}, {"focus-lost", -2}};
+
+bool keyOf(const std::string& name) {
+    for (auto& [n, k] : kKeys)
+        if (name == n) return true;
+    return false;
+}
+
+void queueKey(Input& in, const std::string& name) {
+    for (auto& [n, k] : kKeys) {
+        if (name != n) continue;
+        if (k == -1)
+            in.queueEscape();
+        else if (k == -2)
+            in.queueFocusLost();
+        else
+            in.queueKey(Key(k));
+    }
+}
+
 bool toInt(const std::string& s, long long& v) {
     try {
         size_t used = 0;
@@ -198,8 +222,8 @@ bool Driver::run(const std::string& line) {
         world_.input.queuePointer(type, toScreen(fx, fy));
         frames(1);
         ok(cmd);
-    } else if (cmd == "key" && args == 1 && w[1] == "escape") {
-        world_.input.queueEscape();
+    } else if (cmd == "key" && args == 1 && keyOf(w[1])) {
+        queueKey(world_.input, w[1]);
         frames(1);
         ok("key");
     } else if (cmd == "dump" && args <= 1) {

@@ -8,6 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
+#include "framework/ButtonFocus.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
 #include "framework/MSprite.h"
@@ -105,6 +106,14 @@ GameObject* panel(World& w, GameObject* layer, int order, float scale) {
     GameObject* p = sprite(w, layer->name + "_panel", "ui/panel", layer, {0, 0, 0}, "ui", order);
     p->localScale = {scale, scale, 1};
     return p;
+}
+
+void buttonFocus(World& w) {
+    GameObject* keys = w.createObject("keyboard_focus");
+    GameObject* glow = sprite(w, "focus_marker", "ui/dot_active", keys, {}, "ui", 0);
+    glow->getComponent<SpriteRenderer>()->color = {1, 1, 0.55f, 0.85f};
+    glow->setActive(false);
+    keys->addComponent<ButtonFocus>()->marker = glow;
 }
 
 }  // namespace scene

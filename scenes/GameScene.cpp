@@ -11,6 +11,7 @@
 #include "board/CREATE_M.h"
 #include "board/GL.h"
 #include "board/Game.h"
+#include "board/KeyboardPlay.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
@@ -262,6 +263,14 @@ void buildGame(World& w) {
 
     hud(w, g);
     bonuses(w);
+    // Keyboard play: a soft highlight over the cell the arrow keys point at.
+    GameObject* keys = w.createObject("keyboard_play");
+    GameObject* mark = sprite(w, "cell_highlight", "ui/white", keys, {}, "Default", 3);
+    mark->getComponent<SpriteRenderer>()->color = {1, 0.93f, 0.35f, 0.45f};
+    mark->localScale = {8.4f, 8.4f, 1};  // 0.67 units over the 0.08-unit image
+    mark->setActive(false);
+    keys->addComponent<KeyboardPlay>()->highlight = mark;
+    buttonFocus(w);
     sounds(w, g);
     noMovesLayer(w, g);
     pauseOverlay(w, g);

@@ -98,6 +98,7 @@ void buildMenu(World& w) {
     menu->helpLayer = helpLayer(w, menu);
     menu->settingsLayer = settingsLayer(w);
     music(w);
+    buttonFocus(w);
 }
 
 }  // namespace scene

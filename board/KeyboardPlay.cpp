@@ -1,0 +1,53 @@
+#include "board/KeyboardPlay.h"
+
+#include <algorithm>
+
+#include "board/GL.h"
+#include "board/Game.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/World.h"
+#include "framework/ButtonFocus.h"
+
+using namespace eng;
+
+void KeyboardPlay::update() {
+    World& w = world();
+    Game* g = Game::instance.get();
+    GameObject* h = highlight.get();
+    if (!g || !h || g->m_ob.rows() == 0) return;
+    // Only when a tap at the cell would reach the board.
+    GameObject* cell = g->m_ob(row, col).get();
+    Vec3 at = cell ? cell->position() : Vec3{};
+    BoxCollider2D* top = w.colliderAt({at.x, at.y});
+    bool blocked = w.time.timeScale == 0 || (top && !top->gameObject()->getComponent<GL>());
+    int dc = w.input.keyDown(Key::Right) - w.input.keyDown(Key::Left);
+    int dr = w.input.keyDown(Key::Down) - w.input.keyDown(Key::Up);
+    if ((dc || dr) && !blocked) {
+        if (shown) {
+            col = std::clamp(col + dc, 0, g->x_size - 1);
+            row = std::clamp(row + dr, 0, g->y_size - 1);
+        }
+        shown = true;
+        if (auto* f = w.findFirst<ButtonFocus>()) f->active = false;  // Enter is ours now
+    }
+    if (shown && !blocked && w.input.keyDown(Key::Enter)) {
+        auto* focus = w.findFirst<ButtonFocus>();
+        if (!focus || !focus->active)
+            if (GameObject* c = g->m_ob(row, col).get())
+                if (auto* gl = c->getComponent<GL>();
+                    gl && gl->active_on && c->getComponent<BoxCollider2D>()->enabled())
+                    gl->onPointerDown();
+    }
+    h->setActive(shown && !blocked);
+    if (GameObject* c = g->m_ob(row, col).get()) {
+        Vec3 p = c->position();
+        h->setPosition({p.x, p.y, p.z});
+    }
+}
+
+void KeyboardPlay::fields(FieldVisitor& v) {
+    v.field("highlight", highlight);
+    v.field("row", row);
+    v.field("col", col);
+    v.field("shown", shown);
+}

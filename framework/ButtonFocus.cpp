@@ -1,0 +1,75 @@
+#include "framework/ButtonFocus.h"
+
+#include <algorithm>
+
+#include "engine/BoxCollider2D.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "framework/MButton.h"
+
+using namespace eng;
+
+std::vector<MButton*> ButtonFocus::reachable() const {
+    std::vector<MButton*> out;
+    World& w = world();
+    for (auto* b : w.findAll<MButton>()) {
+        auto* col = b->gameObject()->getComponent<BoxCollider2D>();
+        if (!col || !col->enabled()) continue;
+        auto* r = b->gameObject()->getComponent<SpriteRenderer>();
+        // Invisible buttons are not offered to the keyboard.
+        if (r && r->color.a * r->materialColor.a < 0.05f) continue;
+        Vec3 c = col->bounds().center();
+        if (w.colliderAt({c.x, c.y}) == col) out.push_back(b);
+    }
+    return out;
+}
+
+void ButtonFocus::press(MButton* b) {
+    b->onPointerDown();
+    b->onPointerUp();
+}
+
+void ButtonFocus::update() {
+    World& w = world();
+    bool tab = w.input.keyDown(Key::Tab);
+    bool enter = w.input.keyDown(Key::Enter);
+    if (tab) {
+        auto list = reachable();
+        if (!list.empty()) {
+            auto it = std::find(list.begin(), list.end(),
+                                focused ? focused->getComponent<MButton>() : nullptr);
+            MButton* next = (it == list.end() || it + 1 == list.end()) ? list.front() : *(it + 1);
+            focused = next->gameObject();
+            active = true;
+        }
+    } else if (enter && active) {
+        auto list = reachable();
+        MButton* b = focused ? focused->getComponent<MButton>() : nullptr;
+        if (b && std::find(list.begin(), list.end(), b) != list.end()) press(b);
+    }
+    GameObject* m = marker.get();
+    if (!m) return;
+    MButton* b = focused ? focused->getComponent<MButton>() : nullptr;
+    auto list = active && b ? reachable() : std::vector<MButton*>{};
+    bool show = b && std::find(list.begin(), list.end(), b) != list.end();
+    m->setActive(show);
+    if (show) {
+        auto* col = b->gameObject()->getComponent<BoxCollider2D>();
+        Bounds bb = col->bounds();
+        m->setPosition({bb.center().x, bb.center().y, 0});
+        float side = std::max(bb.width(), bb.height()) * 1.25f;
+        if (auto* mr = m->getComponent<SpriteRenderer>())
+            if (auto* br = b->gameObject()->getComponent<SpriteRenderer>()) {
+                float image = mr->sprite ? mr->sprite->sizeInUnits().x : 1.0f;
+                m->localScale = {side / image, side / image, 1};
+                mr->sortingLayerName = br->sortingLayerName;
+                mr->sortingOrder = br->sortingOrder - 1;
+            }
+    }
+}
+
+void ButtonFocus::fields(FieldVisitor& v) {
+    v.field("marker", marker);
+    v.field("focused", focused);
+    v.field("active", active);
+}
