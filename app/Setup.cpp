@@ -8,6 +8,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "scenes/Scenes.h"
+#ifdef PAIRLINK_HAS_SDL
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/Offscreen.h"
+#endif
 
 #ifndef PAIRLINK_ASSETS_DIR
 #define PAIRLINK_ASSETS_DIR "assets"
@@ -27,6 +31,13 @@ int runHeadless(const Options& o) {
     eng::World world;
     setUpWorld(world, o);
     Driver driver(world, std::cout);
+#ifdef PAIRLINK_HAS_SDL
+    // Text measures with the font it is drawn with, so screenshots match the bounds.
+    eng::sdl::FontLibrary::installTextMeasurer();
+    driver.screenshot = [&world](const std::string& file, std::string& error) {
+        return eng::sdl::screenshot(world, file, error);
+    };
+#endif
     if (o.script.empty()) {
         // No script: start the first scene, run a second of play, quit.
         driver.run("scene " + o.scene);

@@ -3,6 +3,9 @@
 
 #include "app/Options.h"
 #include "app/Setup.h"
+#ifdef PAIRLINK_HAS_SDL
+#include "app/Desktop.h"
+#endif
 
 int main(int argc, char** argv) {
     std::string error;
@@ -15,6 +18,8 @@ int main(int argc, char** argv) {
         std::cout << usageText();
         return 0;
     }
-    // The desktop window comes with the SDL backend; until then the game runs headless.
+#ifdef PAIRLINK_HAS_SDL
+    if (!options->headless) return runDesktop(*options);
+#endif
     return runHeadless(*options);
 }

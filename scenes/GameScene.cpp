@@ -50,21 +50,21 @@ GameObject* cellTemplate(World& w, GameObject* templates) {
 }
 
 void hud(World& w, Game* g) {
+    // Top left: the level as a caption over its number, then the money by its coin.
     LabelStyle big{40, kWhite, false, true};
-    LabelStyle caption{30, kWhite, true, true};
-    caption.maxWidth = 2.2f;
+    LabelStyle caption{24, kWhite, true, true};
+    caption.maxWidth = 1.3f;
     GameObject* lvl = label(w, "L_level_t", "Level", nullptr, {}, caption)->gameObject();
-    lvl->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
-    align(lvl, AligmentType::TOP_LEFT, {24, -12});
-    label(w, "L_level", "1", nullptr, {}, big)->gameObject();
-    align(w.find("L_level"), AligmentType::TOP_LEFT, {30, -46});
+    align(lvl, AligmentType::TOP_LEFT, {28, -10});
+    GameObject* num = label(w, "L_level", "1", nullptr, {}, big)->gameObject();
+    align(num, AligmentType::TOP_LEFT, {52, -38});
 
     GameObject* coin = sprite(w, "coin", "ui/coin", nullptr, {}, "ui", kHud + 1);
     coin->addComponent<MUIComponent>();
-    align(coin, AligmentType::TOP_LEFT, {120, -44});
+    align(coin, AligmentType::TOP_LEFT, {150, -30});
     GameObject* money = label(w, "L_money", "0", nullptr, {}, big)->gameObject();
     money->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
-    align(money, AligmentType::TOP_LEFT, {168, -44});
+    align(money, AligmentType::TOP_LEFT, {196, -28});
 
     // The bars shrink from their left end: their images pivot there.
     GameObject* frame = sprite(w, "bar_frame", "ui/bar_frame", nullptr, {}, "ui", kHud);
@@ -114,15 +114,17 @@ void bonuses(World& w) {
                 {"s_bonus2", "ui/bonus_bomb", "2000", -65},
                 {"s_bonus3", "ui/bonus_time", "3000", 65},
                 {"s_bonus4", "ui/bonus_shuffle", "3000", 195}};
-    LabelStyle price{24, kInk, false};
+    // The price sits in the badge beside its coin (the badge's space is 44 x 20 of the
+    // button's 110 design pixels, 10 right of and 40 below its centre).
+    constexpr float scale = 0.8f;
+    LabelStyle price{17, kInk, false};
     price.order = kHud + 3;
     for (const auto& b : list) {
-        MButton* btn = button(w, b.name, b.image, nullptr, {}, 0.75f, kHud + 1);
-        align(btn->gameObject(), AligmentType::BOTTOM_CENTER, {b.x, 6});
-        // The price sits in the badge, right of its coin; the label is not scaled.
+        MButton* btn = button(w, b.name, b.image, nullptr, {}, scale, kHud + 1);
+        align(btn->gameObject(), AligmentType::BOTTOM_CENTER, {b.x, 4});
         MLabel* l = label(w, std::string(b.name) + "_price", b.price, btn->gameObject(),
-                          {0.13f, -0.4f, 0}, price);
-        l->gameObject()->localScale = {1 / 0.75f, 1 / 0.75f, 1};
+                          {0.12f, -0.40f, 0}, price);
+        l->gameObject()->localScale = {1 / scale, 1 / scale, 1};
     }
     // Two invisible buttons in the bottom corners switch on free bonuses.
     for (auto [name, type] : {std::pair{"god1", AligmentType::BOTTOM_LEFT},

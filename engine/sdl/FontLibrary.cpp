@@ -1,0 +1,166 @@
+#include "engine/sdl/FontLibrary.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+
+#include "engine/TextMesh.h"
+#include "engine/base/Log.h"
+
+namespace eng::sdl {
+
+namespace {
+// Opened sizes and measured texts are few in play; the bounds only stop runaway growth.
+constexpr size_t kMaxOpenSizes = 64;
+constexpr size_t kMaxMeasured = 8192;
+
+bool sameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+}  // namespace
+
+FontLibrary::Face FontLibrary::find(const std::string& family) {
+    Face face;
+    // A configuration of our own, freed after the look-up: the library-wide one is
+    // never freed, and the font is looked up once.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return face;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPattern* match = nullptr;
+    if (pattern) {
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result;
+        match = FcFontMatch(config, pattern, &result);
+        FcPatternDestroy(pattern);
+    }
+    if (!match) {
+        FcConfigDestroy(config);
+        return face;
+    }
+    bool named = false;
+    FcChar8* s = nullptr;
+    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &s) == FcResultMatch; ++i)
+        named = named || sameName(reinterpret_cast<const char*>(s), family);
+    if (named && FcPatternGetString(match, FC_FILE, 0, &s) == FcResultMatch) {
+        face.file = reinterpret_cast<const char*>(s);
+        int index = 0;
+        if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
+    }
+    FcPatternDestroy(match);
+    FcConfigDestroy(config);
+    return face;
+}
+
+FontLibrary::FontLibrary(const std::string& file, int faceIndex)
+    : file_(file), faceIndex_(faceIndex) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!file.empty() && in) {
+        data_.resize(size_t(in.tellg()));
+        in.seekg(0);
+        if (!in.read(data_.data(), std::streamsize(data_.size()))) data_.clear();
+    }
+    if (data_.empty()) {
+        Log::line(std::string("Font '") + kFamily + "' not found" +
+                  (file.empty() ? "" : " at " + file) +
+                  " (install fonts-wqy-microhei); text will not be drawn");
+        return;
+    }
+    ttfStarted_ = TTF_Init() == 0;
+    if (!ttfStarted_ || !font(16)) {
+        Log::line(std::string("Font ") + file + " cannot be opened: " + TTF_GetError() +
+                  "; text will not be drawn");
+        data_.clear();
+    }
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [size, f] : fonts_)
+        TTF_CloseFont(f);
+    if (ttfStarted_) TTF_Quit();
+}
+
+FontLibrary& FontLibrary::shared() {
+    // Never destroyed: the measurer can be called from other static destructors.
+    static FontLibrary* lib = [] {
+        Face face = find(kFamily);
+        return new FontLibrary(face.file, face.index);
+    }();
+    return *lib;
+}
+
+void FontLibrary::installTextMeasurer() {
+    FontLibrary& lib = shared();
+    if (!lib.available()) return;  // the estimate stays
+    TextMesh::measurer() = [&lib](const std::string& text, int fontSize) {
+        return lib.measure(text, fontSize);
+    };
+}
+
+std::vector<std::string_view> FontLibrary::splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    for (;;) {
+        size_t end = text.find('\n', start);
+        std::string_view line =
+            text.substr(start, end == std::string_view::npos ? end : end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+TTF_Font* FontLibrary::font(int pixelSize) {
+    if (data_.empty()) return nullptr;
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
+    if (fonts_.size() >= kMaxOpenSizes) {
+        // Drop the largest size: big texts are rare, small ones are the interface's.
+        TTF_CloseFont(std::prev(fonts_.end())->second);
+        fonts_.erase(std::prev(fonts_.end()));
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(data_.data(), int(data_.size()));
+    TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, faceIndex_) : nullptr;
+    if (f) fonts_[pixelSize] = f;
+    return f;
+}
+
+int FontLibrary::lineSkip(int pixelSize) {
+    TTF_Font* f = font(pixelSize);
+    return f ? TTF_FontLineSkip(f) : 0;
+}
+
+Vec2 FontLibrary::measure(const std::string& text, int fontSize) {
+    if (fontSize < 1) return {0, 0};
+    TTF_Font* f = font(fontSize);
+    if (!f) return TextMesh::estimate(text, fontSize);
+    std::string key = text;
+    key += '\x1f';
+    key += std::to_string(fontSize);
+    if (auto it = measured_.find(key); it != measured_.end()) return it->second;
+    auto lines = splitLines(text);
+    int widest = 0;
+    std::string line;
+    for (auto l : lines) {
+        line.assign(l);
+        int w = 0, h = 0;
+        if (!line.empty() && TTF_SizeUTF8(f, line.c_str(), &w, &h) == 0)
+            widest = std::max(widest, w);
+    }
+    // Sizes above the cap are stretched from the cap, so they measure as at the cap.
+    float px = float(std::min(fontSize, kMaxPixelSize));
+    Vec2 em{float(widest) / px, float(lines.size()) * float(TTF_FontLineSkip(f)) / px};
+    if (measured_.size() >= kMaxMeasured) measured_.clear();
+    measured_.emplace(std::move(key), em);
+    return em;
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,63 @@
+// The game's one font (WenQuanYi Micro Hei, found through fontconfig; it covers every
+// language the game speaks) opened at each pixel size asked for, and text measured with
+// it. Without the font nothing is opened: text measures with TextMesh::estimate and
+// is not drawn. Single-threaded, like the rest of the engine.
+#pragma once
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace eng::sdl {
+
+class FontLibrary {
+  public:
+    static constexpr const char* kFamily = "WenQuanYi Micro Hei";
+    // Sizes above this are drawn by stretching, so a huge text cannot exhaust memory.
+    static constexpr int kMaxPixelSize = 512;
+
+    // An empty or unreadable file leaves the library without a font (logged).
+    explicit FontLibrary(const std::string& file, int faceIndex = 0);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // The process-wide library of the game's font, opened on first use and kept to the
+    // end of the run (the text measurer may be asked at any time).
+    static FontLibrary& shared();
+    // Makes TextMesh and UIText measure with the shared library.
+    static void installTextMeasurer();
+    struct Face {
+        std::string file;
+        int index = 0;
+    };
+    // The file of a font family through fontconfig; an empty file when the best match
+    // is another family (fontconfig always offers some font).
+    static Face find(const std::string& family);
+    // The text's lines, split at '\n' (a trailing '\r' dropped).
+    static std::vector<std::string_view> splitLines(std::string_view text);
+
+    bool available() const { return !data_.empty(); }
+    const std::string& file() const { return file_; }
+    // The font at a pixel size (clamped to 1..kMaxPixelSize); null without the font.
+    TTF_Font* font(int pixelSize);
+    // Distance between baselines of two lines, in pixels.
+    int lineSkip(int pixelSize);
+    // Size in ems: the widest line / fontSize, and lines x line skip / fontSize.
+    Vec2 measure(const std::string& text, int fontSize);
+
+  private:
+    std::string file_;
+    int faceIndex_ = 0;
+    std::vector<char> data_;  // the font file, shared by every opened size
+    std::map<int, TTF_Font*> fonts_;
+    std::unordered_map<std::string, Vec2> measured_;
+    bool ttfStarted_ = false;
+};
+
+}  // namespace eng::sdl

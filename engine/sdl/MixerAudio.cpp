@@ -1,0 +1,138 @@
+#include "engine/sdl/MixerAudio.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/base/Log.h"
+
+namespace eng::sdl {
+
+namespace {
+// Enough for every effect of a busy moment; more are added when all are taken.
+constexpr int kMaxChannels = 256;
+
+int mixerVolume(float v) {
+    return int(std::lround(clamp01(v) * MIX_MAX_VOLUME));
+}
+}  // namespace
+
+MixerAudio::MixerAudio(int channels) {
+    static bool reported = false;
+    bool sdl = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    open_ = sdl && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    if (!open_) {
+        if (!reported) Log::line(std::string("Sound is off: cannot open audio: ") + SDL_GetError());
+        reported = true;
+        if (sdl) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    owners_.resize(size_t(Mix_AllocateChannels(channels)));
+}
+
+MixerAudio::~MixerAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [file, c] : chunks_)
+        if (c) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudio::chunk(const std::string& file) {
+    if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
+    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    if (!c) Log::line("Sound " + file + " cannot be played: " + Mix_GetError());
+    chunks_[file] = c;  // a failure is remembered, so it is reported once
+    return c;
+}
+
+bool MixerAudio::owns(const AudioSource& s) const {
+    return s.channel >= 0 && s.channel < int(owners_.size()) &&
+           owners_[size_t(s.channel)].get() == &s;
+}
+
+void MixerAudio::release(int ch) {
+    if (AudioSource* old = owners_[size_t(ch)].get(); old && old->channel == ch) old->channel = -1;
+    owners_[size_t(ch)].reset();
+}
+
+int MixerAudio::freeChannel() {
+    // A paused sound still holds its channel (Mix_Playing counts it).
+    for (int ch = 0; ch < int(owners_.size()); ++ch)
+        if (!Mix_Playing(ch)) return ch;
+    if (int(owners_.size()) >= kMaxChannels) return -1;
+    int first = int(owners_.size());
+    owners_.resize(size_t(Mix_AllocateChannels(first * 2)));
+    return int(owners_.size()) > first ? first : -1;
+}
+
+void MixerAudio::play(AudioSource& s) {
+    if (!open_) return;
+    if (owns(s)) {
+        Mix_HaltChannel(s.channel);
+        release(s.channel);
+    }
+    s.channel = -1;
+    Mix_Chunk* c = s.clip ? chunk(s.clip->file) : nullptr;
+    if (!c) return;
+    int ch = freeChannel();
+    if (ch < 0) {
+        Log::line("Sound dropped: all " + std::to_string(owners_.size()) + " channels busy");
+        return;
+    }
+    release(ch);  // an ended sound's source forgets the channel
+    Mix_Volume(ch, mixerVolume(s.volume()));
+    if (Mix_PlayChannel(ch, c, s.loop ? -1 : 0) < 0) {
+        Log::line("Sound " + s.clip->file + " cannot be played: " + Mix_GetError());
+        return;
+    }
+    owners_[size_t(ch)] = &s;
+    s.channel = ch;
+}
+
+void MixerAudio::stop(AudioSource& s) {
+    if (owns(s)) {
+        Mix_HaltChannel(s.channel);
+        release(s.channel);
+    }
+    s.channel = -1;
+}
+
+void MixerAudio::pause(AudioSource& s) {
+    if (owns(s)) Mix_Pause(s.channel);
+}
+
+void MixerAudio::resume(AudioSource& s) {
+    if (owns(s)) Mix_Resume(s.channel);
+}
+
+void MixerAudio::volumeChanged(AudioSource& s) {
+    if (owns(s)) Mix_Volume(s.channel, mixerVolume(s.volume()));
+}
+
+void MixerAudio::update() {
+    for (int ch = 0; ch < int(owners_.size()); ++ch) {
+        if (!owners_[size_t(ch)]) {
+            // A source destroyed while its sound played takes the sound with it.
+            if (Mix_Playing(ch)) Mix_HaltChannel(ch);
+            owners_[size_t(ch)].reset();
+        } else if (!Mix_Playing(ch)) {
+            release(ch);
+        }
+    }
+}
+
+AudioSource* MixerAudio::owner(int ch) const {
+    return ch >= 0 && ch < int(owners_.size()) ? owners_[size_t(ch)].get() : nullptr;
+}
+
+int MixerAudio::busyChannels() const {
+    int n = 0;
+    for (auto& o : owners_)
+        n += o ? 1 : 0;
+    return n;
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,59 @@
+// Draws one frame of the running world (World::current()) into an SDL renderer whose
+// output is the world's screen size: the main camera's background, the world's
+// renderers in drawing order (sprites and world-space text), the canvas interface, and
+// last the overlays (an immediate-mode interface). Textures are cached per renderer,
+// so a Painter must not outlive its renderer.
+#pragma once
+#include <SDL.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/ImageCache.h"
+#include "engine/sdl/TextCache.h"
+
+namespace eng {
+class Camera;
+class Canvas;
+class SpriteRenderer;
+class TextMesh;
+class UIImage;
+class UIText;
+class World;
+struct Sprite;
+}  // namespace eng
+
+namespace eng::sdl {
+
+// Drawn after everything else, in list order.
+using Overlay = std::function<void(SDL_Renderer*)>;
+
+class Painter {
+  public:
+    explicit Painter(SDL_Renderer* renderer, FontLibrary& fonts = FontLibrary::shared());
+
+    void draw(World& world);
+    SDL_Renderer* renderer() const { return renderer_; }
+
+    std::vector<Overlay> overlays;
+
+  private:
+    void drawSprite(const SpriteRenderer& s, const Camera& cam);
+    void drawTextMesh(const TextMesh& t, const Camera& cam);
+    void drawImage(const UIImage& image, const Rect& rect);
+    void drawText(const UIText& text, const Rect& rect);
+    // A texture filling a rectangle of an object's local space.
+    void drawQuad(SDL_Texture* texture, const SDL_Rect* src, const Rect& local, const Affine& m,
+                  const Camera& cam, Color color);
+    bool spriteSource(const Sprite& sprite, SDL_Texture*& texture, SDL_Rect& src);
+
+    SDL_Renderer* renderer_;
+    FontLibrary& fonts_;
+    ImageCache images_;
+    TextCache texts_;
+    int screenWidth_ = 0, screenHeight_ = 0;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,132 @@
+// Sound on SDL_mixer with the dummy audio driver: channels follow their sources, an
+// ended sound frees its channel for good, loops keep going.
+#include <SDL.h>
+
+#include <set>
+
+#include "engine/sdl/MixerAudio.h"
+#include "tests/sdl/SdlTestSupport.h"
+
+using namespace eng;
+using namespace sdltest;
+
+namespace {
+
+class MixerAudioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(audio.isOpen());
+        world.audio = &audio;
+    }
+    void TearDown() override { world.audio = nullptr; }
+
+    AudioSource* source(std::shared_ptr<const AudioClipInfo> clip, bool loop = false) {
+        auto* s = world.createObject("sound")->addComponent<AudioSource>();
+        s->clip = std::move(clip);
+        s->loop = loop;
+        return s;
+    }
+    // Waits (real time, the mixer's clock) until the condition holds or 3 s pass.
+    bool waitFor(const std::function<bool()>& done) {
+        for (Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < 3000; SDL_Delay(5)) {
+            audio.update();
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    TempDir dir;
+    std::shared_ptr<const AudioClipInfo> blip = writeWAV(dir, "blip", 0.05f);
+    std::shared_ptr<const AudioClipInfo> tone = writeWAV(dir, "tone", 2.0f);
+    sdl::MixerAudio audio;
+    World world;
+};
+
+TEST_F(MixerAudioTest, ChannelFollowsPlayPauseResumeVolumeAndStop) {
+    AudioSource* s = source(tone);
+    s->setVolume(0.5f);
+    s->play();
+    int ch = s->channel;
+    ASSERT_GE(ch, 0);
+    EXPECT_EQ(audio.owner(ch), s);
+    EXPECT_TRUE(Mix_Playing(ch));
+    EXPECT_EQ(Mix_Volume(ch, -1), 64);
+    s->pause();
+    EXPECT_TRUE(Mix_Paused(ch));
+    s->unPause();
+    EXPECT_FALSE(Mix_Paused(ch));
+    s->setVolume(1);
+    EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME);
+    s->play();  // playing again restarts on a channel of its own
+    EXPECT_EQ(audio.busyChannels(), 1);
+    s->stop();
+    EXPECT_EQ(s->channel, -1);
+    EXPECT_EQ(audio.busyChannels(), 0);
+    EXPECT_FALSE(Mix_Playing(ch));
+}
+
+TEST_F(MixerAudioTest, EndedSoundFreesItsChannelAndNeverTouchesTheNextOne) {
+    AudioSource* first = source(blip);
+    first->play();
+    int ch = first->channel;
+    ASSERT_GE(ch, 0);
+    ASSERT_TRUE(waitFor([&] { return !Mix_Playing(ch); }));
+    EXPECT_EQ(first->channel, -1);
+    EXPECT_EQ(audio.owner(ch), nullptr);
+
+    // The engine still thinks the first one plays (no frame ran); its late calls must not
+    // reach the sound that now holds the channel.
+    AudioSource* next = source(tone);
+    next->play();
+    EXPECT_EQ(next->channel, ch);
+    first->pause();
+    first->setVolume(0);
+    first->stop();
+    EXPECT_TRUE(Mix_Playing(ch));
+    EXPECT_FALSE(Mix_Paused(ch));
+    EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME);
+    EXPECT_EQ(audio.owner(ch), next);
+}
+
+TEST_F(MixerAudioTest, LoopingSourceKeepsPlayingPastItsLength) {
+    AudioSource* music = source(blip, true);
+    music->play();
+    int ch = music->channel;
+    ASSERT_GE(ch, 0);
+    Uint32 start = SDL_GetTicks();
+    waitFor([&] { return !Mix_Playing(ch) || SDL_GetTicks() - start > 300; });  // six lengths
+    EXPECT_TRUE(Mix_Playing(ch));
+    EXPECT_EQ(audio.owner(ch), music);
+    EXPECT_EQ(music->channel, ch);
+}
+
+TEST_F(MixerAudioTest, ManySoundsGetChannelsOfTheirOwn) {
+    std::set<int> channels;
+    for (int i = 0; i < 40; ++i) {
+        AudioSource* s = source(tone);
+        s->play();
+        ASSERT_GE(s->channel, 0);
+        channels.insert(s->channel);
+    }
+    EXPECT_EQ(channels.size(), 40u);
+    EXPECT_EQ(audio.busyChannels(), 40);
+}
+
+TEST_F(MixerAudioTest, DestroyedSourceIsSilencedAndUnplayableClipIsSkipped) {
+    AudioSource* s = source(tone);
+    s->play();
+    int ch = s->channel;
+    world.destroy(s->gameObject());
+    audio.update();
+    EXPECT_FALSE(Mix_Playing(ch));
+
+    auto broken = std::make_shared<AudioClipInfo>();
+    broken->file = dir.file("missing.wav");
+    AudioSource* b = source(broken);
+    b->play();
+    b->play();
+    EXPECT_EQ(b->channel, -1);
+    EXPECT_EQ(audio.busyChannels(), 0);
+}
+
+}  // namespace
