@@ -31,8 +31,8 @@ GameObject* background(World& w, const std::string& image) {
     auto* r = bg->addComponent<SpriteRenderer>();
     r->sortingLayerName = "back";
     if (auto s = Sprite::load(image)) {
-        constexpr float fitted = 0.4693343f;
-        float ppu = std::min(s->rect.width * fitted / 16.8f, s->rect.height * fitted / 7.2f);
+        float ppu = std::min(s->rect.width * kFittedBackScale / 16.8f,
+                             s->rect.height * kFittedBackScale / 7.2f);
         r->sprite = Sprite::create(s->texture, s->rect, {0.5f, 0.5f}, ppu);
     }
     bg->addComponent<MSprite>();
@@ -62,7 +62,7 @@ MLabel* label(World& w, const std::string& name, const std::string& text, GameOb
     l->L_name = st.layer;
     l->L_order = st.order;
     l->translateThis = st.translate;
-    l->magikNumber = st.maxWidth;
+    l->magikNumber = st.maxWidth / kFittedBackScale;  // measured in the background's units
     if (st.shadow) {
         l->shadow = true;
         l->position = {0.025f, -0.03f, 0};

@@ -19,6 +19,9 @@ inline constexpr eng::Color kWhite{1, 1, 1, 1};
 inline constexpr eng::Color kShadow{0.05f, 0.18f, 0.30f, 0.55f};  // behind HUD text
 inline constexpr eng::Color kDim{0.03f, 0.08f, 0.16f, 0.62f};     // overlay blockers
 
+// The background's fitted scale: label widths are limited in its local units.
+inline constexpr float kFittedBackScale = 0.4693343f;
+
 // Sorting orders on the "ui" layer: the HUD, then each overlay well above it.
 inline constexpr int kHud = 0;
 inline constexpr int kOverlay = 20;
@@ -40,7 +43,7 @@ struct LabelStyle {
     bool shadow = false;
     std::string layer = "ui";
     int order = kHud + 2;
-    float maxWidth = 0;  // magikNumber: the widest the translated text may be
+    float maxWidth = 0;  // the widest the translated text may be, in world units
 };
 MLabel* label(eng::World& w, const std::string& name, const std::string& text,
               eng::GameObject* parent, eng::Vec3 pos, const LabelStyle& style);

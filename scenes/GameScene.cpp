@@ -51,24 +51,24 @@ GameObject* cellTemplate(World& w, GameObject* templates) {
 
 void hud(World& w, Game* g) {
     // Top left: the level as a caption over its number, then the money by its coin.
-    LabelStyle big{40, kWhite, false, true};
-    LabelStyle caption{24, kWhite, true, true};
-    caption.maxWidth = 1.3f;
+    // Numbers change during play, so they carry no shadow (a shadow keeps its first text).
+    LabelStyle big{40, kInk, false};
+    LabelStyle caption{24, kInk, true};
+    caption.maxWidth = 1.4f;
     GameObject* lvl = label(w, "L_level_t", "Level", nullptr, {}, caption)->gameObject();
-    align(lvl, AligmentType::TOP_LEFT, {28, -10});
-    GameObject* num = label(w, "L_level", "1", nullptr, {}, big)->gameObject();
-    align(num, AligmentType::TOP_LEFT, {52, -38});
+    align(lvl, AligmentType::TOP_LEFT, {24, -10});
+    // The numbers hang from aligned objects, so they grow away from the edge.
+    label(w, "L_level", "1", lvl, {0, -0.34f, 0}, big);
 
     GameObject* coin = sprite(w, "coin", "ui/coin", nullptr, {}, "ui", kHud + 1);
     coin->addComponent<MUIComponent>();
-    align(coin, AligmentType::TOP_LEFT, {150, -30});
-    GameObject* money = label(w, "L_money", "0", nullptr, {}, big)->gameObject();
+    align(coin, AligmentType::TOP_LEFT, {110, -30});
+    GameObject* money = label(w, "L_money", "0", coin, {0.3f, 0.02f, 0}, big)->gameObject();
     money->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
-    align(money, AligmentType::TOP_LEFT, {196, -28});
 
     // The bars shrink from their left end: their images pivot there.
     GameObject* frame = sprite(w, "bar_frame", "ui/bar_frame", nullptr, {}, "ui", kHud);
-    frame->localScale = {0.75f, 0.8f, 1};
+    frame->localScale = {0.6f, 0.8f, 1};  // 3.6 units: clear of the money at 4:3
     frame->addComponent<MUIComponent>();
     align(frame, AligmentType::TOP_CENTER, {0, -22});
     auto leftPivot = [&](GameObject* o) {
@@ -85,9 +85,9 @@ void hud(World& w, Game* g) {
     g->ob_timer1 = t1;
     g->ob_timer2 = t2;
 
-    LabelStyle comboStyle{34, {1.0f, 0.86f, 0.3f, 1}, false, true};
+    LabelStyle comboStyle{34, {0.93f, 0.45f, 0.05f, 1}, false};
     GameObject* lc = label(w, "L_combo", "", nullptr, {}, comboStyle)->gameObject();
-    align(lc, AligmentType::TOP_CENTER, {270, -44});
+    align(lc, AligmentType::TOP_CENTER, {225, -36});
 
     MButton* pause = button(w, "B_pause", "ui/btn_pause", nullptr, {}, 0.75f, kHud + 1);
     align(pause->gameObject(), AligmentType::TOP_RIGHT, {-14, -8});
@@ -181,30 +181,30 @@ void winOverlay(World& w, Game* g) {
 
 void loseOverlay(World& w, Game* g) {
     GameObject* layer = overlay(w, "loselayer", kOverlay + 10, true);
-    panel(w, layer, kOverlay + 11, 0.9f);
-    LabelStyle title{56, {0.80f, 0.22f, 0.25f, 1}};
+    panel(w, layer, kOverlay + 11, 1.0f);
+    LabelStyle title{50, {0.80f, 0.22f, 0.25f, 1}};
     title.order = kOverlay + 13;
-    title.maxWidth = 4.4f;
-    label(w, "L_lose", "You Lose!", layer, {0, 1.25f, 0}, title);
+    title.maxWidth = 4.2f;
+    label(w, "L_lose", "You Lose!", layer, {0, 1.4f, 0}, title);
     LabelStyle text{32, kInk};
     text.order = kOverlay + 13;
-    text.maxWidth = 4.4f;
-    label(w, "L_completed", "# levels completed", layer, {0, 0.62f, 0}, text);
-    sprite(w, "coin_l", "ui/coin", layer, {-0.55f, 0.08f, 0}, "ui", kOverlay + 12);
+    text.maxWidth = 4.2f;
+    label(w, "L_completed", "# levels completed", layer, {0, 0.9f, 0}, text);
+    sprite(w, "coin_l", "ui/coin", layer, {-0.55f, 0.35f, 0}, "ui", kOverlay + 12);
     LabelStyle num{44, kInk, false};
     num.order = kOverlay + 13;
-    label(w, "L_score_l", "0", layer, {0.25f, 0.08f, 0}, num);
-    LabelStyle rec{26, kInk};
+    label(w, "L_score_l", "0", layer, {0.25f, 0.35f, 0}, num);
+    LabelStyle rec{28, kInk};
     rec.order = kOverlay + 13;
-    rec.maxWidth = 2.6f;
-    label(w, "L_rec", "R # l, $ p!", layer, {0.55f, -0.72f, 0}, rec);
-    // The new-record marks, shown when the record is beaten.
-    for (auto [name, x] : {std::pair{"s_marki", -1.55f}, std::pair{"l_record", -0.95f}}) {
-        GameObject* mark = sprite(w, name, "ui/star", layer, {x, -0.72f, 0}, "ui", kOverlay + 12);
+    rec.maxWidth = 2.8f;
+    label(w, "L_rec", "R # l, $ p!", layer, {0, -0.45f, 0}, rec);
+    // The new-record marks flank the record, shown when it is beaten.
+    for (auto [name, x] : {std::pair{"s_marki", -1.75f}, std::pair{"l_record", 1.75f}}) {
+        GameObject* mark = sprite(w, name, "ui/star", layer, {x, -0.45f, 0}, "ui", kOverlay + 12);
         mark->getComponent<SpriteRenderer>()->setEnabled(false);
     }
-    button(w, "B_menu_L", "ui/btn_menu", layer, {-0.9f, -1.55f, 0}, 0.75f, kOverlay + 12);
-    button(w, "B_restart_L", "ui/btn_restart", layer, {0.9f, -1.55f, 0}, 0.75f, kOverlay + 12);
+    button(w, "B_menu_L", "ui/btn_menu", layer, {-0.9f, -1.42f, 0}, 0.8f, kOverlay + 12);
+    button(w, "B_restart_L", "ui/btn_restart", layer, {0.9f, -1.42f, 0}, 0.8f, kOverlay + 12);
     layer->addComponent<Lose>();
     g->loselayer = layer;
 }
@@ -215,11 +215,7 @@ void noMovesLayer(World& w, Game* g) {
     LabelStyle text{40, kInk};
     text.order = kOverlay + 3;
     text.maxWidth = 3.6f;
-    label(w, "L_nomoves", "No possible moves!", layer, {0, 0.55f, 0}, text);
-    LabelStyle hint{28, kInk};
-    hint.order = kOverlay + 3;
-    hint.maxWidth = 3.6f;
-    label(w, "L_nomoves_hint", "Hint", layer, {0, -0.05f, 0}, hint);
+    label(w, "L_nomoves", "No possible moves!", layer, {0, 0.35f, 0}, text);
     MButton* close = button(w, "b_close", "ui/btn_close", layer, {0, -0.9f, 0}, 0.8f, kOverlay + 2);
     g->endlayer = layer;
     g->b_close = close->gameObject();

@@ -49,16 +49,18 @@ void buttons(World& w) {
 
 GameObject* helpLayer(World& w, Menu* menu) {
     GameObject* layer = overlay(w, "helpLayer", kOverlay, true);
-    panel(w, layer, kOverlay + 1, 0.9f);
-    LabelStyle head{52, kInk};
+    panel(w, layer, kOverlay + 1, 0.95f);
+    LabelStyle head{46, kInk};
     head.order = kOverlay + 3;
     head.maxWidth = 4.4f;
-    label(w, "L_help_t", "Rules", layer, {0, 1.25f, 0}, head);
-    LabelStyle body{34, kInk};
+    label(w, "L_help_t", "Rules", layer, {0, 1.42f, 0}, head);
+    LabelStyle body{30, kInk};
     body.order = kOverlay + 3;
-    label(w, "L_help", "text help", layer, {0, 0.1f, 0}, body);
-    MButton* back = button(w, "B_back_h", "ui/btn_back", layer, {0, -1.3f, 0}, 0.8f, kOverlay + 2);
+    label(w, "L_help", "text help", layer, {0, 0.05f, 0}, body);
+    MButton* back = button(w, "B_back_h", "ui/btn_back", layer, {0, -1.4f, 0}, 0.7f, kOverlay + 2);
     menu->B_back_h = back->gameObject();
+    // Its own scene component translates the layer's other labels when it first shows.
+    layer->addComponent<MScene>();
     return layer;
 }
 
