@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <memory>
 
@@ -12,6 +13,9 @@
 #include "engine/sdl/MixerAudio.h"
 
 namespace {
+
+// When the run began, for the log line of the first drawn frame.
+std::chrono::steady_clock::time_point startedAt;
 
 struct WindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -29,6 +33,7 @@ class EventPump {
         : world_(world), window_(window), renderer_(renderer), hooks_(hooks) {}
 
     bool closing = false;  // the window was closed; one more frame saves the game
+    bool redraw = true;    // the window's contents must be drawn whatever changed
 
     void syncScreenSize() {
         int w = 0, h = 0;
@@ -80,6 +85,10 @@ class EventPump {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncScreenSize();
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    redraw = true;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     world_.input.queueFocusLost();
                     if (hooks_.onFocusLost) hooks_.onFocusLost(world_);
@@ -196,9 +205,12 @@ int runWindow(eng::World& world, eng::sdl::MixerAudio& audio, const Options& o,
         if (SDL_OpenURL(url.c_str()) != 0)
             eng::Log::line(std::string("Cannot open ") + url + ": " + SDL_GetError());
     };
-    world.drawHook = [&] { painter.draw(world); };
+    // An unchanged frame is neither drawn nor presented; a window event redraws it all.
+    bool drawn = false;
+    world.drawHook = [&] { drawn = painter.draw(world, events.redraw); };
     world.loadSceneNow(o.scene);
 
+    bool shownFirst = false;
     const double tick = 1.0 / double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     while (!world.platform.quitRequested()) {
@@ -211,13 +223,19 @@ int runWindow(eng::World& world, eng::sdl::MixerAudio& audio, const Options& o,
         Uint64 now = SDL_GetPerformanceCounter();
         world.frame(float(double(now - last) * tick));
         last = now;
-        SDL_RenderPresent(renderer.get());
-        if (events.closing) world.platform.quit();
-        if (!vsync) {
-            // Without vsync, hold about 60 frames a second instead of spinning.
-            double spent = double(SDL_GetPerformanceCounter() - now) * tick;
-            if (spent < 1.0 / 60) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));
+        if (drawn) SDL_RenderPresent(renderer.get());
+        events.redraw = false;
+        if (!shownFirst) {
+            shownFirst = true;
+            auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - startedAt);
+            eng::Log::line("first frame drawn after " + std::to_string(ms.count()) + " ms");
         }
+        if (events.closing) world.platform.quit();
+        // Hold about 60 frames a second even where vsync does not really wait (a
+        // software GL under a virtual display), instead of spinning.
+        double spent = double(SDL_GetPerformanceCounter() - now) * tick;
+        if (spent < 1.0 / 60) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));
     }
     world.drawHook = nullptr;  // the painter goes with this scope
     return 0;
@@ -226,6 +244,7 @@ int runWindow(eng::World& world, eng::sdl::MixerAudio& audio, const Options& o,
 }  // namespace
 
 int runDesktop(const Options& o, const DesktopHooks& hooks) {
+    startedAt = std::chrono::steady_clock::now();
     eng::Log::setEcho(true);
     // Touch arrives as fingers only, mouse as mouse only: no event twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -57,3 +57,24 @@ void BM_GameFrame(benchmark::State& state) {
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/Offscreen.h"
+
+namespace {
+
+// One frame of the "Game" scene drawn offscreen at 1280 x 720 (software renderer).
+void BM_GameFrameDrawn(benchmark::State& state) {
+    eng::sdl::FontLibrary::installTextMeasurer();
+    GameWorld g;
+    eng::sdl::Offscreen target(1280, 720);
+    target.draw(g.w);
+    for (auto _ : state) {
+        g.w.frame(1.0f / 60);
+        target.draw(g.w);
+        benchmark::DoNotOptimize(target.pixel(640, 360));
+    }
+}
+BENCHMARK(BM_GameFrameDrawn)->Unit(benchmark::kMillisecond);
+
+}  // namespace

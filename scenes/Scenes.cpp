@@ -2,6 +2,7 @@
 
 #include "engine/World.h"
 #include "scenes/GameScene.h"
+#include "scenes/LevelScene.h"
 
 namespace scene {
 void buildMenu(eng::World& w);
@@ -10,4 +11,5 @@ void buildMenu(eng::World& w);
 void registerScenes() {
     eng::World::registerScene("Menu", scene::buildMenu);
     eng::World::registerScene("Game", scene::buildGame);
+    eng::World::registerScene("Level", scene::buildLevel);
 }

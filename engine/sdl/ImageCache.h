@@ -6,6 +6,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace eng::sdl {
 
@@ -18,11 +19,19 @@ class ImageCache {
 
     // The texture of a file; null (logged once per file) when it cannot be read.
     SDL_Texture* get(const std::string& file);
+    // The same image at half size, for drawing at half size or less: sharper than
+    // scaling the full one down, and far cheaper for the software renderer.
+    SDL_Texture* half(const std::string& file);
     size_t size() const { return textures_.size(); }
+    // Whether every pixel of the texture is opaque (it can be copied without blending).
+    bool opaque(SDL_Texture* t) const { return opaque_.count(t) > 0; }
 
   private:
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, SDL_Texture*> textures_;
+    std::unordered_map<std::string, SDL_Texture*> halves_;
+    std::unordered_set<SDL_Texture*> opaque_;
+    void noteOpacity(SDL_Texture* t, SDL_Surface* s);
 };
 
 }  // namespace eng::sdl

@@ -24,11 +24,6 @@ Color times(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-void tint(SDL_Texture* t, Color c) {
-    SDL_SetTextureColorMod(t, channel(c.r), channel(c.g), channel(c.b));
-    SDL_SetTextureAlphaMod(t, channel(c.a));
-}
-
 // Fractions of a block's size that an anchor puts at the origin: 0 left / bottom.
 float anchorX(TextAnchor a) {
     int col = int(a) % 3;
@@ -46,13 +41,15 @@ float alignX(TextAlignment a) {
 Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), fonts_(fonts), images_(renderer), texts_(renderer, fonts) {}
 
-void Painter::draw(World& world) {
+bool Painter::draw(World& world, bool always) {
     screenWidth_ = world.screenWidth;
     screenHeight_ = world.screenHeight;
+    commands_.clear();
     Camera* cam = Camera::main();
     Color bg = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
-    SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
-    SDL_RenderClear(renderer_);
+    background_[0] = channel(bg.r);
+    background_[1] = channel(bg.g);
+    background_[2] = channel(bg.b);
     if (cam)
         for (Renderer* r : world.renderersInDrawOrder()) {
             if (auto* s = dynamic_cast<SpriteRenderer*>(r))
@@ -70,8 +67,68 @@ void Painter::draw(World& world) {
             if (image && image->enabled()) drawImage(*image, rect);
             if (text && text->enabled()) drawText(*text, rect);
         }
+    uint64_t sig = signature();
+    if (!always && overlays.empty() && sig == lastSignature_) return false;
+    lastSignature_ = sig;
+    execute();
     for (auto& overlay : overlays)
         overlay(renderer_);
+    return true;
+}
+
+uint64_t Painter::signature() const {
+    // FNV-1a over what the commands would put on screen, positions to a quarter pixel.
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&](int64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= uint64_t(v >> (8 * i)) & 0xff;
+            h *= 1099511628211ull;
+        }
+    };
+    auto q = [](float v) { return int64_t(std::lround(double(v) * 4)); };
+    mix(screenWidth_);
+    mix(screenHeight_);
+    for (Uint8 c : background_)
+        mix(c);
+    for (const auto& c : commands_) {
+        mix(int64_t(reinterpret_cast<intptr_t>(c.texture)));
+        if (c.hasSrc) {
+            mix(c.src.x);
+            mix(c.src.y);
+            mix(c.src.w);
+            mix(c.src.h);
+        }
+        mix(q(c.dst.x));
+        mix(q(c.dst.y));
+        mix(q(c.dst.w));
+        mix(q(c.dst.h));
+        mix(int64_t(std::lround(c.angle * 10)));
+        mix(int64_t(c.flip));
+        mix((int64_t(c.rgba[0]) << 24) | (c.rgba[1] << 16) | (c.rgba[2] << 8) | c.rgba[3]);
+        mix(int64_t(c.blend));
+    }
+    return h;
+}
+
+void Painter::execute() {
+    SDL_SetRenderDrawColor(renderer_, background_[0], background_[1], background_[2], 255);
+    SDL_RenderClear(renderer_);
+    for (const auto& c : commands_) {
+        if (!c.texture) {
+            SDL_SetRenderDrawBlendMode(renderer_, c.blend);
+            SDL_SetRenderDrawColor(renderer_, c.rgba[0], c.rgba[1], c.rgba[2], c.rgba[3]);
+            SDL_RenderFillRectF(renderer_, &c.dst);
+            continue;
+        }
+        SDL_SetTextureColorMod(c.texture, c.rgba[0], c.rgba[1], c.rgba[2]);
+        SDL_SetTextureAlphaMod(c.texture, c.rgba[3]);
+        SDL_SetTextureBlendMode(c.texture, c.blend);
+        const SDL_Rect* src = c.hasSrc ? &c.src : nullptr;
+        if (std::fabs(c.angle) < 1e-3 && c.flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(renderer_, c.texture, src, &c.dst);
+        else
+            SDL_RenderCopyExF(renderer_, c.texture, src, &c.dst, c.angle, nullptr, c.flip);
+    }
 }
 
 bool Painter::spriteSource(const Sprite& sprite, SDL_Texture*& texture, SDL_Rect& src) {
@@ -88,7 +145,7 @@ bool Painter::spriteSource(const Sprite& sprite, SDL_Texture*& texture, SDL_Rect
 }
 
 void Painter::drawQuad(SDL_Texture* texture, const SDL_Rect* src, const Rect& local,
-                       const Affine& m, const Camera& cam, Color color) {
+                       const Affine& m, const Camera& cam, Color color, SDL_BlendMode blend) {
     float k = cam.worldUnitsPerPixel();
     // The matrix as rotation, then scale; a mirror shows as a negative y scale.
     float sx = std::hypot(m.a, m.b);
@@ -104,13 +161,21 @@ void Painter::drawQuad(SDL_Texture* texture, const SDL_Rect* src, const Rect& lo
     if (cx + reach < 0 || cy + reach < 0 || cx - reach > float(screenWidth_) ||
         cy - reach > float(screenHeight_))
         return;
-    SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
-    tint(texture, color);
-    SDL_RendererFlip flip = sy < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
-    if (std::fabs(degrees) < 1e-3f && flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(renderer_, texture, src, &dst);
-    else  // counter-clockwise in the world is clockwise on SDL's y-down screen
-        SDL_RenderCopyExF(renderer_, texture, src, &dst, -double(degrees), nullptr, flip);
+    Command c;
+    c.texture = texture;
+    if (src) {
+        c.src = *src;
+        c.hasSrc = true;
+    }
+    c.dst = {cx - w * 0.5f, cy - h * 0.5f, w, h};
+    c.flip = sy < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    c.angle = -double(degrees);  // counter-clockwise in the world is clockwise on SDL's screen
+    c.rgba[0] = channel(color.r);
+    c.rgba[1] = channel(color.g);
+    c.rgba[2] = channel(color.b);
+    c.rgba[3] = channel(color.a);
+    c.blend = blend;
+    emit(c);
 }
 
 void Painter::drawSprite(const SpriteRenderer& s, const Camera& cam) {
@@ -120,8 +185,20 @@ void Painter::drawSprite(const SpriteRenderer& s, const Camera& cam) {
     if (!spriteSource(*s.sprite, texture, src)) return;
     Vec2 size = s.sprite->sizeInUnits();
     Rect local{-s.sprite->pivot.x * size.x, -s.sprite->pivot.y * size.y, size.x, size.y};
-    drawQuad(texture, &src, local, s.gameObject()->worldMatrix(), cam,
-             times(s.color, s.materialColor));
+    Affine m = s.gameObject()->worldMatrix();
+    // Packaged images are drawn at twice their design size; at half size or less on
+    // screen the half-size copy serves.
+    float k = cam.worldUnitsPerPixel();
+    float shown = k > 0 ? size.x * std::hypot(m.a, m.b) / k : 0;
+    if (shown > 0 && shown <= float(src.w) * 0.5f && src.w >= 2 && src.h >= 2)
+        if (SDL_Texture* half = images_.half(s.sprite->texture->file)) {
+            texture = half;
+            src = {src.x / 2, src.y / 2, src.w / 2, src.h / 2};
+        }
+    Color c = times(s.color, s.materialColor);
+    // An opaque image shown at full alpha needs no blending (the background, mostly).
+    bool solid = images_.opaque(texture) && c.a >= 1.0f;
+    drawQuad(texture, &src, local, m, cam, c, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void Painter::drawTextMesh(const TextMesh& t, const Camera& cam) {
@@ -155,16 +232,20 @@ void Painter::drawImage(const UIImage& image, const Rect& r) {
     SDL_FRect dst{r.x, float(screenHeight_) - r.yMax(), r.width, r.height};
     SDL_Texture* texture = nullptr;
     SDL_Rect src;
+    Command c;
+    c.dst = dst;
+    const Color& col = image.color;
+    c.rgba[0] = channel(col.r);
+    c.rgba[1] = channel(col.g);
+    c.rgba[2] = channel(col.b);
+    c.rgba[3] = channel(col.a);
     if (image.sprite) {
         if (!spriteSource(*image.sprite, texture, src)) return;
-        tint(texture, image.color);
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
-        return;
+        c.texture = texture;
+        c.src = src;
+        c.hasSrc = true;
     }
-    const Color& c = image.color;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
-    SDL_RenderFillRectF(renderer_, &dst);
+    emit(c);
 }
 
 void Painter::drawText(const UIText& text, const Rect& r) {
@@ -184,9 +265,14 @@ void Painter::drawText(const UIText& text, const Rect& r) {
         float y =
             float(screenHeight_) - (top - float(i) * pitch) + (pitch - float(line.height)) * 0.5f;
         // Whole pixels keep unscaled glyphs crisp.
-        SDL_FRect dst{std::round(x), std::round(y), float(line.width), float(line.height)};
-        tint(line.texture, text.color);
-        SDL_RenderCopyF(renderer_, line.texture, nullptr, &dst);
+        Command c;
+        c.texture = line.texture;
+        c.dst = {std::round(x), std::round(y), float(line.width), float(line.height)};
+        c.rgba[0] = channel(text.color.r);
+        c.rgba[1] = channel(text.color.g);
+        c.rgba[2] = channel(text.color.b);
+        c.rgba[3] = channel(text.color.a);
+        emit(c);
     }
 }
 

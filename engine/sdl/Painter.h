@@ -34,19 +34,39 @@ class Painter {
   public:
     explicit Painter(SDL_Renderer* renderer, FontLibrary& fonts = FontLibrary::shared());
 
-    void draw(World& world);
+    // Draws the frame. Unless `always`, a frame whose drawing would be the same as the
+    // last one drawn is skipped (false returned), so an idle screen costs little.
+    bool draw(World& world, bool always = true);
     SDL_Renderer* renderer() const { return renderer_; }
 
     std::vector<Overlay> overlays;
 
   private:
+    // One deferred copy or fill; recorded first, so an unchanged frame can be skipped.
+    struct Command {
+        SDL_Texture* texture = nullptr;  // none: a filled rectangle
+        SDL_Rect src{};
+        bool hasSrc = false;
+        SDL_FRect dst{};
+        double angle = 0;
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        Uint8 rgba[4] = {255, 255, 255, 255};
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    };
+    void emit(const Command& c) { commands_.push_back(c); }
+    uint64_t signature() const;
+    void execute();
+    std::vector<Command> commands_;
+    uint64_t lastSignature_ = 0;
+    Uint8 background_[3] = {0, 0, 0};
+
     void drawSprite(const SpriteRenderer& s, const Camera& cam);
     void drawTextMesh(const TextMesh& t, const Camera& cam);
     void drawImage(const UIImage& image, const Rect& rect);
     void drawText(const UIText& text, const Rect& rect);
     // A texture filling a rectangle of an object's local space.
     void drawQuad(SDL_Texture* texture, const SDL_Rect* src, const Rect& local, const Affine& m,
-                  const Camera& cam, Color color);
+                  const Camera& cam, Color color, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
     bool spriteSource(const Sprite& sprite, SDL_Texture*& texture, SDL_Rect& src);
 
     SDL_Renderer* renderer_;

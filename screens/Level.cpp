@@ -1,0 +1,33 @@
+#include "screens/Level.h"
+
+#include "audio/MSound.h"
+#include "engine/World.h"
+#include "framework/MButton.h"
+#include "screens/Menu.h"
+
+using namespace eng;
+
+void Level::InitGui() {
+    require(settingsLayer.get(), "settingsLayer")->setActive(false);
+    world().time.timeScale = 1;
+    getButton("B_setting")->onClick = [this](MButton*) {
+        getSound("Click")->play();
+        settingsLayer->setActive(true);
+        Menu::isSettings = true;
+    };
+    getButton("B_back")->onClick = [this](MButton*) {
+        getSound("Click")->play();
+        world().loadScene("Menu");
+    };
+}
+
+void Level::update() {
+    // The settings overlay ticks after this screen and closes itself on the same press.
+    if (world().input.escapeDown() && !Menu::isSettings) world().loadScene("Menu");
+}
+
+void Level::fields(FieldVisitor& v) {
+    MScene::fields(v);
+    v.field("settingsLayer", settingsLayer);
+    v.field("SCREEN", SCREEN);
+}
