@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/Setup.h"
 #include "engine/base/Log.h"
@@ -165,9 +167,29 @@ class EventPump {
     SDL_FingerID finger_ = 0;
 };
 
+// Whether the accelerated renderer is really a CPU rasteriser (Mesa's llvmpipe under a
+// virtual display): SDL's own software renderer then costs a fraction of the CPU.
+bool emulatedGpu(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = glGetString ? glGetString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name) return false;
+    std::string n(reinterpret_cast<const char*>(name));
+    return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+           n.find("Software") != std::string::npos;
+}
+
 SDL_Renderer* makeRenderer(SDL_Window* window, bool& vsync) {
     SDL_Renderer* r =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (r && emulatedGpu(r)) {
+        eng::Log::line("The graphics driver draws on the CPU; using the software renderer");
+        SDL_DestroyRenderer(r);
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!r) {
         eng::Log::line(std::string("No accelerated renderer (") + SDL_GetError() +
                        "); drawing in software");

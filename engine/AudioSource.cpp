@@ -1,5 +1,7 @@
 #include "engine/AudioSource.h"
 
+#include <algorithm>
+
 #include "engine/World.h"
 
 namespace eng {
@@ -49,10 +51,16 @@ void AudioSource::advance(float dt) {
     }
 }
 
+void AudioSource::awake() {
+    world().audioSources.push_back(this);
+}
+
 void AudioSource::onDestroy() {
     if (playing_)
         if (auto* out = world().audio) out->stop(*this);
     playing_ = false;
+    auto& v = world().audioSources;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 
 void AudioSource::fields(FieldVisitor& v) {

@@ -39,6 +39,7 @@ class AudioSource : public ComponentT<AudioSource> {
     // Runs the clock of a playing clip; a clip that is not looped stops at its end.
     void advance(float realSeconds);
 
+    void awake() override;
     void onDestroy() override;
     void fields(FieldVisitor& v) override;
     int channel = -1;  // backend bookkeeping

@@ -434,7 +434,9 @@ void World::dispatchPointer(const std::vector<PointerEvent>& events) {
             pressTarget_.reset();
         }
     }
-    // Pointer over and leave follow the collider under the pointer.
+    // Pointer over and leave follow the collider under the pointer: after input, and a few
+    // times a second for what moves under a still pointer.
+    if (events.empty() && time.frameCount % 8 != 0) return;
     BoxCollider2D* over = nullptr;
     if (!input.isPointerOverCanvas()) over = colliderAt(toWorld(input.pointer()));
     BoxCollider2D* old = hovered_.get();

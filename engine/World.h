@@ -114,6 +114,9 @@ class World {
     BoxCollider2D* colliderAt(Vec2 worldPoint) const;
     BoxCollider2D* pressTarget() const;
 
+    // Sound players run their clocks from this list (kept by AudioSource itself).
+    std::vector<AudioSource*> audioSources;
+
     // Every renderer of active objects in drawing order.
     std::vector<Renderer*> renderersInDrawOrder() const;
 
@@ -157,7 +160,7 @@ class World {
     std::map<uint64_t, std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> ordered_;  // by first activation; null once destroyed
-    std::vector<uint64_t> doomed_;  // ids: a doomed child may be freed with its parent
+    std::vector<uint64_t> doomed_;     // ids: a doomed child may be freed with its parent
     std::vector<std::pair<Ref<GameObject>, double>> delayedDestroys_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     uint64_t nextObjectId_ = 1;

@@ -51,6 +51,20 @@ SDL_Surface* halve(SDL_Surface* src) {
 }
 }  // namespace
 
+// Textures in the screen's usual format, so the software renderer copies them on its
+// fast path instead of converting every pixel of every draw.
+SDL_Texture* ImageCache::textureOf(SDL_Surface* s) {
+    SDL_RendererInfo info{};
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0 &&
+        SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[0]))
+        format = info.texture_formats[0];
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, format, 0);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, argb ? argb : s);
+    if (argb) SDL_FreeSurface(argb);
+    return t;
+}
+
 void ImageCache::noteOpacity(SDL_Texture* t, SDL_Surface* s) {
     if (!t || !s) return;
     SDL_Surface* in = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
@@ -72,7 +86,7 @@ SDL_Texture* ImageCache::half(const std::string& file) {
     SDL_Texture* texture = nullptr;
     if (SDL_Surface* s = IMG_Load(file.c_str())) {
         if (SDL_Surface* h = halve(s)) {
-            texture = SDL_CreateTextureFromSurface(renderer_, h);
+            texture = textureOf(h);
             noteOpacity(texture, h);
             SDL_FreeSurface(h);
         }
@@ -90,7 +104,7 @@ SDL_Texture* ImageCache::get(const std::string& file) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
     SDL_Texture* texture = nullptr;
     if (SDL_Surface* s = IMG_Load(file.c_str())) {
-        texture = SDL_CreateTextureFromSurface(renderer_, s);
+        texture = textureOf(s);
         noteOpacity(texture, s);
         SDL_FreeSurface(s);
     }

@@ -32,6 +32,7 @@ class ImageCache {
     std::unordered_map<std::string, SDL_Texture*> halves_;
     std::unordered_set<SDL_Texture*> opaque_;
     void noteOpacity(SDL_Texture* t, SDL_Surface* s);
+    SDL_Texture* textureOf(SDL_Surface* s);
 };
 
 }  // namespace eng::sdl

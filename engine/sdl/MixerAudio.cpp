@@ -70,6 +70,10 @@ int MixerAudio::freeChannel() {
 
 void MixerAudio::play(AudioSource& s) {
     if (!open_) return;
+    if (idle_) {
+        SDL_PauseAudio(0);
+        idle_ = false;
+    }
     if (owns(s)) {
         Mix_HaltChannel(s.channel);
         release(s.channel);
@@ -121,6 +125,11 @@ void MixerAudio::update() {
         } else if (!Mix_Playing(ch)) {
             release(ch);
         }
+    }
+    // With nothing to play the device is paused, so its mixing thread sleeps.
+    if (open_ && !idle_ && Mix_Playing(-1) == 0) {
+        SDL_PauseAudio(1);
+        idle_ = true;
     }
 }
 

@@ -47,6 +47,7 @@ class MixerAudio : public AudioOutput {
     bool open_ = false;
     std::vector<Ref<AudioSource>> owners_;  // by channel
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
+    bool idle_ = false;  // the device is paused while nothing plays
 };
 
 }  // namespace eng::sdl

@@ -77,7 +77,7 @@ bool Painter::draw(World& world, bool always) {
 }
 
 uint64_t Painter::signature() const {
-    // FNV-1a over what the commands would put on screen, positions to a quarter pixel.
+    // FNV-1a over what the commands would put on screen, positions to the pixel.
     uint64_t h = 1469598103934665603ull;
     auto mix = [&](int64_t v) {
         for (int i = 0; i < 8; ++i) {
@@ -85,7 +85,7 @@ uint64_t Painter::signature() const {
             h *= 1099511628211ull;
         }
     };
-    auto q = [](float v) { return int64_t(std::lround(double(v) * 4)); };
+    auto q = [](float v) { return int64_t(std::lround(double(v))); };
     mix(screenWidth_);
     mix(screenHeight_);
     for (Uint8 c : background_)

@@ -274,3 +274,26 @@ TEST_F(PainterTest, ScreenshotIsAPngOfTheScreenSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// An idle screen is not drawn again: only a frame that would look different is.
+TEST(PainterSkipTest, UnchangedFramesAreSkipped) {
+    TempDir dir;
+    auto img = Sprite::create(writePNG(dir, "w", 10, 10, [](int, int) { return kWhite; }),
+                              {0, 0, 10, 10}, {0.5f, 0.5f}, 20);
+    Stage stage;
+    SpriteRenderer* s = stage.sprite("s", img, {0, 0});
+    eng::sdl::Painter& p = stage.target.painter();
+    EXPECT_TRUE(p.draw(stage.world, false));
+    EXPECT_FALSE(p.draw(stage.world, false));
+    s->gameObject()->localPosition.x += 0.001f;  // far below a pixel
+    EXPECT_FALSE(p.draw(stage.world, false));
+    s->gameObject()->localPosition.x += 0.05f;  // 5 pixels
+    EXPECT_TRUE(p.draw(stage.world, false));
+    s->color.a = 0.5f;
+    EXPECT_TRUE(p.draw(stage.world, false));
+    EXPECT_TRUE(p.draw(stage.world, true));  // a forced frame always draws
+}
+
+}  // namespace

@@ -1,0 +1,287 @@
+#include "engine/gui/Gui.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/Input.h"
+#include "engine/World.h"
+
+namespace eng::gui {
+
+namespace {
+// Further than this between press and release is a drag, not a tap.
+constexpr float kDragSlop = 12;
+
+std::vector<Gui*>& live() {
+    static std::vector<Gui*> v;
+    return v;
+}
+
+Rect intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Put in front of the canvas's own input handlers; re-applied every frame because a new
+// canvas installs its handlers again.
+struct PointerTap {
+    Gui* gui;
+    std::function<bool(PointerEventType, Vec2)> inner;
+    bool operator()(PointerEventType type, Vec2 p) const {
+        gui->pointer(int(type), p);
+        return inner ? inner(type, p) : false;
+    }
+};
+struct HitTap {
+    Gui* gui;
+    std::function<bool(Vec2)> inner;
+    bool operator()(Vec2 p) const { return gui->covers(p) || (inner && inner(p)); }
+};
+}  // namespace
+
+std::optional<Texture> Texture::fromPng(std::string bytes) {
+    auto size = pngSize(bytes);
+    if (!size) return std::nullopt;
+    Texture t;
+    t.width = size->first;
+    t.height = size->second;
+    t.png = std::make_shared<const std::string>(std::move(bytes));
+    return t;
+}
+
+Texture Texture::fromResource(const std::string& path) {
+    Texture t;
+    if (auto img = Resources::loadImage(path)) {
+        t.width = img->width;
+        t.height = img->height;
+        t.packaged = std::move(img);
+    }
+    return t;
+}
+
+Gui::Gui(World& world) : world_(world) {
+    live().push_back(this);
+    beginFrame();
+}
+
+Gui::~Gui() {
+    auto& v = live();
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+Gui& Gui::of(World& world) {
+    for (Gui* g : live())
+        if (&g->world_ == &world) return *g;
+    auto gui = std::make_shared<Gui>(world);
+    // The hook owns the GUI, so it lives exactly as long as the world.
+    world.earlyFrameHooks.push_back([gui] { gui->beginFrame(); });
+    return *gui;
+}
+
+Gui* Gui::current() {
+    if (!World::exists()) return nullptr;
+    World& w = World::current();
+    for (Gui* g : live())
+        if (&g->world_ == &w) return g;
+    return nullptr;
+}
+
+void Gui::beginFrame() {
+    lastButtons_ = std::move(buttons_);
+    buttons_.clear();
+    lastAreas_ = std::move(areas_);
+    areas_.clear();
+    lastContent_ = std::move(content_);
+    content_.clear();
+    now_.clear();
+    clips_.clear();
+    nextButton_ = 0;
+    clicked_ = -1;
+    touchedThisFrame_ = false;
+    lastPointer_ = pointer_;
+    Rect screen{0, 0, float(world_.screenWidth), float(world_.screenHeight)};
+    stack_.assign(1, Group{screen, {0, 0}, {0, 0}});
+
+    Input& in = world_.input;
+    if (!in.canvasPointer.target<PointerTap>())
+        in.canvasPointer = PointerTap{this, std::move(in.canvasPointer)};
+    if (!in.canvasHit.target<HitTap>()) in.canvasHit = HitTap{this, std::move(in.canvasHit)};
+}
+
+Vec2 Gui::toGui(Vec2 p) const {
+    return {p.x, float(world_.screenHeight) - p.y};
+}
+
+Rect Gui::clip() const {
+    if (clips_.empty()) return {0, 0, float(world_.screenWidth), float(world_.screenHeight)};
+    return clips_.back();
+}
+
+Rect Gui::place(float width, float height, bool stretch) {
+    Group& g = top();
+    Rect r;
+    if (g.horizontal) {
+        float rest = std::max(0.0f, g.rect.width - g.cursor.x);
+        r = {g.origin.x + g.cursor.x, g.origin.y, stretch ? rest : width, g.rect.height};
+        g.cursor.x += r.width;
+    } else {
+        r = {g.origin.x, g.origin.y + g.cursor.y, stretch ? g.rect.width : width, height};
+        g.cursor.y += height;
+    }
+    return r;
+}
+
+void Gui::label(const std::string& text) {
+    int size = defaultFontSize;
+    Vec2 em = TextMesh::measurer()(text, size);
+    float w = em.x * float(size), h = std::max(em.y * float(size), float(size));
+    Command c;
+    c.kind = CommandKind::Label;
+    c.rect = place(w, h, false);
+    c.text = text;
+    c.style.textColor = labelColor;
+    c.style.alignment = TextAnchor::UpperLeft;
+    c.style.fontSize = size;
+    now_.push_back(std::move(c));
+}
+
+Gui::Group& Gui::content() {
+    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
+        if (!it->horizontal) return *it;
+    return stack_.front();
+}
+
+void Gui::beginArea(Rect r) {
+    Group& parent = content();
+    Rect screen{parent.origin.x + r.x, parent.origin.y + r.y, r.width, r.height};
+    areas_.push_back(intersect(screen, clip()));
+    stack_.push_back(Group{screen, {screen.x, screen.y}, {0, 0}});
+}
+
+void Gui::endArea() {
+    if (stack_.size() > 1) stack_.pop_back();
+}
+
+Vec2 Gui::beginScrollView(Vec2 pos) {
+    Group& parent = top();
+    float used = parent.horizontal ? parent.cursor.x : parent.cursor.y;
+    Rect view = parent.horizontal
+                    ? Rect{parent.origin.x + used, parent.origin.y, parent.rect.width - used,
+                           parent.rect.height}
+                    : Rect{parent.origin.x, parent.origin.y + used, parent.rect.width,
+                           parent.rect.height - used};
+    if (parent.horizontal)
+        parent.cursor.x += view.width;
+    else
+        parent.cursor.y += view.height;
+    int index = int(content_.size());
+    content_.push_back(0);
+    float content = index < int(lastContent_.size()) ? lastContent_[size_t(index)] : 0;
+    pos.x = 0;  // content is never wider than the view
+    pos.y = std::clamp(pos.y, 0.0f, std::max(0.0f, content - view.height));
+
+    Rect visible = intersect(view, clip());
+    clips_.push_back(visible);
+    Command c;
+    c.kind = CommandKind::PushClip;
+    c.rect = visible;
+    now_.push_back(std::move(c));
+    Group g{view, {view.x - pos.x, view.y - pos.y}, {0, 0}};
+    g.scroll = true;
+    g.scrollIndex = index;
+    stack_.push_back(g);
+    return pos;
+}
+
+void Gui::endScrollView() {
+    if (stack_.size() <= 1 || !top().scroll) return;
+    content_[size_t(top().scrollIndex)] = top().cursor.y;
+    stack_.pop_back();
+    clips_.pop_back();
+    Command c;
+    c.kind = CommandKind::PopClip;
+    now_.push_back(std::move(c));
+}
+
+void Gui::beginHorizontal(float height) {
+    Rect row = place(0, height, true);
+    Group g{row, {row.x, row.y}, {0, 0}};
+    g.horizontal = true;
+    stack_.push_back(g);
+}
+
+void Gui::endHorizontal() {
+    if (stack_.size() > 1 && top().horizontal) stack_.pop_back();
+}
+
+bool Gui::button(const std::string& text, const Style& style) {
+    int id = nextButton_++;
+    int size = style.fontSize ? style.fontSize : defaultFontSize;
+    Vec2 em = TextMesh::measurer()(text, size);
+    Rect r = place(em.x * float(size) + 2.0f * float(size), em.y * float(size) * 1.6f,
+                   style.stretchWidth);
+    buttons_.push_back({id, r, clip()});
+    Command c;
+    c.kind = CommandKind::Button;
+    c.rect = r;
+    c.text = text;
+    c.style = style;
+    c.style.fontSize = size;
+    c.pressed = hot_ == id && touching_;
+    now_.push_back(std::move(c));
+    return clicked_ == id;
+}
+
+void Gui::drawTexture(Rect r, const Texture& texture) {
+    Group& g = content();
+    Command c;
+    c.kind = CommandKind::Image;
+    c.rect = {g.origin.x + r.x, g.origin.y + r.y, r.width, r.height};
+    c.texture = texture;
+    now_.push_back(std::move(c));
+}
+
+bool Gui::covers(Vec2 screenYUp) const {
+    Vec2 p = toGui(screenYUp);
+    for (const Rect& a : lastAreas_)
+        if (a.contains(p)) return true;
+    for (const Hit& h : lastButtons_)
+        if (h.rect.contains(p) && h.clip.contains(p)) return true;
+    return false;
+}
+
+void Gui::pointer(int type, Vec2 p) {
+    auto hitAt = [&](Vec2 at) {
+        Vec2 g = toGui(at);
+        int found = -1;
+        for (const Hit& h : lastButtons_)
+            if (h.rect.contains(g) && h.clip.contains(g)) found = h.id;  // the last drawn wins
+        return found;
+    };
+    auto farFromPress = [&](Vec2 at) {
+        Vec2 d = at - pressAt_;
+        return d.x * d.x + d.y * d.y > kDragSlop * kDragSlop;
+    };
+    pointer_ = p;
+    switch (PointerEventType(type)) {
+        case PointerEventType::Down:
+            touching_ = touchedThisFrame_ = true;
+            lastPointer_ = p;
+            pressAt_ = p;
+            dragged_ = false;
+            hot_ = hitAt(p);
+            break;
+        case PointerEventType::Move:
+            if (farFromPress(p)) dragged_ = true;
+            break;
+        case PointerEventType::Up:
+            touching_ = false;
+            if (farFromPress(p)) dragged_ = true;
+            if (hot_ >= 0 && !dragged_ && hitAt(p) == hot_) clicked_ = hot_;
+            hot_ = -1;
+            break;
+    }
+}
+
+}  // namespace eng::gui
