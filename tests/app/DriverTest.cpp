@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/base/Resources.h"
 #include "tests/support/Fixture.h"
 
 using nlohmann::json;
@@ -204,6 +205,24 @@ TEST(DriverTest, ToastAndShadowedLabelShowInTheDump) {
     EXPECT_EQ((*text)["components"][1]["fields"]["text"], "Hello there");
     const json& title = r.lines[3];
     EXPECT_NE(findObject(title["children"], "L_title(sh)"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DriverTest, ScreenshotOfTheRealBinary) {
+    testing_support::TempDir out;
+    std::string file = (out.path() / "menu.png").string();
+    ScriptRun r = runScript("screen 800 600\nscene Menu\nframes 3\nscreenshot " + file + "\n");
+    ASSERT_EQ(r.status, 0);
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto size = eng::pngSize(bytes);
+    ASSERT_TRUE(size.has_value());
+    EXPECT_EQ(size->first, 800);
+    EXPECT_EQ(size->second, 600);
+    EXPECT_GT(bytes.size(), 20000u);  // a drawn screen, not a blank one
 }
 
 }  // namespace
