@@ -17,6 +17,7 @@ class UIToggle : public ComponentT<UIToggle> {
     bool isOn() const { return isOn_; }
     void setIsOn(bool on);
     void onEnable() override;
+    void start() override { onEnable(); }  // the mark may be set after it woke
     void fields(FieldVisitor& v) override;
 
   private:
