@@ -10,6 +10,7 @@
 #include "data/Localize.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
+#include "engine/RectTransform.h"
 #include "engine/base/Log.h"
 #include "framework/VToast.h"
 
@@ -202,13 +203,21 @@ bool Driver::run(const std::string& line) {
         frames(int(std::ceil(fx / kStep - 1e-4f)));
         ok("wait");
     } else if (cmd == "tap" && args == 1) {
+        // A collider's centre, or a canvas element's (the consent dialog is one).
         GameObject* o = world_.find(w[1]);
         auto* col = o ? o->getComponent<BoxCollider2D>() : nullptr;
-        if (!col) {
-            error("tap: no active object '" + w[1] + "' with a collider");
+        auto* rt = o ? o->getComponent<RectTransform>() : nullptr;
+        if (!col && !rt) {
+            error("tap: no active object '" + w[1] + "' with a collider or a canvas rectangle");
         } else {
-            Vec3 c = col->bounds().center();
-            Vec2 s = toScreen(c.x, c.y);
+            Vec2 s;
+            if (col) {
+                Vec3 c = col->bounds().center();
+                s = toScreen(c.x, c.y);
+            } else {
+                Rect r = rt->screenRect();
+                s = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+            }
             world_.input.queuePointer(PointerEventType::Down, s);
             world_.input.queuePointer(PointerEventType::Up, s);
             frames(1);

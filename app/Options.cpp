@@ -21,7 +21,7 @@ bool parseSize(const std::string& s, int& w, int& h) {
 const char* usageText() {
     return "usage: pairlink [--headless --script FILE|-] [--scene NAME] [--lang NAME]\n"
            "                [--data-dir DIR] [--assets DIR] [--size WxH] [--fullscreen]\n"
-           "                [--seed N]\n";
+           "                [--seed N] [--services-config FILE]\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -54,6 +54,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!next(o.dataDir)) return std::nullopt;
         } else if (a == "--assets") {
             if (!next(o.assetsDir)) return std::nullopt;
+        } else if (a == "--services-config") {
+            if (!next(o.servicesConfig)) return std::nullopt;
         } else if (a == "--size") {
             if (!next(v)) return std::nullopt;
             if (!parseSize(v, o.width, o.height)) {

@@ -10,6 +10,7 @@ struct Options {
     std::optional<std::string> lang;
     std::string dataDir;
     std::string assetsDir;
+    std::string servicesConfig;  // the build's settings of the services
     int width = 1280, height = 720;
     bool fullscreen = false;
     std::optional<unsigned long long> seed;

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "scenes/Scenes.h"
+#include "services/ServiceConfig.h"
 #ifdef PAIRLINK_HAS_SDL
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/Offscreen.h"
@@ -19,6 +20,7 @@
 
 void setUpWorld(eng::World& world, const Options& o) {
     eng::Resources::setRoot(o.assetsDir.empty() ? PAIRLINK_ASSETS_DIR : o.assetsDir);
+    if (!o.servicesConfig.empty()) ServiceConfig::setPath(o.servicesConfig);
     world.platform.language = o.lang ? *o.lang : eng::deviceLanguageFromLocale();
     if (!o.dataDir.empty()) world.dataDir = o.dataDir;
     world.screenWidth = o.width;

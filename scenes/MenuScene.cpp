@@ -8,6 +8,7 @@
 #include "framework/MLabel.h"
 #include "level/Settings.h"
 #include "scenes/Common.h"
+#include "scenes/ServicesScene.h"
 #include "screens/Menu.h"
 
 using namespace eng;
@@ -101,6 +102,7 @@ void buildMenu(World& w) {
     menu->settingsLayer = settingsLayer(w);
     music(w);
     buttonFocus(w);
+    addServices(w);
 }
 
 }  // namespace scene

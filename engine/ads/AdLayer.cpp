@@ -83,8 +83,7 @@ void AdLayer::update() {
 
 // ---- every ad object ----
 
-AdUnit::AdUnit(AdFormat format, std::string unitId)
-    : format_(format), unitId_(std::move(unitId)) {}
+AdUnit::AdUnit(AdFormat format, std::string unitId) : format_(format), unitId_(std::move(unitId)) {}
 
 void AdUnit::requestLoad(const AdRequest& request) {
     if (state_ == State::Loading || state_ == State::Showing) return;

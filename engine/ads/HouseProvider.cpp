@@ -71,6 +71,8 @@ void HouseProvider::presentFullScreen(AdFormat format, const std::string& unitId
     GameObject* panel = element(w, "house_ad_panel", root, {0.15f, 0.15f}, {0.85f, 0.85f});
     image(panel, settings_.panelImage, Color::white());
     const Color ink{0.16f, 0.22f, 0.36f, 1};
+    text(element(w, "house_ad_tag", panel, {0.04f, 0.88f}, {0.5f, 0.97f}), settings_.tag, 24, ink)
+        ->alignment = TextAnchor::MiddleLeft;
     text(element(w, "house_ad_title", panel, {0.1f, 0.55f}, {0.9f, 0.85f}), settings_.title, 96,
          ink);
     bool rewarded = format == AdFormat::RewardedVideo;

@@ -21,6 +21,7 @@ struct HouseSettings {
     double rewardAfter = 5.0;  // a rewarded video kept open this long earns its reward
     std::string panelImage;    // packaged images; empty: plain rectangles
     std::string closeImage;
+    std::string tag = "Advertisement";  // says what the panel is
     std::string title = "Pairlink";
     std::string text = "Match the pairs before the clock runs out!";
     std::string rewardText = "Stay a few seconds for your reward";

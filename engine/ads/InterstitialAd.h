@@ -8,7 +8,8 @@ namespace eng::ads {
 
 class InterstitialAd : public AdUnit {
   public:
-    explicit InterstitialAd(std::string unitId) : AdUnit(AdFormat::Interstitial, std::move(unitId)) {}
+    explicit InterstitialAd(std::string unitId)
+        : AdUnit(AdFormat::Interstitial, std::move(unitId)) {}
 
     void loadAd(const AdRequest& request) { requestLoad(request); }
     // Shows it when loaded; otherwise nothing happens.

@@ -166,11 +166,10 @@ void Gui::endArea() {
 Vec2 Gui::beginScrollView(Vec2 pos) {
     Group& parent = top();
     float used = parent.horizontal ? parent.cursor.x : parent.cursor.y;
-    Rect view = parent.horizontal
-                    ? Rect{parent.origin.x + used, parent.origin.y, parent.rect.width - used,
-                           parent.rect.height}
-                    : Rect{parent.origin.x, parent.origin.y + used, parent.rect.width,
-                           parent.rect.height - used};
+    Rect view = parent.horizontal ? Rect{parent.origin.x + used, parent.origin.y,
+                                         parent.rect.width - used, parent.rect.height}
+                                  : Rect{parent.origin.x, parent.origin.y + used, parent.rect.width,
+                                         parent.rect.height - used};
     if (parent.horizontal)
         parent.cursor.x += view.width;
     else

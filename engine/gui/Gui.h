@@ -107,9 +107,9 @@ class Gui {
 
   private:
     struct Group {
-        Rect rect;      // where its content may go, screen coordinates
-        Vec2 origin;    // content origin (shifted by a scroll view)
-        Vec2 cursor;    // next free place, relative to origin
+        Rect rect;    // where its content may go, screen coordinates
+        Vec2 origin;  // content origin (shifted by a scroll view)
+        Vec2 cursor;  // next free place, relative to origin
         bool horizontal = false;
         bool scroll = false;
         int scrollIndex = -1;

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 
@@ -126,7 +127,8 @@ std::shared_ptr<const HttpTransfer> HttpClient::send(HttpRequest request) {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(q.timeoutSeconds * 1000));
+    // 0 would mean no limit at all to curl.
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, long(q.timeoutSeconds * 1000)));
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(q.maxBytes));
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // the cap counts decoded bytes
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Running::write);

@@ -20,11 +20,14 @@ struct ScriptRun {
     int status = -1;
 };
 
-// Runs the game headless on a script; every output line must be JSON.
-ScriptRun runScript(const std::string& script, const std::string& extraArgs = "") {
+// Runs the game headless on a script; every output line must be JSON. Unless asked
+// otherwise the player has already accepted the privacy policy (one more output line,
+// dropped), so the consent dialog does not stand in front of the menu.
+ScriptRun runScript(const std::string& script, const std::string& extraArgs = "",
+                    bool consented = true) {
     testing_support::TempDir dir;
     auto file = dir.path() / "script.txt";
-    std::ofstream(file) << script;
+    std::ofstream(file) << (consented ? "store set policy_accept int 1\n" : "") << script;
     std::string cmd = std::string(PAIRLINK_BINARY) + " --headless --data-dir " +
                       (dir.path() / "data").string() + " " + extraArgs + " --script " +
                       file.string() + " 2>/dev/null";
@@ -41,6 +44,7 @@ ScriptRun runScript(const std::string& script, const std::string& extraArgs = ""
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);)
         r.lines.push_back(json::parse(line));
+    if (consented && !r.lines.empty()) r.lines.erase(r.lines.begin());
     return r;
 }
 

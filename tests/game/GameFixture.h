@@ -42,6 +42,7 @@ class GameScreenTest : public WorldTest {
     // The first-run keys, a new game pending.
     void firstRun() {
         store().setString(Keys::one, "yes");
+        store().setInt(Keys::policy_accept, 1);  // the consent dialog was answered
         store().setInt(Keys::newgames, 1);
         store().setInt(Keys::newLevel, 0);
     }
@@ -49,6 +50,7 @@ class GameScreenTest : public WorldTest {
     void savedGame(const Board& b, int level = 1, int money = 0, float t1 = 300, float t2 = 5,
                    int combo = 0) {
         store().setString(Keys::one, "yes");
+        store().setInt(Keys::policy_accept, 1);
         store().setInt(Keys::newgames, 0);
         store().setInt(Keys::newLevel, 0);
         store().setInt(Keys::level, level);

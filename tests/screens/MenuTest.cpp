@@ -22,6 +22,7 @@ class MenuTest : public GameScreenTest {
         MMusic::musics.reset();
     }
     void startMenu() {
+        store().setInt(Keys::policy_accept, 1);  // the consent dialog was answered
         world.loadSceneNow("Menu");
         frames(1);
     }
@@ -33,9 +34,10 @@ class MenuTest : public GameScreenTest {
 TEST_F(MenuTest, FirstStartWritesExactlyTheDefaults) {
     startMenu();
     std::map<std::string, std::string> want = {
-        {"one", "yes"},  {"newgames", "1"}, {"new", "0"},         {"money", "0"},
-        {"moneyr", "0"}, {"levelr", "0"},   {"level", "1"},       {"timer1", "300"},
-        {"timer2", "5"}, {"combo", "0"},    {"soundVolume", "1"}, {"musicVolume", "1"}};
+        {"one", "yes"},        {"newgames", "1"}, {"new", "0"},         {"money", "0"},
+        {"moneyr", "0"},       {"levelr", "0"},   {"level", "1"},       {"timer1", "300"},
+        {"timer2", "5"},       {"combo", "0"},    {"soundVolume", "1"}, {"musicVolume", "1"},
+        {"policy_accept", "1"}};
     for (int i = 0; i < 7; ++i)
         for (int j = 0; j < 10; ++j) {
             want[Keys::active(i, j)] = "1";
@@ -50,6 +52,8 @@ TEST_F(MenuTest, FirstStartWritesExactlyTheDefaults) {
                 return o.str();
             },
             e.value);
+    for (auto& [k, v] : got)
+        if (!want.count(k)) ADD_FAILURE() << "unexpected key " << k;
     EXPECT_EQ(got, want);
     EXPECT_EQ(store().typeOf("timer1"), ValueType::Float);
     EXPECT_EQ(store().typeOf("one"), ValueType::String);

@@ -1,0 +1,14 @@
+// Scene data of the services: the advertising controller, the privacy-policy consent
+// dialog and the cross-promotion panel, with their settings from the services config.
+#pragma once
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+namespace scene {
+
+// Adds the three services to the scene being built (the main menu).
+void addServices(eng::World& w);
+// Opens `pauseObj` whenever a full-screen advert comes on screen.
+void addFullScreenPause(eng::World& w, eng::GameObject* pauseObj);
+
+}  // namespace scene

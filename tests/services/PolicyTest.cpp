@@ -1,0 +1,157 @@
+// The consent dialog: it freezes the game until the box is ticked and confirmed, stores
+// the answer once and for all, and its link opens only web addresses. Also the main menu
+// with the services, on a fresh store and after consent.
+#include "data/Keys.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/RectTransform.h"
+#include "engine/UIToggle.h"
+#include "scenes/Scenes.h"
+#include "scenes/ServicesScene.h"
+#include "services/AdmobController.h"
+#include "services/PolicyAccept.h"
+#include "services/ServiceConfig.h"
+#include "tests/support/Fixture.h"
+
+namespace scene {
+void buildMenu(eng::World& w);
+}
+
+using namespace eng;
+
+namespace {
+
+// On a fresh store, whatever other groups' fixtures write first.
+class PolicyTest : public testing_support::WorldTest {
+  protected:
+    PolicyTest() {
+        registerScenes();
+        World::registerScene("Services", [](World& w) { scene::addServices(w); });
+        World::registerScene("MenuWithServices", [](World& w) {
+            scene::buildMenu(w);
+            if (!w.find("Policy")) scene::addServices(w);  // until the menu adds them itself
+        });
+        config.policy.url = "https://example.com/policy";
+        world.platform.urlOpener = [this](const std::string& url) { opened.push_back(url); };
+    }
+    ~PolicyTest() override { ServiceConfig::reset(); }
+
+    void load(const char* scene = "Services") {
+        ServiceConfig::use(config);
+        world.loadSceneNow(scene);
+        frames(1);
+    }
+    SettingsStore& store() { return world.store(); }
+    bool visible(const char* name) { return world.find(name) != nullptr; }
+    // A press and release at the middle of a named object's collider.
+    void tap(const char* name) {
+        GameObject* o = require(world.find(name), name);
+        Vec3 c = require(o->getComponent<BoxCollider2D>(), "collider")->bounds().center();
+        Vec3 s = Camera::main()->worldToScreen(c);
+        world.input.queuePointer(PointerEventType::Down, {s.x, s.y});
+        world.input.queuePointer(PointerEventType::Up, {s.x, s.y});
+        frames(1);
+    }
+    void tapCanvas(const char* name) {
+        GameObject* o = require(world.find(name), name);
+        Rect r = o->getComponent<RectTransform>()->screenRect();
+        Vec2 p{r.x + r.width / 2, r.y + r.height / 2};
+        world.input.queuePointer(PointerEventType::Down, p);
+        world.input.queuePointer(PointerEventType::Up, p);
+        frames(1);
+    }
+
+    ServiceConfig config;
+    std::vector<std::string> opened;
+};
+
+TEST_F(PolicyTest, TheDialogFreezesTheGameUntilConfirmedThenRestoresTheScaleBefore) {
+    world.time.timeScale = 0.5f;
+    load();
+    ASSERT_TRUE(visible("policyDialog"));
+    EXPECT_EQ(world.time.timeScale, 0);
+    EXPECT_FALSE(visible("B_policy_yes"));
+    double t = world.time.time;
+    frames(30);
+    EXPECT_EQ(world.time.time, t);
+
+    tapCanvas("policy_toggle");
+    tapCanvas("B_policy_yes");
+    EXPECT_EQ(store().getInt(Keys::policy_accept), 1);
+    EXPECT_EQ(world.time.timeScale, 0.5f);
+    frames(1);
+    EXPECT_FALSE(visible("policyDialog"));
+    EXPECT_TRUE(world.findAll<PolicyAccept>(true).empty());
+}
+
+TEST_F(PolicyTest, CheckingUncheckingAndCheckingShowsHidesAndShowsTheConfirmButton) {
+    load();
+    for (bool on : {true, false, true}) {
+        tapCanvas("policy_toggle");
+        EXPECT_EQ(world.findFirst<UIToggle>()->isOn(), on);
+        EXPECT_EQ(visible("B_policy_yes"), on);
+    }
+    EXPECT_FALSE(store().hasKey(Keys::policy_accept));  // only confirming stores it
+}
+
+TEST_F(PolicyTest, OnceAcceptedNoDialogShowsAndTheScaleIsLeftAlone) {
+    store().setString(Keys::policy_accept, "any value");  // only its existence counts
+    world.time.timeScale = 0.7f;
+    load();
+    EXPECT_FALSE(visible("policyDialog"));
+    EXPECT_EQ(world.time.timeScale, 0.7f);
+    EXPECT_TRUE(world.findAll<PolicyAccept>(true).empty());
+}
+
+TEST_F(PolicyTest, TheLinkOpensOnlyWebAddresses) {
+    struct Case {
+        const char* url;
+        bool opens;
+    } cases[] = {
+        {"https://example.com/policy", true},
+        {"http://example.com/policy", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        config.policy.url = c.url;
+        load();
+        opened.clear();
+        tapCanvas("B_policy_link");
+        EXPECT_EQ(opened, c.opens ? std::vector<std::string>{c.url} : std::vector<std::string>{});
+        EXPECT_TRUE(visible("policyDialog"));  // the link does not answer the dialog
+    }
+}
+
+TEST_F(PolicyTest, ABrokenTemplateNeverFreezesTheGame) {
+    World::registerScene("Broken", [](World& w) {
+        w.createObject("Policy")->addComponent<PolicyAccept>();  // no template
+    });
+    world.loadSceneNow("Broken");
+    frames(1);
+    EXPECT_EQ(world.time.timeScale, 1);
+    EXPECT_TRUE(world.findAll<PolicyAccept>(true).empty());
+}
+
+TEST_F(PolicyTest, TheMenuOnAFreshStoreAsksOnceForConsent) {
+    load("MenuWithServices");
+    ASSERT_TRUE(visible("policyDialog"));
+    // The play button lies under the check box row: the dialog takes the tap, not the menu.
+    tap("B_play");
+    frames(1);
+    EXPECT_EQ(world.sceneName(), "MenuWithServices");
+    EXPECT_TRUE(world.findFirst<UIToggle>()->isOn());
+
+    tapCanvas("B_policy_yes");
+    EXPECT_TRUE(store().hasKey(Keys::policy_accept));
+    EXPECT_EQ(world.time.timeScale, 1);
+
+    load("MenuWithServices");
+    EXPECT_FALSE(visible("policyDialog"));
+    EXPECT_EQ(world.time.timeScale, 1);
+    EXPECT_EQ(world.findAll<AdmobController>(true).size(), 1u);
+}
+
+}  // namespace
