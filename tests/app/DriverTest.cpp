@@ -230,3 +230,21 @@ TEST(DriverTest, ScreenshotOfTheRealBinary) {
 }
 
 }  // namespace
+
+namespace {
+
+// The consent dialog greets the very first start, is accepted, and never comes back.
+TEST(DriverTest, ConsentOnTheFirstStartOnly) {
+    std::string script =
+        "scene Menu\nframes 2\ndump policyDialog\ntap policy_toggle\nframes 1\n"
+        "dump B_policy_yes\ntap B_policy_yes\nframes 1\nstore get policy_accept\n"
+        "scene Menu\nframes 2\ndump policyDialog\n";
+    ScriptRun r = runScript(script, "", false);
+    ASSERT_EQ(r.status, 1);  // the last dump finds no dialog, as it should
+    EXPECT_EQ(r.lines[2]["name"], "policyDialog");
+    EXPECT_EQ(r.lines[5]["name"], "B_policy_yes");  // shown once the box is checked
+    EXPECT_EQ(r.lines[8]["value"], 1);
+    EXPECT_TRUE(r.lines.back().contains("error"));
+}
+
+}  // namespace
