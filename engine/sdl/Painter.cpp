@@ -179,22 +179,28 @@ void Painter::drawQuad(SDL_Texture* texture, const SDL_Rect* src, const Rect& lo
 }
 
 void Painter::drawSprite(const SpriteRenderer& s, const Camera& cam) {
-    if (!s.sprite) return;
-    SDL_Texture* texture = nullptr;
-    SDL_Rect src;
-    if (!spriteSource(*s.sprite, texture, src)) return;
-    Vec2 size = s.sprite->sizeInUnits();
-    Rect local{-s.sprite->pivot.x * size.x, -s.sprite->pivot.y * size.y, size.x, size.y};
+    if (!s.sprite || !s.sprite->texture) return;
+    const Sprite& sp = *s.sprite;
+    Vec2 size = sp.sizeInUnits();
+    Rect local{-sp.pivot.x * size.x, -sp.pivot.y * size.y, size.x, size.y};
     Affine m = s.gameObject()->worldMatrix();
     // Packaged images are drawn at twice their design size; at half size or less on
-    // screen the half-size copy serves.
+    // screen the half-size copy serves, and the full one is never loaded.
     float k = cam.worldUnitsPerPixel();
     float shown = k > 0 ? size.x * std::hypot(m.a, m.b) / k : 0;
-    if (shown > 0 && shown <= float(src.w) * 0.5f && src.w >= 2 && src.h >= 2)
-        if (SDL_Texture* half = images_.half(s.sprite->texture->file)) {
-            texture = half;
-            src = {src.x / 2, src.y / 2, src.w / 2, src.h / 2};
-        }
+    bool half =
+        shown > 0 && shown <= sp.rect.width * 0.5f && sp.rect.width >= 2 && sp.rect.height >= 2;
+    SDL_Texture* texture = half ? images_.half(sp.texture->file) : nullptr;
+    SDL_Rect src;
+    if (texture) {
+        // Sprite rectangles count rows from the bottom of the image.
+        const Rect& r = sp.rect;
+        int th = sp.texture->height;
+        src = {int(std::lround(r.x)) / 2, int(std::lround(float(th) - r.y - r.height)) / 2,
+               int(std::lround(r.width)) / 2, int(std::lround(r.height)) / 2};
+    } else if (!spriteSource(sp, texture, src)) {
+        return;
+    }
     Color c = times(s.color, s.materialColor);
     // An opaque image shown at full alpha needs no blending (the background, mostly).
     bool solid = images_.opaque(texture) && c.a >= 1.0f;
