@@ -12,6 +12,7 @@
 #include "app/Setup.h"
 #include "engine/base/Log.h"
 #include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/GuiPainter.h"
 #include "engine/sdl/MixerAudio.h"
 
 namespace {
@@ -217,6 +218,7 @@ int runWindow(eng::World& world, eng::sdl::MixerAudio& audio, const Options& o,
     eng::sdl::FontLibrary::installTextMeasurer();
     eng::sdl::Painter painter(renderer.get());
     painter.overlays = hooks.overlays;
+    eng::sdl::installGui(painter);
     EventPump events(world, window.get(), renderer.get(), hooks);
     events.syncScreenSize();
     if (audio.isOpen()) {

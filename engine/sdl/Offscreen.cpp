@@ -1,5 +1,7 @@
 #include "engine/sdl/Offscreen.h"
 
+#include "engine/sdl/GuiPainter.h"
+
 #include <SDL_image.h>
 
 #include "engine/World.h"
@@ -63,6 +65,7 @@ bool screenshot(World& world, const std::string& file, std::string& error,
         return false;
     }
     target.painter().overlays = overlays;
+    installGui(target.painter());
     target.draw(world);
     return target.savePNG(file, error);
 }

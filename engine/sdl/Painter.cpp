@@ -68,7 +68,9 @@ bool Painter::draw(World& world, bool always) {
             if (text && text->enabled()) drawText(*text, rect);
         }
     uint64_t sig = signature();
-    if (!always && overlays.empty() && sig == lastSignature_) return false;
+    bool overlaysKnown = overlays.empty() || bool(overlayState);
+    if (overlayState) sig ^= overlayState() * 0x9E3779B97F4A7C15ull;
+    if (!always && overlaysKnown && sig == lastSignature_) return false;
     lastSignature_ = sig;
     execute();
     for (auto& overlay : overlays)

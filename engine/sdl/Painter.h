@@ -38,8 +38,15 @@ class Painter {
     // last one drawn is skipped (false returned), so an idle screen costs little.
     bool draw(World& world, bool always = true);
     SDL_Renderer* renderer() const { return renderer_; }
+    // Shared with the overlays, so they draw from the same textures.
+    ImageCache& images() { return images_; }
+    TextCache& texts() { return texts_; }
+    FontLibrary& fonts() { return fonts_; }
 
     std::vector<Overlay> overlays;
+    // What the overlays will show, as a number; while it and the recorded frame stay
+    // the same the frame is skipped. Without it, overlays make every frame draw.
+    std::function<uint64_t()> overlayState;
 
   private:
     // One deferred copy or fill; recorded first, so an unchanged frame can be skipped.

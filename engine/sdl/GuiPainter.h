@@ -1,0 +1,59 @@
+// Draws the immediate-mode GUI's commands (engine/gui) into the painter's renderer, in
+// list order: labels, buttons, images, and nested clip rectangles. Packaged images and
+// text come from the painter's caches, so nothing is loaded twice; PNG bytes fetched at
+// run time are decoded once per buffer and their texture freed once the GUI lets go of
+// the buffer. A GuiPainter must not outlive its painter.
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/gui/Gui.h"
+#include "engine/sdl/Painter.h"
+
+namespace eng::sdl {
+
+class GuiPainter {
+  public:
+    // A button without a background texture, and the shade of one held down.
+    static constexpr SDL_Color kButtonFill{72, 84, 110, 255};
+    static constexpr Uint8 kPressedShade = 204;
+
+    explicit GuiPainter(Painter& painter) : painter_(painter) {}
+    ~GuiPainter();
+    GuiPainter(const GuiPainter&) = delete;
+    GuiPainter& operator=(const GuiPainter&) = delete;
+
+    // Rectangles are the GUI's: screen pixels, top-left origin. The renderer's clip
+    // rectangle is as it was afterwards.
+    void draw(const std::vector<gui::Command>& commands);
+
+  private:
+    struct Decoded {
+        std::weak_ptr<const std::string> bytes;
+        SDL_Texture* texture = nullptr;
+    };
+
+    SDL_Texture* texture(const gui::Texture& t);
+    SDL_Texture* decode(const std::shared_ptr<const std::string>& png);
+    void dropExpired();
+    void copy(SDL_Texture* texture, const Rect& r, Uint8 shade);
+    void fillRounded(const Rect& r, SDL_Color c);
+    void drawText(const std::string& text, const Rect& r, const gui::Style& style);
+
+    Painter& painter_;
+    std::unordered_map<const std::string*, Decoded> decoded_;
+};
+
+// An overlay drawing the GUI of the running world (gui::Gui::current()) with the
+// painter's caches; keep it in that painter's overlays.
+Overlay guiOverlay(Painter& painter);
+// A number that changes whenever what the GUI draws changes (for Painter::overlayState).
+uint64_t guiState();
+// Puts the GUI on a painter: drawn first among its overlays, and counted in its state.
+void installGui(Painter& painter);
+
+}  // namespace eng::sdl
