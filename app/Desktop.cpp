@@ -257,9 +257,11 @@ int runWindow(eng::World& world, eng::sdl::MixerAudio& audio, const Options& o,
         }
         if (events.closing) world.platform.quit();
         // Hold about 60 frames a second even where vsync does not really wait (a
-        // software GL under a virtual display), instead of spinning.
+        // software GL under a virtual display), instead of spinning; a screen that did
+        // not change last frame is checked 30 times a second, until something moves.
         double spent = double(SDL_GetPerformanceCounter() - now) * tick;
-        if (spent < 1.0 / 60) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));
+        double budget = drawn ? 1.0 / 60 : 1.0 / 30;
+        if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
     }
     world.drawHook = nullptr;  // the painter goes with this scope
     return 0;
