@@ -52,12 +52,14 @@ void writeLicenses(const Output& out) {
     }
     std::fprintf(f,
                  "\n## Image sizes\n\n"
-                 "Every image is drawn at exactly twice its design size (design pixels: 1280 x "
+                 "Every image but the background is drawn at exactly twice its design size (design "
+                 "pixels: 1280 x "
                  "720 screen, 100 per world unit), so the game shows each one at 200 image "
                  "pixels per world unit.\n\n"
                  "| file | pixels | design size |\n| --- | --- | --- |\n");
     for (const ImageRecord& r : out.images())
-        std::fprintf(f, "| %s | %d x %d | %d x %d |\n", r.path.c_str(), r.w, r.h, r.w / 2, r.h / 2);
+        std::fprintf(f, "| %s | %d x %d | %d x %d |\n", r.path.c_str(), r.w, r.h, r.w / r.scale,
+                     r.h / r.scale);
     std::fprintf(f,
                  "\nLayout notes (design pixels):\n\n"
                  "- `ui/background.png` is 1680 x 720: the full width seen at 21:9; 16:9 shows "

@@ -7,12 +7,13 @@
 namespace ag {
 
 void Output::image(const std::string& path, const Image& img, int designW, int designH,
-                   const std::string& group, bool dither) {
-    if (img.w != designW * 2 || img.h != designH * 2)
-        throw std::runtime_error(path + ": image is not twice its design size");
+                   const std::string& group, bool dither, int scale) {
+    if (img.w != designW * scale || img.h != designH * scale)
+        throw std::runtime_error(path + ": image is not " + std::to_string(scale) +
+                                 " times its design size");
     std::filesystem::create_directories(std::filesystem::path(full(path)).parent_path());
     savePng(img, full(path), dither);
-    images_.push_back({path, img.w, img.h, group});
+    images_.push_back({path, img.w, img.h, group, scale});
     std::printf("  %-28s %5d x %-5d (design %d x %d)\n", path.c_str(), img.w, img.h, designW,
                 designH);
 }

@@ -10,8 +10,9 @@ namespace ag {
 
 struct ImageRecord {
     std::string path;  // relative to the assets folder
-    int w, h;          // pixels; design size is half
+    int w, h;          // pixels; the design size is w / scale by h / scale
     std::string group;
+    int scale = 2;  // pixels per design pixel
 };
 
 struct SoundRecord {
@@ -26,8 +27,9 @@ class Output {
     explicit Output(std::string dir) : dir_(std::move(dir)) {}
     const std::string& dir() const { return dir_; }
     // Saves a PNG; design size in design pixels must be half the image size.
+    // Images are twice their design size (`scale` 2) unless said otherwise.
     void image(const std::string& path, const Image& img, int designW, int designH,
-               const std::string& group, bool dither = false);
+               const std::string& group, bool dither = false, int scale = 2);
     void sound(const std::string& path, int rate, double seconds, float peak);
     const std::vector<ImageRecord>& images() const { return images_; }
     const std::vector<SoundRecord>& sounds() const { return sounds_; }

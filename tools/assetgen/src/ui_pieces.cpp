@@ -208,7 +208,9 @@ Image checkmark() {
 }  // namespace
 
 void makePieces(Output& out) {
-    out.image("ui/background.png", background(), 1680, 720, "panels");
+    // The background is soft enough at its design size, and a quarter of the pixels
+    // makes the game's first frame much quicker to load.
+    out.image("ui/background.png", resize(background(), 1680, 720), 1680, 720, "panels", false, 1);
     out.image("ui/board_field.png", boardField(), 720, 520, "panels");
     out.image("ui/panel.png", panel(1120, 840, 60, 12, outline()), 560, 420, "panels");
     out.image("controls/pad.png", panel(1024, 256, 44, 10, outline()), 512, 128, "panels");
