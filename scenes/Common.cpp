@@ -12,6 +12,7 @@
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
 #include "framework/MSprite.h"
+#include "level/Settings.h"
 
 using namespace eng;
 
@@ -106,6 +107,20 @@ GameObject* panel(World& w, GameObject* layer, int order, float scale) {
     GameObject* p = sprite(w, layer->name + "_panel", "ui/panel", layer, {0, 0, 0}, "ui", order);
     p->localScale = {scale, scale, 1};
     return p;
+}
+
+GameObject* settingsOverlay(World& w) {
+    GameObject* layer = overlay(w, "settingsLayer", kOverlay, false);
+    panel(w, layer, kOverlay + 1, 0.8f);
+    LabelStyle head{52, kInk};
+    head.order = kOverlay + 3;
+    head.maxWidth = 4.0f;
+    label(w, "L_settings", "Settings", layer, {0, 1.05f, 0}, head);
+    button(w, "B_sound", "ui/btn_sound", layer, {-0.8f, 0.05f, 0}, 1.0f, kOverlay + 2);
+    button(w, "B_music", "ui/btn_music", layer, {0.8f, 0.05f, 0}, 1.0f, kOverlay + 2);
+    button(w, "B_back_S", "ui/btn_back", layer, {0, -1.15f, 0}, 0.8f, kOverlay + 2);
+    layer->addComponent<Settings>()->settingsLayer = layer;
+    return layer;
 }
 
 void buttonFocus(World& w) {

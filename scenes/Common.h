@@ -64,6 +64,10 @@ eng::GameObject* overlay(eng::World& w, const std::string& name, int order, bool
 // A rounded panel in the middle of an overlay.
 eng::GameObject* panel(eng::World& w, eng::GameObject* layer, int order, float scale = 1);
 
+// The settings overlay with its sound, music and back buttons (shown by the menu and
+// the level pager).
+eng::GameObject* settingsOverlay(eng::World& w);
+
 // Keyboard use of the scene's buttons: Tab and Enter, with a glow behind the focus.
 void buttonFocus(eng::World& w);
 

@@ -15,7 +15,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "framework/MLabel.h"
-#include "level/Settings.h"
 #include "scenes/Common.h"
 #include "scenes/LevelScene.h"
 #include "screens/But_click.h"
@@ -134,20 +133,6 @@ void swipeArea(World& w, GameObject* pagerObj) {
     s->predel_svip = kSwipe;
 }
 
-GameObject* settingsLayer(World& w) {
-    GameObject* layer = overlay(w, "settingsLayer", kOverlay, false);
-    panel(w, layer, kOverlay + 1, 0.8f);
-    LabelStyle head{52, kInk};
-    head.order = kOverlay + 3;
-    head.maxWidth = 4.0f;
-    label(w, "L_settings", "Settings", layer, {0, 1.05f, 0}, head);
-    button(w, "B_sound", "ui/btn_sound", layer, {-0.8f, 0.05f, 0}, 1.0f, kOverlay + 2);
-    button(w, "B_music", "ui/btn_music", layer, {0.8f, 0.05f, 0}, 1.0f, kOverlay + 2);
-    button(w, "B_back_S", "ui/btn_back", layer, {0, -1.15f, 0}, 0.8f, kOverlay + 2);
-    layer->addComponent<Settings>()->settingsLayer = layer;
-    return layer;
-}
-
 }  // namespace
 
 void buildLevel(World& w) {
@@ -161,7 +146,7 @@ void buildLevel(World& w) {
     sound(w, "Click", "Click", w.createObject("sounds"));
     GameObject* p = pager(w, bg);
     swipeArea(w, p);
-    level->settingsLayer = settingsLayer(w);
+    level->settingsLayer = settingsOverlay(w);
     buttonFocus(w);
 }
 

@@ -6,7 +6,6 @@
 #include "engine/TextMesh.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
-#include "level/Settings.h"
 #include "scenes/Common.h"
 #include "scenes/ServicesScene.h"
 #include "screens/Menu.h"
@@ -65,20 +64,6 @@ GameObject* helpLayer(World& w, Menu* menu) {
     return layer;
 }
 
-GameObject* settingsLayer(World& w) {
-    GameObject* layer = overlay(w, "settingsLayer", kOverlay, false);
-    panel(w, layer, kOverlay + 1, 0.8f);
-    LabelStyle head{52, kInk};
-    head.order = kOverlay + 3;
-    head.maxWidth = 4.0f;
-    label(w, "L_settings", "Settings", layer, {0, 1.05f, 0}, head);
-    button(w, "B_sound", "ui/btn_sound", layer, {-0.8f, 0.05f, 0}, 1.0f, kOverlay + 2);
-    button(w, "B_music", "ui/btn_music", layer, {0.8f, 0.05f, 0}, 1.0f, kOverlay + 2);
-    button(w, "B_back_S", "ui/btn_back", layer, {0, -1.15f, 0}, 0.8f, kOverlay + 2);
-    layer->addComponent<Settings>()->settingsLayer = layer;
-    return layer;
-}
-
 void music(World& w) {
     GameObject* m = w.createObject("music");
     auto* src = m->addComponent<AudioSource>();
@@ -99,7 +84,7 @@ void buildMenu(World& w) {
     buttons(w);
     sound(w, "Click", "Click", w.createObject("sounds"));
     menu->helpLayer = helpLayer(w, menu);
-    menu->settingsLayer = settingsLayer(w);
+    menu->settingsLayer = settingsOverlay(w);
     music(w);
     buttonFocus(w);
     addServices(w);

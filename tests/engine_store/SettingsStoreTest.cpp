@@ -17,6 +17,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 using eng::SettingsStore;
@@ -24,21 +25,7 @@ using eng::ValueType;
 
 namespace {
 
-class TempDir {
-  public:
-    TempDir() {
-        char tmpl[] = "/tmp/pairlink-store-XXXXXX";
-        if (char* made = mkdtemp(tmpl)) path_ = made;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
+using testing_support::TempDir;
 
 class SettingsStoreTest : public ::testing::Test {
   protected:

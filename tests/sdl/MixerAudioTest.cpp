@@ -40,6 +40,9 @@ class MixerAudioTest : public ::testing::Test {
     std::shared_ptr<const AudioClipInfo> tone = writeWAV(dir, "tone", 2.0f);
     sdl::MixerAudio audio;
     World world;
+    // SDL_mixer stamps a pause with SDL's tick count, and a pause stamped 0 (within the
+    // first millisecond after the audio starts) reads as not paused.
+    Uint32 settled = (SDL_Delay(2), SDL_GetTicks());
 };
 
 TEST_F(MixerAudioTest, ChannelFollowsPlayPauseResumeVolumeAndStop) {

@@ -16,26 +16,11 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "engine/sdl/Offscreen.h"
+#include "tests/support/TempDir.h"
 
 namespace sdltest {
 
-class TempDir {
-  public:
-    TempDir() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("pairlink-sdl-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    std::filesystem::path path_;
-};
+using testing_support::TempDir;
 
 // A PNG whose pixel at (x, y), y counted from the top row, is colour(x, y).
 inline std::shared_ptr<const eng::ImageInfo> writePNG(

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "data/LocalizationText.h"
@@ -14,31 +13,13 @@
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "framework/MApplication.h"
+#include "tests/support/TempDir.h"
 
 #ifndef PAIRLINK_ASSETS_DIR
 #define PAIRLINK_ASSETS_DIR "assets"
 #endif
 
 namespace testing_support {
-
-// A folder under the system temp dir, removed with everything in it.
-class TempDir {
-  public:
-    TempDir() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("pairlink-test-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // Forgets everything a run keeps for its whole length.
 inline void resetRun() {
