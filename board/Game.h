@@ -105,6 +105,8 @@ class Game : public eng::ComponentT<Game, VLab> {
     bool savedBoardPlayable() const;
     void buildBorder();
     void bombComboStep();
+    // The chain's label and a fresh window, for a chain of two or more.
+    void showChain();
     void scoreAndSound();
     void setBonus(const char* name, bool available);
     void playSound(const std::string& name);

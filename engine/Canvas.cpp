@@ -47,6 +47,17 @@ GameObject* pressable(Vec2 p) {
 }
 }  // namespace
 
+GameObject* canvasElement(World& w, const std::string& name, GameObject* parent, Vec2 anchorMin,
+                          Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
+    GameObject* o = w.createObject(name, parent);
+    auto* rt = o->addComponent<RectTransform>();
+    rt->anchorMin = anchorMin;
+    rt->anchorMax = anchorMax;
+    rt->offsetMin = offsetMin;
+    rt->offsetMax = offsetMax;
+    return o;
+}
+
 Rect RectTransform::screenRect() const {
     World& w = World::current();
     Rect parent{0, 0, float(w.screenWidth), float(w.screenHeight)};

@@ -2,6 +2,8 @@
 // canvas root): anchors as fractions of the parent's rectangle, offsets in pixels from
 // those anchors, pivot as a fraction of the element's own rectangle.
 #pragma once
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/base/Math.h"
 
@@ -19,5 +21,12 @@ class RectTransform : public ComponentT<RectTransform> {
     Rect screenRect() const;
     void fields(FieldVisitor& v) override;
 };
+
+class World;
+class GameObject;
+
+// A new canvas element under `parent` placed by anchors and offsets (see RectTransform).
+GameObject* canvasElement(World& w, const std::string& name, GameObject* parent, Vec2 anchorMin,
+                          Vec2 anchorMax, Vec2 offsetMin = {}, Vec2 offsetMax = {});
 
 }  // namespace eng

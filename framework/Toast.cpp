@@ -11,14 +11,6 @@ using namespace eng;
 namespace {
 constexpr const char* kToastId = "toast";
 
-RectTransform* element(GameObject* o, Vec2 aMin, Vec2 aMax, Vec2 offMin, Vec2 offMax) {
-    auto* rt = o->addComponent<RectTransform>();
-    rt->anchorMin = aMin;
-    rt->anchorMax = aMax;
-    rt->offsetMin = offMin;
-    rt->offsetMax = offMax;
-    return rt;
-}
 }  // namespace
 
 void VToast::Show(const std::string& messageEn, const std::string& messageRu) {
@@ -32,20 +24,18 @@ void VToast::ShowToast(const std::string& messageTxt) {
     root->addComponent<Canvas>()->sortingOrder = 1;
     staticObj = root;
 
-    GameObject* panel = w.createObject("panel", root);
-    element(panel, {0.2f, 0.15f}, {0.8f, 0.21f}, {0, 0}, {0, 0})->pivot = {0.5f, 0};
+    GameObject* panel = canvasElement(w, "panel", root, {0.2f, 0.15f}, {0.8f, 0.21f});
+    panel->getComponent<RectTransform>()->pivot = {0.5f, 0};
     auto* back = panel->addComponent<UIImage>();
     back->color = {0, 0, 0, 0.2f};
     back->raycastTarget = false;
 
-    GameObject* inner = w.createObject("inner", panel);
-    element(inner, {0, 0}, {1, 1}, {2, 2}, {-2, -2});
+    GameObject* inner = canvasElement(w, "inner", panel, {0, 0}, {1, 1}, {2, 2}, {-2, -2});
     auto* fill = inner->addComponent<UIImage>();
     fill->color = {0.3f, 0.3f, 0.3f, 1};
     fill->raycastTarget = false;
 
-    GameObject* label = w.createObject("text", panel);
-    element(label, {0, 0}, {1, 1}, {5, 2}, {-5, -2});
+    GameObject* label = canvasElement(w, "text", panel, {0, 0}, {1, 1}, {5, 2}, {-5, -2});
     auto* t = label->addComponent<UIText>();
     t->text = messageTxt;
     t->font = "Arial.ttf";

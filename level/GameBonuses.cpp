@@ -105,16 +105,10 @@ void Game::bonusHint(MButton*) {
 }
 
 void Game::bombComboStep() {
+    // Unlike a tapped pair, a first removal by the bomb starts no window, and the second
+    // plays no pop-up.
     combo += 1;
-    if (combo == 2) {
-        getLabel("L_combo")->text("X" + std::to_string(combo));
-        timer2 = 5;
-        play_combo = true;
-    } else if (combo >= 3) {
-        play_combo = true;
-        timer2 = 5;
-        getLabel("L_combo")->text("X" + std::to_string(combo));
-    }
+    if (combo >= 2) showChain();
     scoreAndSound();
 }
 

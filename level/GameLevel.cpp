@@ -142,6 +142,12 @@ void Game::scoreAndSound() {
             require(s->getComponent<MSound>(), "combo sound")->play();
 }
 
+void Game::showChain() {
+    getLabel("L_combo")->text("X" + std::to_string(combo));
+    timer2 = 5;
+    play_combo = true;
+}
+
 void Game::combo_step() {
     int old = combo;
     combo = old + 1;
@@ -149,16 +155,8 @@ void Game::combo_step() {
         play_combo = true;
         timer2 = 5;
     }
-    if (combo == 2) {
-        startRoutine(ie_combo(), "ie_combo");
-        getLabel("L_combo")->text("X" + std::to_string(combo));
-        timer2 = 5;
-        play_combo = true;
-    } else if (combo >= 3) {
-        play_combo = true;
-        timer2 = 5;
-        getLabel("L_combo")->text("X" + std::to_string(combo));
-    }
+    if (combo == 2) startRoutine(ie_combo(), "ie_combo");
+    if (combo >= 2) showChain();
     scoreAndSound();
     bonus_on();
 }

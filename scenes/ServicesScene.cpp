@@ -26,17 +26,6 @@ constexpr Color kInkText{0.16f, 0.22f, 0.36f, 1};
 constexpr Color kLink{0.10f, 0.36f, 0.80f, 1};
 constexpr Color kDimmed{0.03f, 0.08f, 0.16f, 0.62f};
 
-GameObject* element(World& w, const std::string& name, GameObject* parent, Vec2 anchorMin,
-                    Vec2 anchorMax, Vec2 offsetMin = {}, Vec2 offsetMax = {}) {
-    GameObject* o = w.createObject(name, parent);
-    auto* rt = o->addComponent<RectTransform>();
-    rt->anchorMin = anchorMin;
-    rt->anchorMax = anchorMax;
-    rt->offsetMin = offsetMin;
-    rt->offsetMax = offsetMax;
-    return o;
-}
-
 UIImage* image(GameObject* o, const std::string& sprite, Color color, bool takesTaps) {
     auto* i = o->addComponent<UIImage>();
     if (!sprite.empty()) i->sprite = Sprite::load(sprite);
@@ -76,32 +65,33 @@ void advertising(World& w, const ServiceConfig::Ads& cfg) {
 // row and the confirm button. The confirm button comes before the link: the dialog
 // takes the first button it finds as its confirm button.
 GameObject* policyTemplate(World& w, GameObject* parent, const std::string& policyUrl) {
-    GameObject* t = element(w, "policyDialog", parent, {0, 0}, {1, 1});
+    GameObject* t = canvasElement(w, "policyDialog", parent, {0, 0}, {1, 1});
     t->setActive(false);
-    image(element(w, "policy_dim", t, {0, 0}, {1, 1}), "", kDimmed, true);
-    GameObject* panel = element(w, "policy_panel", t, {0.22f, 0.14f}, {0.78f, 0.86f});
+    image(canvasElement(w, "policy_dim", t, {0, 0}, {1, 1}), "", kDimmed, true);
+    GameObject* panel = canvasElement(w, "policy_panel", t, {0.22f, 0.14f}, {0.78f, 0.86f});
     image(panel, "ui/panel", Color::white(), true);
-    text(element(w, "L_policy_title", panel, {0.08f, 0.80f}, {0.92f, 0.94f}), "Privacy policy", 52,
-         kInkText);
-    text(element(w, "L_policy_text", panel, {0.08f, 0.60f}, {0.92f, 0.80f}),
+    text(canvasElement(w, "L_policy_title", panel, {0.08f, 0.80f}, {0.92f, 0.94f}),
+         "Privacy policy", 52, kInkText);
+    text(canvasElement(w, "L_policy_text", panel, {0.08f, 0.60f}, {0.92f, 0.80f}),
          "Please read our privacy policy and accept it to play.", 32, kInkText);
 
-    GameObject* row = element(w, "policy_toggle", panel, {0.10f, 0.34f}, {0.90f, 0.46f});
-    GameObject* box = element(w, "policy_box", row, {0, 0.5f}, {0, 0.5f}, {0, -26}, {52, 26});
+    GameObject* row = canvasElement(w, "policy_toggle", panel, {0.10f, 0.34f}, {0.90f, 0.46f});
+    GameObject* box = canvasElement(w, "policy_box", row, {0, 0.5f}, {0, 0.5f}, {0, -26}, {52, 26});
     image(box, "ui/checkbox", Color::white(), false);
-    GameObject* check = element(w, "policy_check", box, {0, 0}, {1, 1});
+    GameObject* check = canvasElement(w, "policy_check", box, {0, 0}, {1, 1});
     image(check, "ui/checkmark", Color::white(), false);
-    text(element(w, "L_policy_accept", row, {0, 0}, {1, 1}, {66, 0}, {0, 0}),
+    text(canvasElement(w, "L_policy_accept", row, {0, 0}, {1, 1}, {66, 0}, {0, 0}),
          "I have read and accept the privacy policy", 30, kInkText, TextAnchor::MiddleLeft);
     auto* toggle = row->addComponent<UIToggle>();
     toggle->graphic = check;
 
-    GameObject* yes = element(w, "B_policy_yes", panel, {0.30f, 0.07f}, {0.70f, 0.27f});
+    GameObject* yes = canvasElement(w, "B_policy_yes", panel, {0.30f, 0.07f}, {0.70f, 0.27f});
     image(yes, "ui/button_wide", Color::white(), true);
     yes->addComponent<UIButton>();
-    text(element(w, "L_policy_yes", yes, {0.1f, 0.1f}, {0.9f, 0.9f}), "Accept", 40, Color::white());
+    text(canvasElement(w, "L_policy_yes", yes, {0.1f, 0.1f}, {0.9f, 0.9f}), "Accept", 40,
+         Color::white());
 
-    GameObject* link = element(w, "B_policy_link", panel, {0.20f, 0.48f}, {0.80f, 0.58f});
+    GameObject* link = canvasElement(w, "B_policy_link", panel, {0.20f, 0.48f}, {0.80f, 0.58f});
     text(link, "Read the privacy policy", 30, kLink)->raycastTarget = true;
     link->addComponent<UIButton>();
     link->addComponent<PolicyURL>()->urlPolicy = policyUrl;
@@ -109,7 +99,7 @@ GameObject* policyTemplate(World& w, GameObject* parent, const std::string& poli
 }
 
 void consent(World& w, const ServiceConfig::Policy& cfg) {
-    GameObject* root = element(w, "Policy", nullptr, {0, 0}, {1, 1});
+    GameObject* root = canvasElement(w, "Policy", nullptr, {0, 0}, {1, 1});
     root->addComponent<Canvas>()->sortingOrder = kPolicyOrder;
     auto* accept = root->addComponent<PolicyAccept>();
     accept->policyPrefab = policyTemplate(w, root, cfg.url);

@@ -14,17 +14,6 @@ namespace eng::ads {
 
 namespace {
 
-GameObject* element(World& w, const std::string& name, GameObject* parent, Vec2 anchorMin,
-                    Vec2 anchorMax, Vec2 offsetMin = {}, Vec2 offsetMax = {}) {
-    GameObject* o = w.createObject(name, parent);
-    auto* rt = o->addComponent<RectTransform>();
-    rt->anchorMin = anchorMin;
-    rt->anchorMax = anchorMax;
-    rt->offsetMin = offsetMin;
-    rt->offsetMax = offsetMax;
-    return o;
-}
-
 UIImage* image(GameObject* o, const std::string& sprite, Color color, bool takesTaps = true) {
     auto* img = o->addComponent<UIImage>();
     if (!sprite.empty()) img->sprite = Sprite::load(sprite);
@@ -46,7 +35,7 @@ UIText* text(GameObject* o, const std::string& s, int maxSize, Color color) {
 
 // A root canvas that a scene load leaves alone.
 GameObject* overlayRoot(World& w, const char* name, int order) {
-    GameObject* root = element(w, name, nullptr, {0, 0}, {1, 1});
+    GameObject* root = canvasElement(w, name, nullptr, {0, 0}, {1, 1});
     root->dontDestroyOnLoad = true;
     root->addComponent<Canvas>()->sortingOrder = order;
     return root;
@@ -67,19 +56,20 @@ void HouseProvider::presentFullScreen(AdFormat format, const std::string& unitId
                                       std::function<void(bool earned)> dismissed) {
     World& w = world_;
     GameObject* root = overlayRoot(w, kPanel, settings_.sortingOrder);
-    image(element(w, "house_ad_dim", root, {0, 0}, {1, 1}), "", {0, 0, 0, 0.8f});
-    GameObject* panel = element(w, "house_ad_panel", root, {0.15f, 0.15f}, {0.85f, 0.85f});
+    image(canvasElement(w, "house_ad_dim", root, {0, 0}, {1, 1}), "", {0, 0, 0, 0.8f});
+    GameObject* panel = canvasElement(w, "house_ad_panel", root, {0.15f, 0.15f}, {0.85f, 0.85f});
     image(panel, settings_.panelImage, Color::white());
     const Color ink{0.16f, 0.22f, 0.36f, 1};
-    text(element(w, "house_ad_tag", panel, {0.04f, 0.88f}, {0.5f, 0.97f}), settings_.tag, 24, ink)
+    text(canvasElement(w, "house_ad_tag", panel, {0.04f, 0.88f}, {0.5f, 0.97f}), settings_.tag, 24,
+         ink)
         ->alignment = TextAnchor::MiddleLeft;
-    text(element(w, "house_ad_title", panel, {0.1f, 0.55f}, {0.9f, 0.85f}), settings_.title, 96,
-         ink);
+    text(canvasElement(w, "house_ad_title", panel, {0.1f, 0.55f}, {0.9f, 0.85f}), settings_.title,
+         96, ink);
     bool rewarded = format == AdFormat::RewardedVideo;
-    text(element(w, "house_ad_text", panel, {0.1f, 0.2f}, {0.9f, 0.5f}),
+    text(canvasElement(w, "house_ad_text", panel, {0.1f, 0.2f}, {0.9f, 0.5f}),
          rewarded ? settings_.rewardText : settings_.text, 40, ink);
 
-    GameObject* close = element(w, kClose, panel, {1, 1}, {1, 1}, {-88, -88}, {-16, -16});
+    GameObject* close = canvasElement(w, kClose, panel, {1, 1}, {1, 1}, {-88, -88}, {-16, -16});
     image(close, settings_.closeImage, settings_.closeImage.empty() ? ink : Color::white());
     // The button may outlive this provider (another one set meanwhile): it keeps copies.
     World* world = &w;
@@ -101,10 +91,10 @@ void HouseProvider::presentBanner(int bannerId, AdSize, AdPosition position) {
     GameObject* root = overlayRoot(w, kBanner, settings_.sortingOrder - 1);
     float h = smartBannerHeight(w.screenHeight);
     bool top = position == AdPosition::Top;
-    GameObject* strip = element(w, "house_banner_strip", root, {0, top ? 1.0f : 0.0f},
-                                {1, top ? 1.0f : 0.0f}, {0, top ? -h : 0}, {0, top ? 0 : h});
+    GameObject* strip = canvasElement(w, "house_banner_strip", root, {0, top ? 1.0f : 0.0f},
+                                      {1, top ? 1.0f : 0.0f}, {0, top ? -h : 0}, {0, top ? 0 : h});
     image(strip, "", {0.16f, 0.22f, 0.36f, 0.92f}, false);
-    text(element(w, "house_banner_text", strip, {0, 0}, {1, 1}, {8, 4}, {-8, -4}),
+    text(canvasElement(w, "house_banner_text", strip, {0, 0}, {1, 1}, {8, 4}, {-8, -4}),
          settings_.bannerText, 32, Color::white());
     banners_[bannerId] = root;
 }
