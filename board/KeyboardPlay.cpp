@@ -15,6 +15,9 @@ void KeyboardPlay::update() {
     Game* g = Game::instance.get();
     GameObject* h = highlight.get();
     if (!g || !h || g->m_ob.rows() == 0) return;
+    bool arrow = w.input.keyDown(Key::Left) || w.input.keyDown(Key::Right) ||
+                 w.input.keyDown(Key::Up) || w.input.keyDown(Key::Down);
+    if (!shown && !arrow) return;  // nothing to do for a player who never used the keys
     // Only when a tap at the cell would reach the board.
     GameObject* cell = g->m_ob(row, col).get();
     Vec3 at = cell ? cell->position() : Vec3{};
