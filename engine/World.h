@@ -80,7 +80,6 @@ class World {
     static bool hasScene(const std::string& name);
     void loadScene(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
-    bool sceneLoadPending() const { return !pendingScene_.empty(); }
     // Builds a scene now, outside a frame (tests and the first scene of a run).
     void loadSceneNow(const std::string& name);
 
@@ -110,9 +109,8 @@ class World {
     size_t routineCount() const;
     Routine::promise_type::Awaiter await(Routine::promise_type& p, WaitKind kind, float seconds);
 
-    // Pointer routing, exposed for tests and the driver.
+    // The topmost collider under a world point (as a press would find it).
     BoxCollider2D* colliderAt(Vec2 worldPoint) const;
-    BoxCollider2D* pressTarget() const;
 
     // Sound players run their clocks from this list (kept by AudioSource itself).
     std::vector<AudioSource*> audioSources;

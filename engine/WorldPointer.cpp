@@ -29,10 +29,6 @@ BoxCollider2D* World::colliderAt(Vec2 p) const {
     return best;
 }
 
-BoxCollider2D* World::pressTarget() const {
-    return pressTarget_.get();
-}
-
 void World::sendPointer(GameObject* obj, void (Component::*hook)()) {
     if (!obj || obj->destroyed() || !obj->activeInHierarchy()) return;
     std::vector<Component*> comps;

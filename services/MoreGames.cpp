@@ -54,20 +54,21 @@ void MoreGames::onDestroy() {
     own_.client.reset();  // abandons whatever is on its way
 }
 
+std::shared_ptr<const net::HttpTransfer> MoreGames::send(net::HttpRequest request,
+                                                         size_t maxBytes) {
+    request.maxBytes = maxBytes;
+    request.timeoutSeconds = timeoutSeconds;
+    return client().send(std::move(request));
+}
+
 void MoreGames::POST() {
     startRoutine(post(), "POST");
 }
 
 Routine MoreGames::post() {
-    auto request = net::HttpRequest::postForm(URL, {{"id", bundleID}});
-    request.maxBytes = maxReplyBytes;
-    request.timeoutSeconds = timeoutSeconds;
-    auto transfer = client().send(std::move(request));
-    for (;;) {
-        client().poll();
-        if (transfer->done()) break;
+    auto transfer = send(net::HttpRequest::postForm(URL, {{"id", bundleID}}), maxReplyBytes);
+    while (!client().finished(*transfer))
         co_await NextFrame();
-    }
     const net::HttpResponse& r = transfer->response();
     if (!r.ok) {
         Log::line("WWW Error: " + r.error);
@@ -123,15 +124,9 @@ void MoreGames::LoadIcon(const std::string& url) {
 }
 
 Routine MoreGames::loadIcon(std::string url) {
-    auto request = net::HttpRequest::get(url);
-    request.maxBytes = maxIconBytes;
-    request.timeoutSeconds = timeoutSeconds;
-    auto transfer = client().send(std::move(request));
-    for (;;) {
-        client().poll();
-        if (transfer->done()) break;
+    auto transfer = send(net::HttpRequest::get(url), maxIconBytes);
+    while (!client().finished(*transfer))
         co_await NextFrame();
-    }
     const net::HttpResponse& r = transfer->response();
     std::optional<gui::Texture> texture;
     std::string error = r.error;

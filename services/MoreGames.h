@@ -59,6 +59,9 @@ class MoreGames : public eng::ComponentT<MoreGames> {
         OwnClient& operator=(const OwnClient&) { return *this; }
     };
     eng::net::HttpClient& client();
+    // Sends with this panel's timeout and the given size cap.
+    std::shared_ptr<const eng::net::HttpTransfer> send(eng::net::HttpRequest request,
+                                                       size_t maxBytes);
 
     OwnClient own_;
     std::set<std::string> requested_;  // icon addresses already asked for

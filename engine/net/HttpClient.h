@@ -62,6 +62,12 @@ class HttpClient {
     void cancel(const std::shared_ptr<const HttpTransfer>& transfer);
     // Moves every transfer on without waiting and finishes those that ended.
     void poll();
+    // Polls, then tells whether this transfer has finished: a routine waits on it with
+    // `while (!client.finished(*t)) co_await NextFrame();`.
+    bool finished(const HttpTransfer& transfer) {
+        poll();
+        return transfer.done();
+    }
     size_t active() const { return running_.size(); }
 
   private:
