@@ -8,9 +8,12 @@
 #pragma once
 #include <coroutine>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace eng {
+
+class Component;
 
 enum class WaitKind { None, GameTime, RealTime, NextFrame, EndOfFrame };
 
@@ -37,6 +40,16 @@ class Routine {
         long long setFrame = 0;  // frame in which the wait began
         bool setDuringEnd = false;
         std::exception_ptr error;
+        // The component a member routine works on (its `this`). Whoever starts the
+        // routine, it ends once that component or its object is destroyed.
+        Component* self = nullptr;
+
+        promise_type() = default;
+        // (g++ deduces Self as a reference for the object of a member routine.)
+        template <class Self, class... Rest>
+        explicit promise_type(Self& s, Rest&...) {
+            if constexpr (std::is_base_of_v<Component, std::remove_cvref_t<Self>>) self = &s;
+        }
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

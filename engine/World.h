@@ -103,7 +103,8 @@ class World {
     SettingsStore& store();          // opened on first use
     bool hasStore() const { return store_ != nullptr; }
 
-    // Timed routines.
+    // Timed routines. One ends when its owner goes, or, for a member routine of another
+    // component, when that component or its object is destroyed.
     void startRoutine(Component* owner, Routine routine, const std::string& name);
     void stopRoutines(Component* owner, const std::string* name);
     size_t routineCount() const;
@@ -130,6 +131,8 @@ class World {
     struct RoutineEntry {
         Ref<Component> owner;
         Component* ownerRaw = nullptr;
+        Ref<Component> worksOn;  // the member routine's component, when not the owner
+        bool boundElsewhere = false;
         std::string name;
         Routine::Handle handle;
         bool stopped = false;

@@ -18,9 +18,18 @@ void World::startRoutine(Component* owner, Routine routine, const std::string& n
         h.destroy();
         return;
     }
+    Component* self = h.promise().self;
+    if (self && self != owner && self->destroyed()) {
+        h.destroy();  // it would work on a component that is already gone
+        return;
+    }
     auto e = std::make_unique<RoutineEntry>();
     e->owner = owner;
     e->ownerRaw = owner;
+    if (self && self != owner) {
+        e->worksOn = self;
+        e->boundElsewhere = true;
+    }
     e->name = name;
     e->handle = h;
     RoutineEntry* raw = e.get();
@@ -56,7 +65,7 @@ void World::stopRoutines(Component* owner, const std::string* name) {
 size_t World::routineCount() const {
     size_t n = 0;
     for (auto& e : routines_)
-        if (!e->stopped) ++n;
+        if (!e->stopped && !(e->boundElsewhere && !e->worksOn)) ++n;
     return n;
 }
 
@@ -76,7 +85,7 @@ void World::resumeRoutines(bool endOfFrame) {
     for (size_t i = 0; i < n; ++i) {
         RoutineEntry& e = *routines_[i];
         if (e.stopped || e.running) continue;
-        if (!e.owner) {
+        if (!e.owner || (e.boundElsewhere && !e.worksOn)) {
             e.stopped = true;
             continue;
         }

@@ -126,6 +126,46 @@ TEST_F(RoutineTest, ParentDeactivationAndDestroyStopRoutines) {
     frames(2);
 }
 
+// A routine of one component started by another (a screen animating a cell) must end
+// with the component it works on, whatever the wait it is in; under ASan a resume
+// after the free would be a use after free.
+TEST_F(RoutineTest, AMemberRoutineStartedByAnotherEndsWhenItsObjectIsDestroyed) {
+    for (bool destroyComponentOnly : {false, true}) {
+        auto* cell = w.createObject("cell");
+        auto* cs = cell->addComponent<Steps>();
+        int resumed = 0;
+        struct Counter : ComponentT<Counter> {
+            int* n = nullptr;
+            Routine tick() {
+                for (;;) {
+                    ++*n;
+                    co_await Wait(0.01f);
+                }
+            }
+        };
+        auto* counter = cell->addComponent<Counter>();
+        counter->n = &resumed;
+        s->startRoutine(cs->loop("cell"));  // owned by s, works on cs
+        s->startRoutine(counter->tick());
+        EXPECT_EQ(w.routineCount(), 2u);
+        frames(2);
+        EXPECT_EQ(resumed, 3);
+        if (destroyComponentOnly) {
+            w.destroyComponent(counter);
+            w.destroyComponent(cs);
+        } else {
+            w.destroy(cell);
+        }
+        EXPECT_EQ(w.routineCount(), 0u);
+        frames(3);  // the objects are freed; nothing resumes on them
+        EXPECT_EQ(resumed, 3);
+        EXPECT_EQ(w.routineCount(), 0u);
+    }
+    s->startRoutine(s->loop("own"));  // the starter's own routines are untouched
+    frames(1);
+    EXPECT_EQ(w.routineCount(), 1u);
+}
+
 TEST_F(RoutineTest, AnErrorInARoutineIsLoggedAndEndsOnlyThatRoutine) {
     Log::clear();
     s->startRoutine(s->failing());

@@ -87,6 +87,40 @@ TEST_F(LevelEndTest, NextDealsTheNextLevelWithItsTime) {
     EXPECT_FALSE(bonusOpen(3));
 }
 
+// The last pair joined by a long straight line: its middle pieces flicker for 0.4 s,
+// longer than the 0.2 s until the win. Next at any frame of that tail rebuilds the
+// board under the flicker, which must end with the pieces instead of touching them.
+class NextRightAfterTheWin : public LevelEndTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NextRightAfterTheWin, NeverTouchesTheOldBoard) {
+    const Board longLine = {"1........1", "..........", "..........", "..........",
+                            "..........", "..........", ".........."};
+    savedGame(longLine, 3, 840);
+    startGame();
+    layBoard(longLine);
+    tapCell(0, 0);
+    tapCell(0, 9);
+    int guard = 0;
+    while (!shown("winlayer") && ++guard < 60)
+        frames(1);
+    ASSERT_TRUE(shown("winlayer"));
+    frames(GetParam());
+    tap("B_next_W");
+    // In the panel's first frame its buttons are not wired yet (their screen starts
+    // after the press is dispatched), so that press is lost, as a player sees it.
+    if (GetParam() == 0 && shown("winlayer")) tap("B_next_W");
+    waitSeconds(1.0f);
+    EXPECT_EQ(Game::LEVEL, 4);
+    EXPECT_TRUE(Game::play_on);
+    int active = 0;
+    for (int i = 0; i < 7; ++i)
+        for (int j = 0; j < 10; ++j)
+            active += gl(i, j)->active_on;
+    EXPECT_EQ(active, 70);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFrame, NextRightAfterTheWin, ::testing::Range(0, 21));
+
 TEST_F(LevelEndTest, TwoChecksOnTheEmptyBoardWinOnce) {
     playLevel(3, 0);
     tapCell(0, 0);
