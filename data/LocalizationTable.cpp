@@ -607,7 +607,7 @@ const char* LocalizationText::builtInText() {
       <CH>纪录:\n#级别，\n$分！</CH>
       <DE>Der Rekord ist\n# Ebenen,\n$ Punkte</DE>
       <EN>Record\n# levels,\n$ points!</EN>
-      <ES>?Record es\n# niveles,\n$ puntos!</ES>
+      <ES>¡Récord es\n# niveles,\n$ puntos!</ES>
       <FR>Record\n# niveaux,\n$ points!</FR>
       <IT>Record\n# livelli,\n$ punti!</IT>
       <JP>記録：#\nのステージ、\n点数：$！</JP>

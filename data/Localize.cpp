@@ -52,5 +52,6 @@ void Localize::Translate(MLabel* l) {
 
 void Localize::Translate(const std::vector<MLabel*>& Labels) {
     for (auto* l : Labels)
-        if (l && l->translateThis) Translate(l);
+        // A hidden label that never woke may have no text yet: it waits for a later pass.
+        if (l && l->translateThis && l->gameObject()->getComponent<TextMesh>()) Translate(l);
 }

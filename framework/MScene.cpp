@@ -26,7 +26,9 @@ void MScene::start() {
     InitGui();
     resizeGUI();
     if (back) Localize::instance().Back = back;
-    Localize::instance().Translate(world().findAll<MLabel>());
+    // Hidden layers too (win, lose, no moves, ...): a layer shown later without a start
+    // step of its own would otherwise keep its keys. Each label is translated once.
+    Localize::instance().Translate(world().findAll<MLabel>(true));
 }
 
 void MScene::update() {

@@ -22,8 +22,11 @@ void replaceAll(std::string& s, const std::string& what, const std::string& with
         s.replace(at, what.size(), with);
 }
 
-// Translates a label afresh and puts numbers in place of its placeholders.
-void translateWith(MLabel* l, const std::string& hash, const std::string* dollar = nullptr) {
+// Translates `key` onto a label afresh and puts numbers in place of its placeholders.
+// The key is set again: the scene start has already translated the hidden overlays.
+void translateWith(MLabel* l, const std::string& key, const std::string& hash,
+                   const std::string* dollar = nullptr) {
+    l->text(key);
     l->translateThis = true;
     Localize::instance().Translate(l);
     std::string t = l->text();
@@ -56,8 +59,7 @@ Routine Game::WINS() {
     LEVEL += 1;
     getLabel("L_money_w")->text(std::to_string(SCORE));
     MLabel* done = getLabel("L_complet");
-    done->text("Level # completed!");
-    translateWith(done, std::to_string(LEVEL - 1));
+    translateWith(done, "Level # completed!", std::to_string(LEVEL - 1));
     SettingsStore& st = store();
     st.setInt(Keys::level, LEVEL);
     st.setInt(Keys::money, SCORE);
@@ -73,7 +75,7 @@ void Game::LOSE() {
     st.setInt(Keys::newgames, 1);
     require(loselayer.get(), "loselayer")->setActive(true);
     playSound("lose");
-    translateWith(getLabel("L_completed"), std::to_string(LEVEL - 1));
+    translateWith(getLabel("L_completed"), "# levels completed", std::to_string(LEVEL - 1));
     if (SCORE > st.getInt(Keys::moneyr)) {
         st.setInt(Keys::moneyr, SCORE);
         st.setInt(Keys::levelr, LEVEL - 1);
@@ -82,7 +84,8 @@ void Game::LOSE() {
     }
     getLabel("L_score_l")->text(std::to_string(SCORE));
     std::string money = std::to_string(st.getInt(Keys::moneyr));
-    translateWith(getLabel("L_rec"), std::to_string(st.getInt(Keys::levelr)), &money);
+    translateWith(getLabel("L_rec"), "R # l, $ p!", std::to_string(st.getInt(Keys::levelr)),
+                  &money);
 }
 
 void Game::closeNoMoves() {

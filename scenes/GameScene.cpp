@@ -214,7 +214,7 @@ void noMovesLayer(World& w, Game* g) {
     panel(w, layer, kOverlay + 1, 0.7f);
     LabelStyle text{40, kInk};
     text.order = kOverlay + 3;
-    text.maxWidth = 3.6f;
+    text.maxWidth = 3.2f;  // a margin inside the panel in every language
     label(w, "L_nomoves", "No possible moves!", layer, {0, 0.35f, 0}, text);
     MButton* close = button(w, "b_close", "ui/btn_close", layer, {0, -0.9f, 0}, 0.8f, kOverlay + 2);
     g->endlayer = layer;

@@ -1,5 +1,6 @@
 #include "scenes/ServicesScene.h"
 
+#include "data/LocalizeText.h"
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "engine/UIButton.h"
@@ -7,6 +8,7 @@
 #include "engine/UIText.h"
 #include "engine/UIToggle.h"
 #include "engine/ads/AdLayer.h"
+#include "scenes/ServicesTexts.h"
 #include "services/AdmobController.h"
 #include "services/MoreGames.h"
 #include "services/OnFullScreenBannerShowHandler.h"
@@ -34,10 +36,12 @@ UIImage* image(GameObject* o, const std::string& sprite, Color color, bool takes
     return i;
 }
 
-UIText* text(GameObject* o, const std::string& s, int maxSize, Color color,
+// A canvas text in the player's language: English on the text, the others beside it.
+UIText* text(GameObject* o, const InterfaceText& s, int maxSize, Color color,
              TextAnchor align = TextAnchor::MiddleCenter) {
     auto* t = o->addComponent<UIText>();
-    t->text = s;
+    t->text = s.EN;
+    o->addComponent<LocalizeText>()->set(s);
     t->bestFit = true;
     t->bestFitMin = 12;
     t->bestFitMax = maxSize;
@@ -59,6 +63,10 @@ void advertising(World& w, const ServiceConfig::Ads& cfg) {
     ads->house.rewardAfter = cfg.houseRewardAfter;
     ads->house.panelImage = "ui/panel";
     ads->house.closeImage = "ui/btn_close";
+    ads->house.tag = texts::adTag.text();
+    ads->house.text = texts::adText.text();
+    ads->house.rewardText = texts::adRewardText.text();
+    ads->house.bannerText = texts::adBannerText.text();
 }
 
 // The dialog template: a dim blocker, the panel with its texts, the link, the check box
@@ -71,9 +79,9 @@ GameObject* policyTemplate(World& w, GameObject* parent, const std::string& poli
     GameObject* panel = canvasElement(w, "policy_panel", t, {0.22f, 0.14f}, {0.78f, 0.86f});
     image(panel, "ui/panel", Color::white(), true);
     text(canvasElement(w, "L_policy_title", panel, {0.08f, 0.80f}, {0.92f, 0.94f}),
-         "Privacy policy", 52, kInkText);
+         texts::policyTitle, 52, kInkText);
     text(canvasElement(w, "L_policy_text", panel, {0.08f, 0.60f}, {0.92f, 0.80f}),
-         "Please read our privacy policy and accept it to play.", 32, kInkText);
+         texts::policyText, 32, kInkText);
 
     GameObject* row = canvasElement(w, "policy_toggle", panel, {0.10f, 0.34f}, {0.90f, 0.46f});
     GameObject* box = canvasElement(w, "policy_box", row, {0, 0.5f}, {0, 0.5f}, {0, -26}, {52, 26});
@@ -81,18 +89,18 @@ GameObject* policyTemplate(World& w, GameObject* parent, const std::string& poli
     GameObject* check = canvasElement(w, "policy_check", box, {0, 0}, {1, 1});
     image(check, "ui/checkmark", Color::white(), false);
     text(canvasElement(w, "L_policy_accept", row, {0, 0}, {1, 1}, {66, 0}, {0, 0}),
-         "I have read and accept the privacy policy", 30, kInkText, TextAnchor::MiddleLeft);
+         texts::policyAccept, 30, kInkText, TextAnchor::MiddleLeft);
     auto* toggle = row->addComponent<UIToggle>();
     toggle->graphic = check;
 
     GameObject* yes = canvasElement(w, "B_policy_yes", panel, {0.30f, 0.07f}, {0.70f, 0.27f});
     image(yes, "ui/button_wide", Color::white(), true);
     yes->addComponent<UIButton>();
-    text(canvasElement(w, "L_policy_yes", yes, {0.1f, 0.1f}, {0.9f, 0.9f}), "Accept", 40,
+    text(canvasElement(w, "L_policy_yes", yes, {0.1f, 0.1f}, {0.9f, 0.9f}), texts::policyYes, 40,
          Color::white());
 
     GameObject* link = canvasElement(w, "B_policy_link", panel, {0.20f, 0.48f}, {0.80f, 0.58f});
-    text(link, "Read the privacy policy", 30, kLink)->raycastTarget = true;
+    text(link, texts::policyLink, 30, kLink)->raycastTarget = true;
     link->addComponent<UIButton>();
     link->addComponent<PolicyURL>()->urlPolicy = policyUrl;
     return t;

@@ -98,7 +98,7 @@ void Menu::openHelp() {
     if (!help_one_open) return;
     help_one_open = false;
     MLabel* help = getLabel("L_help");
-    Localize::instance().Translate(help);
+    if (help->translateThis) Localize::instance().Translate(help);  // not yet at scene start
     const std::string& code = LocalizationText::GetLanguage();
     int l = (code == "JP" || code == "KO" || code == "CH") ? 15 : 20;
     help->text(createQuestionString(help->text(), l));

@@ -6,9 +6,11 @@
 #include "engine/World.h"
 #include "engine/base/Log.h"
 #include "framework/MApplication.h"
+#include "services/MoreGamesTexts.h"
 
 using namespace eng;
 using nlohmann::json;
+namespace texts = more_games_texts;
 
 namespace {
 // Replies are echoed in the status log and the game's log: only their start.
@@ -26,6 +28,16 @@ const std::string* textMember(const json& obj, const char* key) {
     auto it = obj.find(key);
     if (it == obj.end() || !it->is_string()) return nullptr;
     return &it->get_ref<const std::string&>();
+}
+
+// A status line in the player's language with "#" (and "$") filled in.
+std::string line(const InterfaceText& t, const std::string& hash = "",
+                 const std::string& dollar = "") {
+    std::string s = t.text();
+    for (auto [mark, with] : {std::pair{'#', &hash}, std::pair{'$', &dollar}})
+        for (size_t at = 0; (at = s.find(mark, at)) != std::string::npos; at += with->size())
+            s.replace(at, 1, *with);
+    return "\n" + s;
 }
 }  // namespace
 
@@ -72,7 +84,7 @@ Routine MoreGames::post() {
     const net::HttpResponse& r = transfer->response();
     if (!r.ok) {
         Log::line("WWW Error: " + r.error);
-        note("\nWarning: can't post: " + r.error);
+        note(line(texts::cantPost) + r.error);
         co_return;
     }
     rawData = r.body;
@@ -86,18 +98,18 @@ void MoreGames::Parse() {
     if (doc.is_discarded() || !doc.is_array()) {
         std::string why = doc.is_discarded() ? "not JSON" : "not a list of games";
         Log::line("Cross-promotion reply is " + why);
-        note("\nWarning: the reply is " + why);
+        note(line(doc.is_discarded() ? texts::notJson : texts::notAList));
         return;
     }
     for (size_t i = 0; i < doc.size(); ++i) {
         const json& game = doc[i];
-        std::string which = "\nWarning: game " + std::to_string(i + 1) + " skipped: ";
+        std::string number = std::to_string(i + 1);
         if (names.size() >= maxGames) {
-            note("\nWarning: only the first " + std::to_string(maxGames) + " games are listed");
+            note(line(texts::onlyFirst, std::to_string(maxGames)));
             break;
         }
         if (!game.is_object()) {
-            note(which + "not an object");
+            note(line(texts::notAnObject, number));
             continue;
         }
         const std::string* name = textMember(game, "name");
@@ -108,7 +120,7 @@ void MoreGames::Parse() {
             std::string missing;
             for (auto [key, v] : {std::pair{"name", name}, {"url", url}, {"img", img}})
                 if (!v) missing += std::string(missing.empty() ? "" : ", ") + "\"" + key + "\"";
-            note(which + "no text " + missing);
+            note(line(texts::noText, number, missing));
             continue;
         }
         names.push_back(*name);
@@ -129,19 +141,21 @@ Routine MoreGames::loadIcon(std::string url) {
         co_await NextFrame();
     const net::HttpResponse& r = transfer->response();
     std::optional<gui::Texture> texture;
-    std::string error = r.error;
+    std::string error = r.error, shown = r.error;
     if (r.ok) {
         texture = gui::Texture::fromPng(r.body);
-        if (!texture) error = "not a PNG image";
+        if (!texture) {
+            error = texts::notPng.EN;
+            shown = texts::notPng.text();
+        }
     }
     if (!texture) {
-        std::string text = "Warning: can't load icon: " + url + "\n" + error;
-        Log::line(text);
-        note("\n" + text);
+        Log::line(texts::cantLoadIcon.EN + url + "\n" + error);
+        note(line(texts::cantLoadIcon) + url + "\n" + shown);
         co_return;
     }
     icons[url] = *texture;
-    if (icons.size() == requested_.size()) note("\nIcon loaded: " + url);
+    if (icons.size() == requested_.size()) note(line(texts::iconLoaded) + url);
 }
 
 void MoreGames::update() {

@@ -3,6 +3,7 @@
 #include "DataTestSupport.h"
 #include "data/Localization.h"
 #include "data/LocalizationText.h"
+#include "tests/support/LostCharacters.h"
 
 namespace {
 
@@ -69,6 +70,9 @@ TEST_F(LocalizationTest, ShippedTableMatchesTheBuiltInOne) {
         SCOPED_TRACE(row[0]);
         for (const std::string& cell : row)
             EXPECT_FALSE(cell.empty());
+        for (size_t c = 1; c < row.size(); ++c)
+            EXPECT_EQ(testing_support::lostCharacter(row[c], c == Localization::ES ? "ES" : ""), "")
+                << rows[0][c];
         EXPECT_EQ(row[0], entry.attribute("name").value());
         for (const auto& [column, code] : kSameTexts) {
             // The reader turns a written "\n" into a line break; the built-in text keeps it.

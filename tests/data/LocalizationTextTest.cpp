@@ -6,6 +6,7 @@
 
 #include "data/LocalizationText.h"
 #include "engine/base/Locale.h"
+#include "tests/support/LostCharacters.h"
 
 namespace {
 
@@ -144,12 +145,43 @@ TEST_F(LocalizationTextTest, RecordLineInEveryLanguage) {
         {"KO", "기록은\\n# 수준,\\n$ 포인트!"},
         {"CH", "纪录:\\n#级别，\\n$分！"},
         {"JP", "記録：#\\nのステージ、\\n点数：$！"},
-        {"ES", "?Record es\\n# niveles,\\n$ puntos!"},
+        {"ES", "¡Récord es\\n# niveles,\\n$ puntos!"},
     };
     for (const auto& [code, text] : expected) {
         LocalizationText::SetLanguage(code);
         EXPECT_EQ(LocalizationText::GetText("r # l, $ p!"), text) << code;
     }
+}
+
+TEST_F(LocalizationTextTest, NoLetterIsLostInAnyLanguage) {
+    for (const std::string& code : kCodes) {
+        LocalizationText::SetLanguage(code);
+        for (const auto& [key, english] : kEnglish) {
+            std::string text = LocalizationText::GetText(key);
+            EXPECT_EQ(testing_support::lostCharacter(text, code), "") << code << " " << text;
+        }
+    }
+}
+
+TEST_F(LocalizationTextTest, LostCharactersAreFound) {
+    const struct {
+        const char* text;
+        const char* code;
+        bool lost;
+    } cases[] = {
+        {"?Record es\\n# niveles", "ES", true},
+        {"R?cord", "FR", true},
+        {"Record\\n$ puntos!", "ES", true},  // the opening mark is missing
+        {"Qu\u00e9 tal?", "ES", true},
+        {"caf\xE9", "FR", true},
+        {"\uFFFDxito", "ES", true},
+        {"What now?", "EN", false},
+        {"Ready?\\nGo!", "EN", false},
+        {"\u00bfListo?", "ES", false},
+        {"\u00a1R\u00e9cord es\\n# niveles,\\n$ puntos!", "ES", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(testing_support::lostCharacter(c.text, c.code) != "", c.lost) << c.text;
 }
 
 TEST_F(LocalizationTextTest, ChineseAndJapaneseHelpIsSpacedForWrapping) {

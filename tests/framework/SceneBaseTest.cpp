@@ -3,6 +3,7 @@
 #include "audio/MSound.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
+#include "engine/base/Log.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
 #include "framework/VLab.h"
@@ -78,6 +79,32 @@ TEST_F(SceneBaseTest, SecondSceneComponentDoesNotRefit) {
     world.createObject("b")->addComponent<MScene>()->back = bg;
     frames(1);
     EXPECT_EQ(bg->localPosition, (Vec3{1, 1, 0}));
+}
+
+TEST_F(SceneBaseTest, LabelsOfHiddenLayersAreTranslatedAtTheSceneStartOnce) {
+    world.platform.language = "German";
+    GameObject* layer = world.createObject("layer");
+    layer->setActive(false);
+    auto label = [&](const char* name, const char* text) {
+        GameObject* o = world.createObject(name, layer);
+        o->addComponent<TextMesh>()->text = text;
+        return o->addComponent<MLabel>();
+    };
+    MLabel* hidden = label("L_nomoves", "No possible moves!");
+    // A label that never woke has no text yet: it is left for a later pass.
+    world.createObject("L_bare", layer)->addComponent<MLabel>();
+    MLabel* after = label("L_settings", "Settings");
+    world.createObject("screen")->addComponent<MScene>();
+    frames(1);
+    EXPECT_EQ(hidden->text(), "Keine Züge mehr möglich!");
+    EXPECT_FALSE(hidden->translateThis);
+    EXPECT_EQ(after->text(), "Einstellungen");  // the bare label stopped nothing
+    EXPECT_TRUE(Log::all().empty()) << Log::all().front();
+    // The overlay's own start step, when the layer is shown, leaves it as it is.
+    layer->addComponent<MScene>();
+    layer->setActive(true);
+    frames(1);
+    EXPECT_EQ(hidden->text(), "Keine Züge mehr möglich!");
 }
 
 TEST_F(SceneBaseTest, GetLabelCreatesMissingLabelsOnce) {

@@ -1,6 +1,7 @@
 // How a level ends: the win overlay and the next level, the loss with its records, the
 // no-moves layer, and a board that ends only once.
 #include "engine/Renderer.h"
+#include "framework/MLabel.h"
 #include "tests/game/GameFixture.h"
 
 using namespace eng;
@@ -208,6 +209,35 @@ TEST_F(LevelEndTest, StuckBoardWithMoneyShowsTheNoMovesLayer) {
     EXPECT_FALSE(shown("endlayer"));
     EXPECT_FALSE(shown("pauselayer"));
     EXPECT_TRUE(Game::play_on);
+}
+
+// The overlays start hidden; their labels are in the device language all the same, and
+// those the level end fills with numbers are translated from their keys again.
+TEST_F(LevelEndTest, HiddenOverlaysAreInTheDeviceLanguage) {
+    world.platform.language = "German";
+    savedGame(kStuck, 2, 1000);
+    startGame();
+    for (MLabel* l : world.findAll<MLabel>(true)) {
+        SCOPED_TRACE(l->gameObject()->name + ": " + l->text());
+        EXPECT_FALSE(l->translateThis);
+        EXPECT_EQ(l->text().find("<(T_T)>"), std::string::npos);
+    }
+    layBoard(kStuck);
+    waitSeconds(0.3f);
+    ASSERT_TRUE(shown("endlayer"));
+    EXPECT_EQ(text("L_nomoves"), "Keine Züge mehr möglich!");
+}
+
+TEST_F(LevelEndTest, TheLoseOverlayFillsItsTranslatedKeys) {
+    world.platform.language = "German";
+    savedGame(kStuck, 5, 700);
+    store().setInt(Keys::moneyr, 650);
+    startGame();
+    layBoard(kStuck);
+    waitSeconds(0.3f);
+    ASSERT_TRUE(shown("loselayer"));
+    EXPECT_EQ(text("L_completed"), "4 Level geschafft");
+    EXPECT_EQ(text("L_rec"), "Der Rekord ist\n4 Ebenen,\n700 Punkte");
 }
 
 TEST_F(LevelEndTest, CloseButtonOfTheNoMovesLayer) {

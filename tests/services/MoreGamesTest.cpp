@@ -212,6 +212,34 @@ TEST_F(MoreGamesTest, BadEntriesAreSkippedWithALineAndTheListsStayInStep) {
     }
 }
 
+TEST_F(MoreGamesTest, StatusLinesAreInThePlayersLanguageAndTheLogInEnglish) {
+    const struct {
+        const char* language;
+        std::string reply, line, log;
+    } cases[] = {
+        {"German", "no json here", "\nWarnung: Die Antwort ist kein JSON",
+         "Cross-promotion reply is not JSON"},
+        {"Russian", "[7]", "\nВнимание: игра № 1 пропущена: это не объект", "WWW Ok!: [7]"},
+        {"Japanese", R"([{"name": 5, "url": "x"}])",
+         "\n警告：ゲーム 1 をスキップしました：テキスト \"name\", \"img\" がありません",
+         "WWW Ok!: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Localize::reset();
+        LocalizationText::reset();
+        Log::clear();
+        world.platform.language = c.language;
+        reply(c.reply);
+        MoreGames* m = panel();
+        ASSERT_TRUE(settled(m));
+        EXPECT_NE(m->errors.find(c.line), std::string::npos) << m->errors;
+        EXPECT_TRUE(logged(c.log));
+        world.destroy(m->gameObject());
+        frames(1);
+    }
+}
+
 TEST_F(MoreGamesTest, SlowOrOversizedRepliesAreDropped) {
     struct Case {
         TestServer::Reply reply;
