@@ -184,6 +184,7 @@ TEST_F(PolicyTest, TheKeyboardStaysInsideTheConsentDialog) {
         press(Key::Tab);
         round.insert(focused());
         press(Key::Enter);  // whatever has the focus; never a button under the dialog
+        ASSERT_EQ(world.sceneName(), "MenuWithServices");
         if (world.findFirst<UIToggle>()->isOn()) press(Key::Enter);  // untick: stay
     }
     EXPECT_EQ(round, (std::set<std::string>{"B_policy_link", "policy_toggle"}));
