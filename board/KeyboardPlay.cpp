@@ -15,17 +15,18 @@ void KeyboardPlay::update() {
     Game* g = Game::instance.get();
     GameObject* h = highlight.get();
     if (!g || !h || g->m_ob.rows() == 0) return;
-    bool arrow = w.input.keyDown(Key::Left) || w.input.keyDown(Key::Right) ||
-                 w.input.keyDown(Key::Up) || w.input.keyDown(Key::Down);
+    Input& in = w.input;
+    int dc = in.pending(Key::Right) - in.pending(Key::Left);
+    int dr = in.pending(Key::Down) - in.pending(Key::Up);
+    bool arrow = dc || dr;
     if (!shown && !arrow) return;  // nothing to do for a player who never used the keys
     // Only when a tap at the cell would reach the board.
     GameObject* cell = g->m_ob(row, col).get();
     Vec3 at = cell ? cell->position() : Vec3{};
     BoxCollider2D* top = w.colliderAt({at.x, at.y});
     bool blocked = w.time.timeScale == 0 || (top && !top->gameObject()->getComponent<GL>());
-    int dc = w.input.keyDown(Key::Right) - w.input.keyDown(Key::Left);
-    int dr = w.input.keyDown(Key::Down) - w.input.keyDown(Key::Up);
-    if ((dc || dr) && !blocked) {
+    if (arrow && !blocked) {
+        in.take(*in.pendingKey());
         if (shown) {
             col = std::clamp(col + dc, 0, g->x_size - 1);
             row = std::clamp(row + dr, 0, g->y_size - 1);
@@ -33,9 +34,9 @@ void KeyboardPlay::update() {
         shown = true;
         if (auto* f = w.findFirst<ButtonFocus>()) f->active = false;  // Enter is ours now
     }
-    if (shown && !blocked && w.input.keyDown(Key::Enter)) {
+    if (shown && !blocked && in.pending(Key::Enter)) {
         auto* focus = w.findFirst<ButtonFocus>();
-        if (!focus || !focus->active)
+        if ((!focus || !focus->active) && in.take(Key::Enter))
             if (GameObject* c = g->m_ob(row, col).get())
                 if (auto* gl = c->getComponent<GL>();
                     gl && gl->active_on && c->getComponent<BoxCollider2D>()->enabled())

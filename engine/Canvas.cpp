@@ -1,6 +1,7 @@
 #include "engine/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -16,6 +17,31 @@ namespace {
 Ref<GameObject>& pressed() {
     static Ref<GameObject> p;
     return p;
+}
+Ref<GameObject>& focus() {
+    static Ref<GameObject> f;
+    return f;
+}
+
+bool isControl(GameObject* o) {
+    auto* b = o->getComponent<UIButton>();
+    auto* t = o->getComponent<UIToggle>();
+    return (b && b->enabled() && b->interactable) || (t && t->enabled() && t->interactable);
+}
+
+bool coversScreen(const Rect& r) {
+    World& w = World::current();
+    return r.x <= 0.5f && r.y <= 0.5f && r.xMax() >= float(w.screenWidth) - 0.5f &&
+           r.yMax() >= float(w.screenHeight) - 0.5f;
+}
+
+void act(GameObject* o) {
+    if (auto* b = o->getComponent<UIButton>(); b && b->interactable && b->onClick) {
+        auto click = b->onClick;  // the handler may destroy the button
+        click();
+    } else if (auto* t = o->getComponent<UIToggle>(); t && t->interactable) {
+        t->setIsOn(!t->isOn());
+    }
 }
 
 bool takesTaps(GameObject* o) {
@@ -36,9 +62,7 @@ GameObject* pressable(Vec2 p) {
         for (auto* rt : c->gameObject()->getComponentsInChildren<RectTransform>()) {
             GameObject* o = rt->gameObject();
             if (!covers(o, p)) continue;
-            auto* b = o->getComponent<UIButton>();
-            auto* t = o->getComponent<UIToggle>();
-            if ((b && b->enabled() && b->interactable) || (t && t->enabled() && t->interactable))
+            if (isControl(o))
                 best = o;
             else if (takesTaps(o))
                 best = nullptr;  // something on top of the button swallows the tap
@@ -82,6 +106,7 @@ void Canvas::awake() {
     Input& in = world().input;
     in.canvasHit = &Canvas::hit;
     in.canvasPointer = &Canvas::pointer;
+    in.canvasKeys = &Canvas::keys;
 }
 
 void Canvas::fields(FieldVisitor& v) {
@@ -113,13 +138,67 @@ bool Canvas::pointer(PointerEventType type, Vec2 p) {
     GameObject* o = pressed().get();
     pressed().reset();
     if (!o || !o->activeInHierarchy() || !covers(o, p)) return false;
-    if (auto* b = o->getComponent<UIButton>(); b && b->interactable && b->onClick) {
-        auto click = b->onClick;  // the handler may destroy the button
-        click();
-    } else if (auto* t = o->getComponent<UIToggle>(); t && t->interactable) {
-        t->setIsOn(!t->isOn());
-    }
+    act(o);
     return true;
+}
+
+std::optional<std::vector<GameObject*>> Canvas::dialogControls() {
+    bool dialog = false;
+    std::vector<std::pair<Rect, GameObject*>> found;
+    for (auto* c : inDrawOrder())
+        for (auto* rt : c->gameObject()->getComponentsInChildren<RectTransform>()) {
+            GameObject* o = rt->gameObject();
+            Rect r = rt->screenRect();
+            if (takesTaps(o) && coversScreen(r)) {
+                dialog = true;  // what lies beneath this blocker is out of reach
+                found.clear();
+            } else if (dialog && isControl(o)) {
+                found.push_back({r, o});
+            }
+        }
+    if (!dialog) return std::nullopt;
+    // Reading order: top to bottom, then left to right.
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        if (std::abs(a.first.yMax() - b.first.yMax()) > 0.5f)
+            return a.first.yMax() > b.first.yMax();
+        return a.first.x < b.first.x;
+    });
+    std::vector<GameObject*> out;
+    for (auto& [r, o] : found)
+        out.push_back(o);
+    return out;
+}
+
+GameObject* Canvas::focused() {
+    return focus().get();
+}
+
+void Canvas::keys() {
+    Input& in = World::current().input;
+    std::optional<Key> key = in.pendingKey();
+    if (!key) return;
+    auto controls = dialogControls();
+    if (!controls) return;
+    in.take(*key);  // nothing beneath the dialog sees it
+    const auto& list = *controls;
+    if (list.empty()) return;
+    auto at = std::find(list.begin(), list.end(), focus().get());
+    switch (*key) {
+        case Key::Tab:
+        case Key::Down:
+        case Key::Right:
+            focus() = (at == list.end() || at + 1 == list.end()) ? list.front() : *(at + 1);
+            break;
+        case Key::Up:
+        case Key::Left:
+            focus() = (at == list.end() || at == list.begin()) ? list.back() : *(at - 1);
+            break;
+        case Key::Enter:
+            if (at != list.end()) act(*at);
+            break;
+        case Key::Back:
+            break;  // a dialog closes by its own buttons only
+    }
 }
 
 void UIImage::fields(FieldVisitor& v) {

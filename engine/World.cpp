@@ -336,6 +336,7 @@ void World::frame(float realDelta) {
     for (auto& h : earlyFrameHooks)
         guard("frame hook", h);
     dispatchPointer(input.beginFrame());
+    if (input.canvasKeys) guard("dialog keys", input.canvasKeys);
     runStarts();
     runUpdates();
     resumeRoutines(false);

@@ -1,5 +1,6 @@
 // The engine: owns the loaded scene objects and runs frames. One frame, in this order:
 // read input; dispatch presses, drags, releases, pointer over and leave to colliders;
+// let a dialog of the canvas or the GUI take the key press (Input::canvasKeys);
 // run pending start steps; run frame ticks; resume due timed routines; draw; resume
 // end-of-frame routines; apply a requested scene load; carry out destroys; commit the
 // settings store. Every callback runs inside a guard: a null-reference error (or any

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "framework/MButton.h"
@@ -19,7 +20,13 @@ std::vector<MButton*> ButtonFocus::reachable() const {
         // Invisible buttons are not offered to the keyboard.
         if (r && r->color.a * r->materialColor.a < 0.05f) continue;
         Vec3 c = col->bounds().center();
-        if (w.colliderAt({c.x, c.y}) == col) out.push_back(b);
+        if (w.colliderAt({c.x, c.y}) != col) continue;
+        // A canvas element over it would take the tap.
+        if (Camera* cam = Camera::main()) {
+            Vec3 s = cam->worldToScreen(c);
+            if (w.input.isOverCanvas({s.x, s.y})) continue;
+        }
+        out.push_back(b);
     }
     return out;
 }
@@ -31,21 +38,22 @@ void ButtonFocus::press(MButton* b) {
 
 void ButtonFocus::update() {
     World& w = world();
-    bool tab = w.input.keyDown(Key::Tab);
-    bool enter = w.input.keyDown(Key::Enter);
-    if (tab) {
+    Input& in = w.input;
+    if (in.pending(Key::Tab)) {
         auto list = reachable();
         if (!list.empty()) {
+            in.take(Key::Tab);
             auto it = std::find(list.begin(), list.end(),
                                 focused ? focused->getComponent<MButton>() : nullptr);
             MButton* next = (it == list.end() || it + 1 == list.end()) ? list.front() : *(it + 1);
             focused = next->gameObject();
             active = true;
         }
-    } else if (enter && active) {
+    } else if (active && in.pending(Key::Enter)) {
         auto list = reachable();
         MButton* b = focused ? focused->getComponent<MButton>() : nullptr;
-        if (b && std::find(list.begin(), list.end(), b) != list.end()) press(b);
+        if (b && std::find(list.begin(), list.end(), b) != list.end() && in.take(Key::Enter))
+            press(b);
     }
     GameObject* m = marker.get();
     if (!m) return;

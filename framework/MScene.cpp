@@ -32,7 +32,8 @@ void MScene::start() {
 }
 
 void MScene::update() {
-    if (world().input.escapeDown()) OnBackClick();
+    // Only looks: a screen that acts on the back key takes the press itself.
+    if (world().input.pending(Key::Back)) OnBackClick();
 }
 
 MButton* MScene::getButton(const std::string& name) const {

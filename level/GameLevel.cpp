@@ -112,7 +112,8 @@ void Game::update() {
             }
         }
     }
-    if (w.input.escapeDown() && !shown(winlayer)) {
+    // The win and lose overlays answer the back key themselves.
+    if (!shown(winlayer) && !shown(loselayer) && w.input.takeEscape()) {
         if (!shown(endlayer)) {
             pauseAndSave();
         } else {

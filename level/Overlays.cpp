@@ -71,7 +71,7 @@ void Pause::InitGui() {
 }
 
 void Pause::update() {
-    if (!world().input.escapeDown()) return;
+    if (!world().input.takeEscape()) return;
     require(pauselayer.get(), "pauselayer")->setActive(false);
     world().time.timeScale = 1;
 }
@@ -96,7 +96,7 @@ void Settings::InitGui() {
 }
 
 void Settings::update() {
-    if (!world().input.escapeDown()) return;
+    if (!world().input.takeEscape()) return;
     require(settingsLayer.get(), "settingsLayer")->setActive(false);
     Menu::isSettings = false;
 }
@@ -116,5 +116,5 @@ void TimeScaleAndEscapeHandler::onDisable() {
 }
 
 void TimeScaleAndEscapeHandler::update() {
-    if (world().input.escapeDown()) gameObject()->setActive(false);
+    if (world().input.takeEscape()) gameObject()->setActive(false);
 }

@@ -50,7 +50,7 @@ void Win::InitGui() {
 void Win::update() {
     // Leaving the window keeps the win: the next start deals the next level afresh.
     if (world().input.focusLost()) leaveWonLevel();
-    if (!world().input.escapeDown()) return;
+    if (!world().input.takeEscape()) return;
     leaveWonLevel();
     AdmobController::SceneLoading();
     world().loadScene("Menu");
@@ -74,5 +74,5 @@ void Lose::InitGui() {
 }
 
 void Lose::update() {
-    if (world().input.escapeDown()) newGameAnd("Menu");
+    if (world().input.takeEscape()) newGameAnd("Menu");
 }

@@ -23,7 +23,7 @@ void Level::InitGui() {
 
 void Level::update() {
     // The settings overlay ticks after this screen and closes itself on the same press.
-    if (world().input.escapeDown() && !Menu::isSettings) world().loadScene("Menu");
+    if (!Menu::isSettings && world().input.takeEscape()) world().loadScene("Menu");
 }
 
 void Level::fields(FieldVisitor& v) {

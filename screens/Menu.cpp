@@ -107,11 +107,12 @@ void Menu::openHelp() {
 void Menu::update() {
     World& w = world();
     if (w.time.timeScale == 0) return;
-    if (w.input.escapeDown() && !isSettings && !isHelp) {
+    // The settings overlay closes itself on the press: it is left to it.
+    if (!isSettings && !isHelp && w.input.takeEscape()) {
         Log::line("quit");
         w.platform.quit();
     }
-    if (w.input.escapeDown() && isHelp) {
+    if (isHelp && w.input.takeEscape()) {
         require(helpLayer.get(), "helpLayer")->setActive(false);
         isHelp = false;
     }

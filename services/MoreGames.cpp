@@ -166,7 +166,8 @@ void MoreGames::onGUI() {
     gui::Gui& gui = gui::Gui::of(world());
     gui.label(errors);
     if (!AppListEnable) return;
-    if (world().input.escapeDown()) world().destroy(gameObject());  // gone after this pass
+    if (gui.takeBack() || world().input.takeEscape())
+        world().destroy(gameObject());  // gone after this pass
 
     const Rect view = MApplication::instance().viewArea;
     gui.beginArea({0, 0, view.width, view.height});

@@ -33,6 +33,13 @@ struct PointerTap {
         return inner ? inner(type, p) : false;
     }
 };
+struct KeyTap {
+    Gui* gui;
+    std::function<void()> inner;
+    void operator()() const {
+        if (!gui->keys() && inner) inner();
+    }
+};
 struct HitTap {
     Gui* gui;
     std::function<bool(Vec2)> inner;
@@ -98,6 +105,7 @@ void Gui::beginFrame() {
     clips_.clear();
     nextButton_ = 0;
     clicked_ = -1;
+    back_ = false;
     touchedThisFrame_ = false;
     lastPointer_ = pointer_;
     Rect screen{0, 0, float(world_.screenWidth), float(world_.screenHeight)};
@@ -107,6 +115,7 @@ void Gui::beginFrame() {
     if (!in.canvasPointer.target<PointerTap>())
         in.canvasPointer = PointerTap{this, std::move(in.canvasPointer)};
     if (!in.canvasHit.target<HitTap>()) in.canvasHit = HitTap{this, std::move(in.canvasHit)};
+    if (!in.canvasKeys.target<KeyTap>()) in.canvasKeys = KeyTap{this, std::move(in.canvasKeys)};
 }
 
 Vec2 Gui::toGui(Vec2 p) const {
@@ -228,6 +237,7 @@ bool Gui::button(const std::string& text, const Style& style) {
     c.style = style;
     c.style.fontSize = size;
     c.pressed = hot_ == id && touching_;
+    c.focused = focus_ == id;
     now_.push_back(std::move(c));
     return clicked_ == id;
 }
@@ -248,6 +258,50 @@ bool Gui::covers(Vec2 screenYUp) const {
     for (const Hit& h : lastButtons_)
         if (h.rect.contains(p) && h.clip.contains(p)) return true;
     return false;
+}
+
+bool Gui::modal() const {
+    Rect screen{0, 0, float(world_.screenWidth), float(world_.screenHeight)};
+    for (const Rect& a : lastAreas_)
+        if (a.x <= screen.x + 0.5f && a.y <= screen.y + 0.5f && a.xMax() >= screen.xMax() - 0.5f &&
+            a.yMax() >= screen.yMax() - 0.5f)
+            return true;
+    return false;
+}
+
+bool Gui::takeBack() {
+    bool b = back_;
+    back_ = false;
+    return b;
+}
+
+bool Gui::keys() {
+    Input& in = world_.input;
+    std::optional<Key> key = in.pendingKey();
+    if (!key || !modal()) return false;
+    in.take(*key);  // nothing beneath the dialog sees it
+    int n = int(lastButtons_.size());
+    auto at = std::find_if(lastButtons_.begin(), lastButtons_.end(),
+                           [&](const Hit& h) { return h.id == focus_; });
+    int index = at == lastButtons_.end() ? -1 : int(at - lastButtons_.begin());
+    switch (*key) {
+        case Key::Tab:
+        case Key::Down:
+        case Key::Right:
+            if (n) focus_ = lastButtons_[size_t(index < 0 || index + 1 == n ? 0 : index + 1)].id;
+            break;
+        case Key::Up:
+        case Key::Left:
+            if (n) focus_ = lastButtons_[size_t(index <= 0 ? n - 1 : index - 1)].id;
+            break;
+        case Key::Enter:
+            if (index >= 0) clicked_ = focus_;
+            break;
+        case Key::Back:
+            back_ = true;
+            break;
+    }
+    return true;
 }
 
 void Gui::pointer(int type, Vec2 p) {

@@ -9,6 +9,11 @@
 // dragging in between, make that button's call return true in this frame's pass. Areas
 // and buttons also keep presses from the colliders beneath, as canvas elements do.
 //
+// Keys: while an area drawn last frame covers the whole screen the GUI is a dialog and
+// takes every key press before any frame tick: Tab and the arrows move a focus through
+// last frame's buttons, Enter taps the focused one, and the back key is kept for the
+// component that draws the GUI (takeBack).
+//
 // Layout is a one-pass stack: areas and scroll views stack their content from the top,
 // horizontal groups get a fixed row height and lay their content from the left, and a
 // stretching button takes what is left of its row.
@@ -59,6 +64,7 @@ struct Command {
     Style style;
     Texture texture;       // Image only
     bool pressed = false;  // a Button that is held down
+    bool focused = false;  // a Button the keyboard focus is on
 };
 
 class Gui {
@@ -104,6 +110,12 @@ class Gui {
     bool covers(Vec2 screenYUp) const;
     // The frame's pointer events, in order; sent by the engine's input.
     void pointer(int type, Vec2 screenYUp);
+    // The frame's key press, sent by the engine's input; true when the GUI took it.
+    bool keys();
+    // Whether last frame's areas make the GUI a dialog over the whole screen.
+    bool modal() const;
+    // True once when the back key was pressed while the GUI was a dialog.
+    bool takeBack();
 
   private:
     struct Group {
@@ -138,6 +150,8 @@ class Gui {
     int nextButton_ = 0;
     int hot_ = -1;      // the button held down, from last frame's ids
     int clicked_ = -1;  // the button tapped this frame
+    int focus_ = -1;    // the button the keyboard focus is on, by id
+    bool back_ = false;
     Vec2 pressAt_;
     bool dragged_ = false;
     bool touching_ = false, touchedThisFrame_ = false;

@@ -13,6 +13,8 @@ namespace {
 // For hand-made commands without a size; the GUI itself always sets one.
 constexpr int kDefaultFontSize = 16;
 constexpr float kCornerRadius = 6;
+constexpr float kFocusGlow = 5;
+constexpr SDL_Color kFocusColor{255, 236, 140, 230};
 
 Uint8 channel(float v) {
     return Uint8(clamp01(v) * 255.0f + 0.5f);
@@ -75,6 +77,10 @@ void GuiPainter::draw(const std::vector<gui::Command>& commands) {
                 drawText(c.text, c.rect, c.style);
                 break;
             case gui::CommandKind::Button: {
+                if (c.focused)  // a glow around the button the keyboard is on
+                    fillRounded({c.rect.x - kFocusGlow, c.rect.y - kFocusGlow,
+                                 c.rect.width + 2 * kFocusGlow, c.rect.height + 2 * kFocusGlow},
+                                kFocusColor);
                 Uint8 shade = c.pressed ? kPressedShade : 255;
                 if (SDL_Texture* t = texture(c.style.background)) {
                     copy(t, c.rect, shade);
@@ -210,6 +216,7 @@ uint64_t guiState() {
         mix(px(c.rect.height));
         mix(std::hash<std::string>{}(c.text));
         mix(c.pressed);
+        mix(c.focused);
         mix(uint64_t(c.style.fontSize));
         mix(px(c.style.textColor.r * 255) << 24 | px(c.style.textColor.g * 255) << 16 |
             px(c.style.textColor.b * 255) << 8 | px(c.style.textColor.a * 255));

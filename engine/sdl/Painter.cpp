@@ -57,9 +57,11 @@ bool Painter::draw(World& world, bool always) {
             else if (auto* t = dynamic_cast<TextMesh*>(r))
                 drawTextMesh(*t, *cam);
         }
+    GameObject* focus = Canvas::focused();
     for (Canvas* canvas : Canvas::inDrawOrder())
         for (auto* rt : canvas->gameObject()->getComponentsInChildren<RectTransform>()) {
             GameObject* o = rt->gameObject();
+            if (o == focus) drawFocus(rt->screenRect());
             auto* image = o->getComponent<UIImage>();
             auto* text = o->getComponent<UIText>();
             if (!(image && image->enabled()) && !(text && text->enabled())) continue;
@@ -253,6 +255,19 @@ void Painter::drawImage(const UIImage& image, const Rect& r) {
         c.src = src;
         c.hasSrc = true;
     }
+    emit(c);
+}
+
+void Painter::drawFocus(const Rect& r) {
+    // A soft glow behind the control the keyboard is on, a little larger than it.
+    constexpr float kGlow = 6;
+    Command c;
+    c.dst = {r.x - kGlow, float(screenHeight_) - r.yMax() - kGlow, r.width + 2 * kGlow,
+             r.height + 2 * kGlow};
+    c.rgba[0] = 255;
+    c.rgba[1] = 236;
+    c.rgba[2] = 140;
+    c.rgba[3] = 200;
     emit(c);
 }
 

@@ -70,6 +70,7 @@ class Painter {
     void drawSprite(const SpriteRenderer& s, const Camera& cam);
     void drawTextMesh(const TextMesh& t, const Camera& cam);
     void drawImage(const UIImage& image, const Rect& rect);
+    void drawFocus(const Rect& rect);
     void drawText(const UIText& text, const Rect& rect);
     // A texture filling a rectangle of an object's local space.
     void drawQuad(SDL_Texture* texture, const SDL_Rect* src, const Rect& local, const Affine& m,

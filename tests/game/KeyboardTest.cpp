@@ -87,3 +87,24 @@ TEST_F(KeyboardTest, TabCyclesTheButtonsATapCouldReach) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KeyboardTest, PressesWithinOneFrameEachCountInOrder) {
+    firstRun();
+    startGame();
+    layBoard({"..........", "..........", "..........", "....1..1..", "..........", "..........",
+              ".........."});
+    press(Key::Up);  // shows it where it stands: row 3, column 4, the first 1
+    ASSERT_EQ(play()->row, 3);
+    ASSERT_EQ(play()->col, 4);
+    // Enter, three quick Rights and Enter again, all between two frames.
+    for (Key k : {Key::Enter, Key::Right, Key::Right, Key::Right, Key::Enter})
+        world.input.queueKey(k);
+    frames(6);
+    EXPECT_EQ(play()->col, 7);
+    EXPECT_FALSE(gl(3, 4)->active_on);  // the pair went: both Enters acted, in order
+    EXPECT_FALSE(gl(3, 7)->active_on);
+}
+
+}  // namespace

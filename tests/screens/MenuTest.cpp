@@ -266,6 +266,23 @@ TEST_F(MenuTest, EscapeInTheMenu) {
     EXPECT_EQ(Log::all().back(), "quit");
 }
 
+TEST_F(MenuTest, EachLayerOpensAndClosesRoundAfterRound) {
+    startMenu();
+    for (auto [button, layer] :
+         {std::pair{"B_setting", "settingsLayer"}, std::pair{"B_help", "helpLayer"}})
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(std::string(layer) + " " + std::to_string(round));
+            tap(button);
+            frames(1);
+            EXPECT_TRUE(shown(layer));
+            escape();
+            EXPECT_FALSE(shown(layer));
+            EXPECT_FALSE(Menu::isSettings || Menu::isHelp);
+            frames(1);
+            EXPECT_FALSE(world.platform.quitRequested());
+        }
+}
+
 TEST_F(MenuTest, PanelWithTheTimeScaleHandler) {
     startMenu();
     world.time.timeScale = 0.5f;
@@ -277,7 +294,13 @@ TEST_F(MenuTest, PanelWithTheTimeScaleHandler) {
     frames(1);
     escape();
     EXPECT_FALSE(p->activeSelf());
-    EXPECT_EQ(world.time.timeScale, 0.5f);  // restored to what it was, not to 1
+    EXPECT_EQ(world.time.timeScale, 0.5f);         // restored to what it was, not to 1
+    EXPECT_FALSE(world.platform.quitRequested());  // the press closed the panel only
+    p->setActive(true);
+    frames(1);
+    escape();
+    EXPECT_FALSE(p->activeSelf());
+    EXPECT_FALSE(world.platform.quitRequested());
 }
 
 }  // namespace

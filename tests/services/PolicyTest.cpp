@@ -1,14 +1,19 @@
 // The consent dialog: it freezes the game until the box is ticked and confirmed, stores
 // the answer once and for all, and its link opens only web addresses. Also the main menu
 // with the services, on a fresh store and after consent.
+#include <set>
+
 #include "data/Keys.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "engine/UIToggle.h"
+#include "framework/ButtonFocus.h"
 #include "scenes/Scenes.h"
 #include "scenes/ServicesScene.h"
 #include "services/AdmobController.h"
+#include "services/MoreGames.h"
 #include "services/PolicyAccept.h"
 #include "services/ServiceConfig.h"
 #include "tests/support/Fixture.h"
@@ -59,6 +64,23 @@ class PolicyTest : public testing_support::WorldTest {
         world.input.queuePointer(PointerEventType::Down, p);
         world.input.queuePointer(PointerEventType::Up, p);
         frames(1);
+    }
+
+    void press(Key k) {
+        world.input.queueKey(k);
+        frames(1);
+    }
+    std::string focused() {
+        GameObject* f = Canvas::focused();
+        return f ? f->name : "";
+    }
+    // Tabs until the focus is on that control; false when it is not in the round.
+    bool tabTo(const std::string& name) {
+        for (int k = 0; k < 8; ++k) {
+            press(Key::Tab);
+            if (focused() == name) return true;
+        }
+        return false;
     }
 
     ServiceConfig config;
@@ -152,6 +174,60 @@ TEST_F(PolicyTest, TheMenuOnAFreshStoreAsksOnceForConsent) {
     EXPECT_FALSE(visible("policyDialog"));
     EXPECT_EQ(world.time.timeScale, 1);
     EXPECT_EQ(world.findAll<AdmobController>(true).size(), 1u);
+}
+
+TEST_F(PolicyTest, TheKeyboardStaysInsideTheConsentDialog) {
+    load("MenuWithServices");
+    ASSERT_TRUE(visible("policyDialog"));
+    std::set<std::string> round;
+    for (int k = 0; k < 6; ++k) {
+        press(Key::Tab);
+        round.insert(focused());
+        press(Key::Enter);  // whatever has the focus; never a button under the dialog
+        ASSERT_EQ(world.sceneName(), "MenuWithServices");
+        if (world.findFirst<UIToggle>()->isOn()) press(Key::Enter);  // untick: stay
+    }
+    EXPECT_EQ(round, (std::set<std::string>{"B_policy_link", "policy_toggle"}));
+    EXPECT_EQ(opened, std::vector<std::string>(3, "https://example.com/policy"));
+    press(Key::Back);
+    press(Key::Left);
+    EXPECT_EQ(world.sceneName(), "MenuWithServices");
+    EXPECT_FALSE(world.platform.quitRequested());
+    auto* focus = world.findFirst<ButtonFocus>();
+    EXPECT_FALSE(focus && focus->focused);  // the menu's own focus never moved
+    EXPECT_FALSE(store().hasKey(Keys::policy_accept));
+
+    ASSERT_TRUE(tabTo("policy_toggle"));
+    press(Key::Enter);
+    EXPECT_TRUE(visible("B_policy_yes"));
+    ASSERT_TRUE(tabTo("B_policy_yes"));  // reachable once ticked
+    press(Key::Enter);
+    EXPECT_TRUE(store().hasKey(Keys::policy_accept));
+    EXPECT_EQ(world.time.timeScale, 1);
+    EXPECT_FALSE(visible("policyDialog"));
+
+    // With the dialog gone the keys reach the menu again.
+    frames(1);
+    press(Key::Tab);
+    ASSERT_TRUE(focus && focus->focused);
+}
+
+TEST_F(PolicyTest, EscapeWithTheCrossPromotionListClosesOnlyTheList) {
+    store().setInt(Keys::policy_accept, 1);
+    config.crossPromotion.AppListEnable = true;
+    config.crossPromotion.bundleID = "";  // nothing to fetch: the empty list still shows
+    load("MenuWithServices");
+    frames(1);
+    Ref<GameObject> list(require(world.findFirst<MoreGames>(), "list")->gameObject());
+    press(Key::Tab);
+    auto* focus = world.findFirst<ButtonFocus>();
+    EXPECT_FALSE(focus && focus->focused);  // the menu under the list takes no key
+    press(Key::Back);
+    EXPECT_FALSE(list);
+    frames(2);
+    EXPECT_FALSE(world.platform.quitRequested());
+    press(Key::Back);  // the list gone, the menu's own back key quits
+    EXPECT_TRUE(world.platform.quitRequested());
 }
 
 }  // namespace
