@@ -131,8 +131,7 @@ Routine MoreGames::loadIcon(std::string url) {
     std::optional<gui::Texture> texture;
     std::string error = r.error;
     if (r.ok) {
-        texture = gui::Texture::fromPng(r.body);
-        if (!texture) error = "not a PNG image";
+        texture = gui::Texture::fromBytes(r.body, &error);
     }
     if (!texture) {
         std::string text = "Warning: can't load icon: " + url + "\n" + error;
