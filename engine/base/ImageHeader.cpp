@@ -45,8 +45,8 @@ std::optional<ImageHeader> jpeg(std::string_view b) {
         }
         size_t length = be(b, at + 2, 2);
         if (length < 2) return std::nullopt;
-        bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                   marker != 0xCC;
+        bool sof =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (sof) {
             if (at + 9 > b.size()) return std::nullopt;
             return sized(ImageFormat::Jpeg, be(b, at + 7, 2), be(b, at + 5, 2));
@@ -147,13 +147,20 @@ std::optional<ImageHeader> readImageHeader(std::string_view b) {
 
 const char* formatName(ImageFormat f) {
     switch (f) {
-        case ImageFormat::Png: return "PNG";
-        case ImageFormat::Jpeg: return "JPEG";
-        case ImageFormat::Webp: return "WebP";
-        case ImageFormat::Gif: return "GIF";
-        case ImageFormat::Bmp: return "BMP";
-        case ImageFormat::Tiff: return "TIFF";
-        case ImageFormat::Qoi: return "QOI";
+        case ImageFormat::Png:
+            return "PNG";
+        case ImageFormat::Jpeg:
+            return "JPEG";
+        case ImageFormat::Webp:
+            return "WebP";
+        case ImageFormat::Gif:
+            return "GIF";
+        case ImageFormat::Bmp:
+            return "BMP";
+        case ImageFormat::Tiff:
+            return "TIFF";
+        case ImageFormat::Qoi:
+            return "QOI";
     }
     return "?";
 }
@@ -164,8 +171,8 @@ std::string imageRefusal(std::string_view bytes, uint64_t maxPixels, ImageHeader
     if (header) *header = *h;
     if (h->pixels() > maxPixels)
         return std::string(formatName(h->format)) + " of " + std::to_string(h->width) + " x " +
-               std::to_string(h->height) + " pixels, more than the " +
-               std::to_string(maxPixels) + " allowed";
+               std::to_string(h->height) + " pixels, more than the " + std::to_string(maxPixels) +
+               " allowed";
     return "";
 }
 

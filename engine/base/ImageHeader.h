@@ -26,7 +26,6 @@ const char* formatName(ImageFormat f);
 
 // Why the bytes must not be decoded, with at most maxPixels pixels; "" when they may.
 // The header, when one was read, goes to *header.
-std::string imageRefusal(std::string_view bytes, uint64_t maxPixels,
-                         ImageHeader* header = nullptr);
+std::string imageRefusal(std::string_view bytes, uint64_t maxPixels, ImageHeader* header = nullptr);
 
 }  // namespace eng

@@ -98,6 +98,13 @@ void GuiPainter::draw(const std::vector<gui::Command>& commands) {
     SDL_RenderSetClipRect(r, clipped ? &outer : nullptr);
 }
 
+uint64_t GuiPainter::decodedPixels() const {
+    uint64_t n = 0;
+    for (const auto& [bytes, d] : decoded_)
+        n += uint64_t(d.width) * uint64_t(d.height);
+    return n;
+}
+
 SDL_Texture* GuiPainter::texture(const gui::Texture& t, const Rect& r) {
     if (t.packaged) return painter_.images().get(t.packaged->file);
     SDL_Rect px = pixels(r);

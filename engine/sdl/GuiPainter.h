@@ -31,6 +31,8 @@ class GuiPainter {
     // Rectangles are the GUI's: screen pixels, top-left origin. The renderer's clip
     // rectangle is as it was afterwards.
     void draw(const std::vector<gui::Command>& commands);
+    // Pixels held by the textures of decoded image bytes.
+    uint64_t decodedPixels() const;
 
   private:
     struct Decoded {

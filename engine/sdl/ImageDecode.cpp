@@ -11,13 +11,27 @@ SDL_Surface* decodeImage(std::string_view bytes, ImageFormat format) {
     if (!rw) return nullptr;
     SDL_Surface* s = nullptr;
     switch (format) {
-        case ImageFormat::Png: s = IMG_LoadPNG_RW(rw); break;
-        case ImageFormat::Jpeg: s = IMG_LoadJPG_RW(rw); break;
-        case ImageFormat::Webp: s = IMG_LoadWEBP_RW(rw); break;
-        case ImageFormat::Gif: s = IMG_LoadGIF_RW(rw); break;
-        case ImageFormat::Bmp: s = IMG_LoadBMP_RW(rw); break;
-        case ImageFormat::Tiff: s = IMG_LoadTIF_RW(rw); break;
-        case ImageFormat::Qoi: s = IMG_LoadQOI_RW(rw); break;
+        case ImageFormat::Png:
+            s = IMG_LoadPNG_RW(rw);
+            break;
+        case ImageFormat::Jpeg:
+            s = IMG_LoadJPG_RW(rw);
+            break;
+        case ImageFormat::Webp:
+            s = IMG_LoadWEBP_RW(rw);
+            break;
+        case ImageFormat::Gif:
+            s = IMG_LoadGIF_RW(rw);
+            break;
+        case ImageFormat::Bmp:
+            s = IMG_LoadBMP_RW(rw);
+            break;
+        case ImageFormat::Tiff:
+            s = IMG_LoadTIF_RW(rw);
+            break;
+        case ImageFormat::Qoi:
+            s = IMG_LoadQOI_RW(rw);
+            break;
     }
     SDL_RWclose(rw);
     return s;

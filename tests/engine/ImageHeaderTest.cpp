@@ -36,8 +36,8 @@ std::string jpeg(int sof, uint32_t w, uint32_t h) {
            bytes({int(h >> 8), int(h & 255), int(w >> 8), int(w & 255), 1, 1, 0x11, 0});
 }
 std::string riff(const std::string& chunk, const std::string& body) {
-    return "RIFF" + le32(uint32_t(body.size() + 12)) + "WEBP" + chunk + le32(uint32_t(body.size())) +
-           body;
+    return "RIFF" + le32(uint32_t(body.size() + 12)) + "WEBP" + chunk +
+           le32(uint32_t(body.size())) + body;
 }
 std::string gif(uint32_t sw, uint32_t sh, uint32_t w, uint32_t h) {
     return "GIF89a" + le16(sw) + le16(sh) + bytes({0x80, 0, 0}) + std::string(6, '\0') +
@@ -50,7 +50,7 @@ std::string bmp(int32_t w, int32_t h) {
 }
 std::string tiffLE(uint32_t w, uint32_t h) {
     std::string s = bytes({'I', 'I', 42, 0}) + le32(8) + le16(2);
-    s += le16(256) + le16(4) + le32(1) + le32(w);  // LONG
+    s += le16(256) + le16(4) + le32(1) + le32(w);            // LONG
     s += le16(257) + le16(3) + le32(1) + le16(h) + le16(0);  // SHORT
     return s + le32(0);
 }
@@ -101,10 +101,10 @@ TEST(ImageHeader, DamagedOrUnknownHeadersHaveNoSize) {
         "not a picture",
         png(16000, 16000).substr(0, 20),  // cut inside IHDR
         png(0, 10),
-        jpeg(0xC0, 100, 0),  // height given later: unknown before decoding
+        jpeg(0xC0, 100, 0),                     // height given later: unknown before decoding
         bytes({0xFF, 0xD8, 0xFF, 0xDA, 0, 2}),  // scan before any frame header
         riff("VP8 ", bytes({0, 0, 0, 1, 2, 3}) + le16(10) + le16(10)),  // no start code
-        gif(10, 10, 20, 20).substr(0, 24),  // cut inside the extension
+        gif(10, 10, 20, 20).substr(0, 24),                              // cut inside the extension
         "<svg width='99999' height='99999'/>",
     };
     for (const auto& c : cases) {

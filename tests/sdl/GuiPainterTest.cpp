@@ -275,9 +275,9 @@ alignas(std::string) unsigned char slot[sizeof(std::string)];
 gui::Texture inTheSlot(std::string bytes) {
     gui::Texture t;
     t.bytes = {new (slot) std::string(std::move(bytes)), [](const std::string* p) {
-                 using std::string;
-                 p->~string();
-             }};
+                   using std::string;
+                   p->~string();
+               }};
     return t;
 }
 
