@@ -13,6 +13,7 @@
 
 namespace eng {
 
+class BoxCollider2D;
 class GameObject;
 class World;
 class Routine;
@@ -62,6 +63,11 @@ class Component {
     virtual void onPointerUp() {}
     virtual void onPointerEnter() {}
     virtual void onPointerExit() {}
+    // Trigger contacts, sent to every component of both objects when a trigger and
+    // another collider start or stop overlapping. `other` is null on an exit whose
+    // other side was destroyed.
+    virtual void onTriggerEnter(BoxCollider2D* other) {}
+    virtual void onTriggerExit(BoxCollider2D* other) {}
 
   private:
     friend class World;

@@ -341,6 +341,7 @@ void World::frame(float realDelta) {
     runUpdates();
     resumeRoutines(false);
     guard("tweens", [&] { tweens.update(time.realtime, time.time); });
+    reportTriggers();
     if (drawHook) guard("draw", drawHook);
     resumeRoutines(true);
     applySceneLoad();

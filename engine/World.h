@@ -1,10 +1,11 @@
 // The engine: owns the loaded scene objects and runs frames. One frame, in this order:
 // read input; dispatch presses, drags, releases, pointer over and leave to colliders;
 // let a dialog of the canvas or the GUI take the key press (Input::canvasKeys);
-// run pending start steps; run frame ticks; resume due timed routines; draw; resume
-// end-of-frame routines; apply a requested scene load; carry out destroys; commit the
-// settings store. Every callback runs inside a guard: a null-reference error (or any
-// other exception) is logged and the frame goes on with the next callback.
+// run pending start steps; run frame ticks; resume due timed routines; report trigger
+// enters and exits; draw; resume end-of-frame routines; apply a requested scene load;
+// carry out destroys; commit the settings store. Every callback runs inside a guard: a
+// null-reference error (or any other exception) is logged and the frame goes on with
+// the next callback.
 #pragma once
 #include <filesystem>
 #include <functional>
@@ -128,6 +129,7 @@ class World {
   private:
     friend class GameObject;
     friend class Component;
+    friend class BoxCollider2D;
 
     struct RoutineEntry {
         Ref<Component> owner;
@@ -152,6 +154,9 @@ class World {
     void sendPointer(GameObject* obj, void (Component::*hook)());
     void runStarts();
     void runUpdates();
+    void watchTrigger(BoxCollider2D* trigger, bool on);
+    void reportTriggers();
+    void sendTrigger(GameObject* obj, BoxCollider2D* other, bool enter);
     void resumeRoutines(bool endOfFrame);
     void resume(RoutineEntry& e);
     void dropFinishedRoutines();
@@ -173,6 +178,11 @@ class World {
     bool inEndOfFramePhase_ = false;
     Ref<BoxCollider2D> pressTarget_;
     Ref<BoxCollider2D> hovered_;
+    struct TriggerContact {
+        Ref<BoxCollider2D> a, b;  // a is a trigger
+    };
+    std::vector<BoxCollider2D*> triggers_;  // enabled triggers of active objects
+    std::vector<TriggerContact> contacts_;
     std::unique_ptr<SettingsStore> store_;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "engine/ads/AdLayer.h"
 #include "engine/base/Log.h"
+#include "framework/NativeCallback.h"
 
 using namespace eng;
 
@@ -32,14 +33,15 @@ void AdmobController::start() {
     rewardBasedVideo = &ads::AdLayer::of(world()).rewardBasedVideo();
     // The events only leave a note; the dispatch routine delivers it on the main loop.
     Ref<AdmobController> self(this);
-    rewardedSub_ = rewardBasedVideo->onAdRewarded.subscribe([self](const ads::Reward&) {
-        if (AdmobController* c = self.get())
-            c->rewardEvent = [self] {
-                if (AdmobController* c = self.get(); c && c->callback)
-                    c->callback(ShowResult::Finished);
-            };
-    });
-    closedSub_ = rewardBasedVideo->onAdClosed.subscribe([self] {
+    rewardedSub_ =
+        rewardBasedVideo->onAdRewarded.subscribe([self](const ads::Reward&) NATIVE_CALLBACK {
+            if (AdmobController* c = self.get())
+                c->rewardEvent = [self] {
+                    if (AdmobController* c = self.get(); c && c->callback)
+                        c->callback(ShowResult::Finished);
+                };
+        });
+    closedSub_ = rewardBasedVideo->onAdClosed.subscribe([self]() NATIVE_CALLBACK {
         AdmobController* c = self.get();
         if (!c || c->rewardEvent) return;  // a reward that came first stays
         c->rewardEvent = [self] {

@@ -143,11 +143,8 @@ Routine MoreGames::loadIcon(std::string url) {
     std::optional<gui::Texture> texture;
     std::string error = r.error, shown = r.error;
     if (r.ok) {
-        texture = gui::Texture::fromPng(r.body);
-        if (!texture) {
-            error = texts::notPng.EN;
-            shown = texts::notPng.text();
-        }
+        texture = gui::Texture::fromBytes(r.body, &error);
+        shown = error;  // the decoder's reason, in English like the client's
     }
     if (!texture) {
         Log::line(texts::cantLoadIcon.EN + url + "\n" + error);

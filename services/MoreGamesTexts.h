@@ -105,20 +105,6 @@ inline const InterfaceText cantLoadIcon{
     "Внимание: не удалось загрузить значок: ",
 };
 
-inline const InterfaceText notPng{
-    "not a PNG image",
-    "不是 PNG 图片",
-    "kein PNG-Bild",
-    "no es una imagen PNG",
-    "ce n'est pas une image PNG",
-    "non è un'immagine PNG",
-    "PNG 画像ではありません",
-    "PNG 이미지가 아닙니다",
-    "to nie jest obraz PNG",
-    "não é uma imagem PNG",
-    "это не изображение PNG",
-};
-
 inline const InterfaceText iconLoaded{
     "Icon loaded: ",
     "图标已加载：",

@@ -4,13 +4,14 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "framework/NativeCallback.h"
 
 class OnFullScreenBannerShowHandler : public eng::ComponentT<OnFullScreenBannerShowHandler> {
   public:
     eng::Ref<eng::GameObject> PauseObj;
 
     void awake() override;
-    void onFullScreenBanner();
+    NATIVE_CALLBACK void onFullScreenBanner();
     void fields(eng::FieldVisitor& v) override;
 
   private:

@@ -5,6 +5,7 @@
 
 #include "engine/Input.h"
 #include "engine/World.h"
+#include "engine/base/ImageHeader.h"
 
 namespace eng::gui {
 
@@ -47,13 +48,17 @@ struct HitTap {
 };
 }  // namespace
 
-std::optional<Texture> Texture::fromPng(std::string bytes) {
-    auto size = pngSize(bytes);
-    if (!size) return std::nullopt;
+std::optional<Texture> Texture::fromBytes(std::string bytes, std::string* why) {
+    ImageHeader header;
+    std::string refusal = imageRefusal(bytes, kMaxPixels, &header);
+    if (!refusal.empty()) {
+        if (why) *why = refusal;
+        return std::nullopt;
+    }
     Texture t;
-    t.width = size->first;
-    t.height = size->second;
-    t.png = std::make_shared<const std::string>(std::move(bytes));
+    t.width = header.width;
+    t.height = header.height;
+    t.bytes = std::make_shared<const std::string>(std::move(bytes));
     return t;
 }
 

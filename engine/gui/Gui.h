@@ -18,6 +18,7 @@
 // horizontal groups get a fixed row height and lay their content from the left, and a
 // stretching button takes what is left of its row.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,16 +34,21 @@ class World;
 
 namespace eng::gui {
 
-// A picture the GUI draws: a packaged image (the backend reads its file) or PNG bytes
-// fetched at run time (the backend decodes them).
+// A picture the GUI draws: a packaged image (the backend reads its file) or image
+// bytes fetched at run time (the backend decodes them, no larger than drawn).
 struct Texture {
+    // Bytes from outside decode to at most this many pixels (4 MB), checked against the
+    // image's header before anything is decoded.
+    static constexpr uint64_t kMaxPixels = 1024 * 1024;
+
     std::shared_ptr<const ImageInfo> packaged;
-    std::shared_ptr<const std::string> png;
+    std::shared_ptr<const std::string> bytes;  // any format of readImageHeader
     int width = 0, height = 0;
 
-    explicit operator bool() const { return packaged || png; }
-    // Null when the bytes are not a PNG image.
-    static std::optional<Texture> fromPng(std::string bytes);
+    explicit operator bool() const { return packaged || bytes; }
+    // Null, with the reason in *why, when the bytes are not an image the backend
+    // decodes or their header claims more than kMaxPixels.
+    static std::optional<Texture> fromBytes(std::string bytes, std::string* why = nullptr);
     // Empty when the resource is missing (the loader logs it).
     static Texture fromResource(const std::string& path);
 };

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/ImageHeader.h"
 #include "engine/base/Log.h"
+#include "engine/sdl/ImageDecode.h"
 
 namespace eng::sdl {
 
@@ -82,7 +84,7 @@ void GuiPainter::draw(const std::vector<gui::Command>& commands) {
                                  c.rect.width + 2 * kFocusGlow, c.rect.height + 2 * kFocusGlow},
                                 kFocusColor);
                 Uint8 shade = c.pressed ? kPressedShade : 255;
-                if (SDL_Texture* t = texture(c.style.background)) {
+                if (SDL_Texture* t = texture(c.style.background, c.rect)) {
                     copy(t, c.rect, shade);
                 } else {
                     auto dim = [&](Uint8 v) { return Uint8(unsigned(v) * shade / 255); };
@@ -93,7 +95,7 @@ void GuiPainter::draw(const std::vector<gui::Command>& commands) {
                 break;
             }
             case gui::CommandKind::Image:
-                if (SDL_Texture* t = texture(c.texture)) copy(t, c.rect, 255);
+                if (SDL_Texture* t = texture(c.texture, c.rect)) copy(t, c.rect, 255);
                 break;
             default:
                 break;
@@ -102,25 +104,53 @@ void GuiPainter::draw(const std::vector<gui::Command>& commands) {
     SDL_RenderSetClipRect(r, clipped ? &outer : nullptr);
 }
 
-SDL_Texture* GuiPainter::texture(const gui::Texture& t) {
+uint64_t GuiPainter::decodedPixels() const {
+    uint64_t n = 0;
+    for (const auto& [bytes, d] : decoded_)
+        n += uint64_t(d.width) * uint64_t(d.height);
+    return n;
+}
+
+SDL_Texture* GuiPainter::texture(const gui::Texture& t, const Rect& r) {
     if (t.packaged) return painter_.images().get(t.packaged->file);
-    if (t.png) return decode(t.png);
+    SDL_Rect px = pixels(r);
+    if (t.bytes) return decode(t.bytes, px.w, px.h);
     return nullptr;
 }
 
-SDL_Texture* GuiPainter::decode(const std::shared_ptr<const std::string>& png) {
+SDL_Texture* GuiPainter::decode(const std::shared_ptr<const std::string>& bytes, int width,
+                                int height) {
     // Entries are all alive (see dropExpired), so the address is this buffer's.
-    if (auto it = decoded_.find(png.get()); it != decoded_.end()) return it->second.texture;
-    SDL_RWops* rw = SDL_RWFromConstMem(png->data(), int(png->size()));
-    SDL_Texture* t = rw ? IMG_LoadTexture_RW(painter_.renderer(), rw, 1) : nullptr;
-    if (t) {
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    if (auto it = decoded_.find(bytes.get()); it != decoded_.end()) {
+        const Decoded& d = it->second;
+        if (!d.texture || d.whole || (width <= d.width && height <= d.height)) return d.texture;
+        SDL_DestroyTexture(d.texture);  // drawn larger than before: decode it again
+    }
+    // Checked again here: whoever made the texture, a header's claim is never decoded.
+    ImageHeader header;
+    std::string why = imageRefusal(*bytes, gui::Texture::kMaxPixels, &header);
+    Decoded d{bytes};
+    if (why.empty()) {
+        SDL_Surface* s = decodeImage(*bytes, header.format);
+        if (!s) why = IMG_GetError();
+        d.whole = s && s->w <= width && s->h <= height;
+        if (s && !(s = shrinkTo(s, width, height))) why = SDL_GetError();
+        if (s) {
+            d.texture = SDL_CreateTextureFromSurface(painter_.renderer(), s);
+            d.width = s->w;
+            d.height = s->h;
+            SDL_FreeSurface(s);
+            if (!d.texture) why = SDL_GetError();
+        }
+    }
+    if (d.texture) {
+        SDL_SetTextureScaleMode(d.texture, SDL_ScaleModeLinear);
     } else {
-        Log::line(std::string("A GUI image cannot be decoded: ") + IMG_GetError());
+        Log::line("A GUI image cannot be decoded: " + why);
     }
     // A failure is remembered too, so it is neither retried nor logged every frame.
-    decoded_[png.get()] = {png, t};
-    return t;
+    decoded_[bytes.get()] = d;
+    return d.texture;
 }
 
 // Frees the textures of buffers the GUI let go of, and so keeps a new buffer at a freed
@@ -222,7 +252,7 @@ uint64_t guiState() {
             px(c.style.textColor.b * 255) << 8 | px(c.style.textColor.a * 255));
         for (const gui::Texture* t : {&c.texture, &c.style.background}) {
             mix(uint64_t(reinterpret_cast<uintptr_t>(t->packaged.get())));
-            mix(uint64_t(reinterpret_cast<uintptr_t>(t->png.get())));
+            mix(uint64_t(reinterpret_cast<uintptr_t>(t->bytes.get())));
         }
     }
     return h;

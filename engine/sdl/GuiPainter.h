@@ -1,7 +1,8 @@
 // Draws the immediate-mode GUI's commands (engine/gui) into the painter's renderer, in
 // list order: labels, buttons, images, and nested clip rectangles. Packaged images and
-// text come from the painter's caches, so nothing is loaded twice; PNG bytes fetched at
-// run time are decoded once per buffer and their texture freed once the GUI lets go of
+// text come from the painter's caches, so nothing is loaded twice; image bytes fetched
+// at run time are decoded once per buffer (again only when drawn larger than before),
+// kept no larger than they are drawn, and their texture freed once the GUI lets go of
 // the buffer. A GuiPainter must not outlive its painter.
 #pragma once
 #include <SDL.h>
@@ -30,15 +31,20 @@ class GuiPainter {
     // Rectangles are the GUI's: screen pixels, top-left origin. The renderer's clip
     // rectangle is as it was afterwards.
     void draw(const std::vector<gui::Command>& commands);
+    // Pixels held by the textures of decoded image bytes.
+    uint64_t decodedPixels() const;
 
   private:
     struct Decoded {
         std::weak_ptr<const std::string> bytes;
         SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;  // of the texture
+        bool whole = false;         // the image at its own size
     };
 
-    SDL_Texture* texture(const gui::Texture& t);
-    SDL_Texture* decode(const std::shared_ptr<const std::string>& png);
+    // The texture to draw t at r.
+    SDL_Texture* texture(const gui::Texture& t, const Rect& r);
+    SDL_Texture* decode(const std::shared_ptr<const std::string>& bytes, int width, int height);
     void dropExpired();
     void copy(SDL_Texture* texture, const Rect& r, Uint8 shade);
     void fillRounded(const Rect& r, SDL_Color c);

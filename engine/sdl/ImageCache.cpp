@@ -3,8 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
+#include "engine/base/ImageHeader.h"
 #include "engine/base/Log.h"
+#include "engine/sdl/ImageDecode.h"
 
 namespace eng::sdl {
 
@@ -81,10 +85,26 @@ void ImageCache::noteOpacity(SDL_Texture* t, SDL_Surface* s) {
     if (all) opaque_.insert(t);
 }
 
+SDL_Surface* ImageCache::load(const std::string& file, std::string& why) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        why = "the file cannot be read";
+        return nullptr;
+    }
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    ImageHeader header;
+    why = imageRefusal(bytes, kMaxPixels, &header);
+    if (!why.empty()) return nullptr;
+    SDL_Surface* s = decodeImage(bytes, header.format);
+    if (!s) why = IMG_GetError();
+    return s;
+}
+
 SDL_Texture* ImageCache::half(const std::string& file) {
     if (auto it = halves_.find(file); it != halves_.end()) return it->second;
     SDL_Texture* texture = nullptr;
-    if (SDL_Surface* s = IMG_Load(file.c_str())) {
+    std::string why;
+    if (SDL_Surface* s = load(file, why)) {
         if (SDL_Surface* h = halve(s)) {
             texture = textureOf(h);
             noteOpacity(texture, h);
@@ -103,7 +123,8 @@ SDL_Texture* ImageCache::half(const std::string& file) {
 SDL_Texture* ImageCache::get(const std::string& file) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
     SDL_Texture* texture = nullptr;
-    if (SDL_Surface* s = IMG_Load(file.c_str())) {
+    std::string why;
+    if (SDL_Surface* s = load(file, why)) {
         texture = textureOf(s);
         noteOpacity(texture, s);
         SDL_FreeSurface(s);
@@ -112,7 +133,7 @@ SDL_Texture* ImageCache::get(const std::string& file) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     } else {
-        Log::line("Image " + file + " cannot be drawn: " + SDL_GetError());
+        Log::line("Image " + file + " cannot be drawn: " + (why.empty() ? SDL_GetError() : why));
     }
     textures_[file] = texture;  // a failure is remembered, so it is reported once
     return texture;

@@ -1,9 +1,11 @@
 // Textures of packaged PNG images for one renderer, loaded on first use and kept per
 // file. Pixels keep straight (not premultiplied) alpha, as PNGs store them, and are
-// drawn with ordinary alpha blending and linear filtering.
+// drawn with ordinary alpha blending and linear filtering. An image whose header claims
+// more than kMaxPixels is refused before it is decoded.
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,6 +14,9 @@ namespace eng::sdl {
 
 class ImageCache {
   public:
+    // 16 MB decoded; the largest image shipped is under 1.5 million pixels.
+    static constexpr uint64_t kMaxPixels = 4 * 1024 * 1024;
+
     explicit ImageCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~ImageCache();
     ImageCache(const ImageCache&) = delete;
@@ -32,6 +37,8 @@ class ImageCache {
     std::unordered_map<std::string, SDL_Texture*> halves_;
     std::unordered_set<SDL_Texture*> opaque_;
     void noteOpacity(SDL_Texture* t, SDL_Surface* s);
+    // The file decoded, or null with the reason in why.
+    static SDL_Surface* load(const std::string& file, std::string& why);
     SDL_Texture* textureOf(SDL_Surface* s);
 };
 

@@ -123,7 +123,7 @@ class GuiPainterTest : public ::testing::Test {
         return t;
     }
     static gui::Texture png(const ImageInfo& info) {
-        auto t = gui::Texture::fromPng(bytesOf(info));
+        auto t = gui::Texture::fromBytes(bytesOf(info));
         EXPECT_TRUE(t) << info.file;
         return t ? *t : gui::Texture{};
     }
@@ -274,10 +274,10 @@ TEST_F(GuiPainterTest, ImagesFillTheirRectTheRightWayUp) {
 alignas(std::string) unsigned char slot[sizeof(std::string)];
 gui::Texture inTheSlot(std::string bytes) {
     gui::Texture t;
-    t.png = {new (slot) std::string(std::move(bytes)), [](const std::string* p) {
-                 using std::string;
-                 p->~string();
-             }};
+    t.bytes = {new (slot) std::string(std::move(bytes)), [](const std::string* p) {
+                   using std::string;
+                   p->~string();
+               }};
     return t;
 }
 

@@ -108,7 +108,7 @@ TEST_F(MoreGamesTest, PostsThePackageIdAndListsTheReplyInOrder) {
                                         server.url("/icon3.png")}));
     EXPECT_EQ(m->icons.size(), 3u);
     EXPECT_EQ(m->icons.begin()->second.width, pngSize(iconBytes())->first);
-    EXPECT_EQ(*m->icons.begin()->second.png, iconBytes());  // the bytes, for the backend
+    EXPECT_EQ(*m->icons.begin()->second.bytes, iconBytes());  // the bytes, for the backend
     ASSERT_EQ(m->errors.rfind("\nOK!: " + body + "\nIcon loaded: ", 0), 0u) << m->errors;
     EXPECT_TRUE(logged("WWW Ok!: " + body));
     EXPECT_TRUE(m->background);  // controls/pad
@@ -264,19 +264,27 @@ TEST_F(MoreGamesTest, SlowOrOversizedRepliesAreDropped) {
 TEST_F(MoreGamesTest, IconsThatFailLeaveALineAndTheOthersShow) {
     server.serve("/big.png", {200, iconBytes() + std::string(512 << 10, '\0'), "image/png"});
     server.serve("/text.png", {200, "not a picture", "image/png"});
+    // A few bytes whose header claims a picture of a gigabyte.
+    std::string huge = iconBytes().substr(0, 33);
+    for (int at : {16, 20})
+        huge.replace(size_t(at), 4, std::string("\x00\x00\x3e\x80", 4));
+    server.serve("/huge.png", {200, huge, "image/png"});
     serveIcon("/good.png");
     auto game = [](const std::string& n, const std::string& img) {
         return R"({"name": ")" + n + R"(", "url": "https://example.com/", "img": ")" + img + "\"}";
     };
     reply("[" + game("Missing", server.url("/missing.png")) + "," +
           game("Big", server.url("/big.png")) + "," + game("Text", server.url("/text.png")) + "," +
-          game("Local", "file:///etc/passwd") + "," + game("Good", server.url("/good.png")) + "]");
+          game("Local", "file:///etc/passwd") + "," + game("Huge", server.url("/huge.png")) + "," +
+          game("Good", server.url("/good.png")) + "]");
     MoreGames* m = panel();
     ASSERT_TRUE(settled(m));
     for (auto [img, why] :
          {std::pair{server.url("/missing.png"), "HTTP 404"},
           {server.url("/big.png"), "reply larger than 524288 bytes"},
-          {server.url("/text.png"), "not a PNG image"},
+          {server.url("/text.png"),
+           "not a PNG, JPEG, WebP, GIF, BMP, TIFF or QOI image with a readable size"},
+          {server.url("/huge.png"), "PNG of 16000 x 16000 pixels, more than the 1048576 allowed"},
           {std::string("file:///etc/passwd"), "refused: not an http or https address"}}) {
         std::string line = "Warning: can't load icon: " + img + "\n" + why;
         EXPECT_NE(m->errors.find("\n" + line), std::string::npos) << m->errors;
@@ -285,10 +293,10 @@ TEST_F(MoreGamesTest, IconsThatFailLeaveALineAndTheOthersShow) {
     EXPECT_EQ(m->icons.size(), 1u);
     EXPECT_EQ(m->errors.find("Icon loaded"), std::string::npos);
     frames(1);
-    EXPECT_EQ(drawn(gui::CommandKind::Button).size(), 5u);
+    EXPECT_EQ(drawn(gui::CommandKind::Button).size(), 6u);
     auto images = drawn(gui::CommandKind::Image);
     ASSERT_EQ(images.size(), 1u);
-    EXPECT_FLOAT_EQ(images[0].rect.y, 4 * 160.0f);  // the fifth row of 160
+    EXPECT_FLOAT_EQ(images[0].rect.y, 5 * 800.0f / 6);  // the sixth row
 }
 
 TEST_F(MoreGamesTest, GamesWithTheSameIconShareOneDownload) {
