@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/Setup.h"
+#include "engine/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/GuiPainter.h"
@@ -239,7 +240,9 @@ int runWindow(eng::World& world, eng::sdl::MixerAudio& audio, const Options& o,
     Uint64 last = SDL_GetPerformanceCounter();
     while (!world.platform.quitRequested()) {
         events.poll();
-        if (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) {
+        bool away = SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+        eng::AudioSource::suspendAll(world, away);  // no music from a window nobody sees
+        if (away) {
             events.waitBriefly();
             last = SDL_GetPerformanceCounter();  // the pause is not game time
             continue;

@@ -25,7 +25,10 @@ void setUpWorld(eng::World& world, const Options& o) {
     if (!o.dataDir.empty()) world.dataDir = o.dataDir;
     world.screenWidth = o.width;
     world.screenHeight = o.height;
-    if (o.seed) world.random.seed(*o.seed);
+    // Every launch deals its own boards; the logged seed replays one with --seed.
+    uint64_t seed = o.seed ? *o.seed : world.random.seedFromEntropy();
+    if (o.seed) world.random.seed(seed);
+    eng::Log::line("seed " + std::to_string(seed));
     registerScenes();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "engine/base/Log.h"
 #include "framework/MLabel.h"
+#include "level/LevelRules.h"
 
 using namespace eng;
 
@@ -35,7 +36,7 @@ void Game::L_DEL(std::vector<int>& list, int coun) {
 }
 
 void Game::levelReset() {
-    ico_count = std::clamp(LEVEL + 8, 9, 20);
+    ico_count = level::iconKinds(LEVEL);
     getLabel("L_combo")->text("");
     timer1 = tim_count;
     timer2 = 5.0f;
@@ -45,7 +46,7 @@ void Game::levelReset() {
 
 void Game::START(int tip) {
     World& w = world();
-    tim_count = float(300 - 5 * (LEVEL - 1));
+    tim_count = level::levelTime(LEVEL);
     boardEnded_ = false;
     if (tip == 2) {
         combo = 0;
@@ -148,13 +149,17 @@ void Game::saveBoard() {
 bool Game::savedBoardPlayable() const {
     std::vector<int> counts(21, 0);
     int maxIcon = std::min<int>(20, int(l_icon.size()));
+    int active = 0;
     for (int i = 0; i < y_size; ++i)
         for (int j = 0; j < x_size; ++j) {
             if (store().getInt(Keys::active(i, j)) != 1) continue;
             int icon = store().getInt(Keys::icon(i, j));
             if (icon < 1 || icon > maxIcon) return false;
             ++counts[size_t(icon)];
+            ++active;
         }
+    // A saved game is only ever a board with pairs left: an empty one would win at once.
+    if (active == 0) return false;
     return std::all_of(counts.begin(), counts.end(), [](int c) { return c % 2 == 0; });
 }
 

@@ -16,10 +16,15 @@ void AudioSource::play() {
     paused_ = false;
     position_ = 0;
     if (auto* out = world().audio) out->play(*this);
+    if (world().audioSuspended) {
+        pause();
+        suspended_ = true;
+    }
 }
 
 void AudioSource::stop() {
     bool was = playing_;
+    suspended_ = false;
     playing_ = false;
     paused_ = false;
     position_ = 0;
@@ -28,15 +33,40 @@ void AudioSource::stop() {
 }
 
 void AudioSource::pause() {
-    if (!playing_ || paused_) return;
+    if (!playing_) return;
+    if (paused_) {
+        suspended_ = false;  // the game wants it paused: it stays so on return
+        return;
+    }
     paused_ = true;
     if (auto* out = world().audio) out->pause(*this);
 }
 
 void AudioSource::unPause() {
     if (!playing_ || !paused_) return;
+    if (world().audioSuspended) {
+        suspended_ = true;  // resumes with the window
+        return;
+    }
+    suspended_ = false;
     paused_ = false;
     if (auto* out = world().audio) out->resume(*this);
+}
+
+void AudioSource::suspendAll(World& w, bool suspended) {
+    if (w.audioSuspended == suspended) return;
+    if (suspended) {
+        for (AudioSource* a : w.audioSources)
+            if (a->isPlaying()) {
+                a->pause();
+                a->suspended_ = true;
+            }
+        w.audioSuspended = true;
+    } else {
+        w.audioSuspended = false;
+        for (AudioSource* a : w.audioSources)
+            if (a->suspended_) a->unPause();
+    }
 }
 
 void AudioSource::advance(float dt) {

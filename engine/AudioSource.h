@@ -10,6 +10,7 @@
 namespace eng {
 
 class AudioSource;
+class World;
 
 // The backend side of sound.
 class AudioOutput {
@@ -38,6 +39,11 @@ class AudioSource : public ComponentT<AudioSource> {
     float position() const { return position_; }
     // Runs the clock of a playing clip; a clip that is not looped stops at its end.
     void advance(float realSeconds);
+    // The window went away (minimised, hidden) or came back: every source that plays is
+    // paused, and exactly those resume; what the game had paused stays paused. A sound
+    // started meanwhile waits paused for the return.
+    static void suspendAll(World& world, bool suspended);
+    bool isSuspended() const { return suspended_; }
 
     void awake() override;
     void onDestroy() override;
@@ -49,6 +55,7 @@ class AudioSource : public ComponentT<AudioSource> {
     bool playing_ = false;
     bool paused_ = false;
     float position_ = 0;
+    bool suspended_ = false;  // paused by suspendAll, not by the game
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 // The game's one seedable random generator. range(int, int) excludes the top,
-// range(float, float) includes it.
+// range(float, float) includes it. A world starts on a fixed seed (tests repeat); a
+// launch of the game seeds it from entropy or from --seed.
 #pragma once
 #include <cmath>
 #include <cstdint>
@@ -11,6 +12,13 @@ namespace eng {
 class Random {
   public:
     void seed(uint64_t s) { gen_.seed(s); }
+    // Seeds from the system's entropy and returns the seed, so a run can be replayed.
+    uint64_t seedFromEntropy() {
+        std::random_device device;
+        uint64_t s = (uint64_t(device()) << 32) ^ uint64_t(device());
+        seed(s);
+        return s;
+    }
     int range(int min, int max) {
         if (max <= min) return min;
         return std::uniform_int_distribution<int>(min, max - 1)(gen_);

@@ -117,6 +117,8 @@ class World {
 
     // Sound players run their clocks from this list (kept by AudioSource itself).
     std::vector<AudioSource*> audioSources;
+    // Sound is held while the window is minimised or hidden (AudioSource::suspendAll).
+    bool audioSuspended = false;
 
     // Every renderer of active objects in drawing order.
     std::vector<Renderer*> renderersInDrawOrder() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "audio/MMusic.h"
 #include "audio/MSound.h"
@@ -13,6 +14,13 @@
 #include "engine/base/Resources.h"
 
 using namespace eng;
+
+namespace {
+// A stored volume is a share of full loudness; damage (NaN, out of range) plays at full.
+float storedVolume(float v) {
+    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f;
+}
+}  // namespace
 
 std::unique_ptr<MApplication>& MApplication::slot() {
     static std::unique_ptr<MApplication> s;
@@ -36,8 +44,8 @@ MApplication::MApplication() : levelsInfo("xml/levels") {
     hasBanner = GetBannerFromFile();
     useStars = true;
     scaleFactor = 1;
-    MSound::volume(profile.soundVolume());
-    MMusic::volume(profile.musicVolume());
+    MSound::volume(storedVolume(profile.soundVolume()));
+    MMusic::volume(storedVolume(profile.musicVolume()));
     Localization::setDictionary(CSVReader("xml/localisation").data());
     Localization::setLanguage(Localization::EN);
 }

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
+#include "level/LevelRules.h"
 
 using namespace eng;
 
@@ -107,7 +108,7 @@ void Game::bonusHint(MButton*) {
 void Game::bombComboStep() {
     // Unlike a tapped pair, a first removal by the bomb starts no window, and the second
     // plays no pop-up.
-    combo += 1;
+    combo = level::nextCount(combo);
     if (combo >= 2) showChain();
     scoreAndSound();
 }

@@ -9,6 +9,7 @@
 #include "engine/Renderer.h"
 #include "engine/World.h"
 #include "framework/MLabel.h"
+#include "level/LevelRules.h"
 
 using namespace eng;
 
@@ -56,14 +57,18 @@ Routine Game::WINS() {
     co_await Wait(0.1f);
     require(winlayer.get(), "winlayer")->setActive(true);
     playSound("win");
-    LEVEL += 1;
+    LEVEL = level::nextCount(LEVEL);
     getLabel("L_money_w")->text(std::to_string(SCORE));
     MLabel* done = getLabel("L_complet");
     translateWith(done, "Level # completed!", std::to_string(LEVEL - 1));
+    // The next level, its money and the fresh-board mark go together (one commit at
+    // the end of this frame): a kill on the win screen must not bring the won board
+    // back under the new level's number.
     SettingsStore& st = store();
     st.setInt(Keys::level, LEVEL);
     st.setInt(Keys::money, SCORE);
-    if (SCORE > st.getInt(Keys::moneyr)) {
+    st.setInt(Keys::newLevel, 1);
+    if (SCORE > level::storedRecord(st.getInt(Keys::moneyr))) {
         st.setInt(Keys::moneyr, SCORE);
         st.setInt(Keys::levelr, LEVEL - 1);
     }
@@ -76,16 +81,16 @@ void Game::LOSE() {
     require(loselayer.get(), "loselayer")->setActive(true);
     playSound("lose");
     translateWith(getLabel("L_completed"), "# levels completed", std::to_string(LEVEL - 1));
-    if (SCORE > st.getInt(Keys::moneyr)) {
+    if (SCORE > level::storedRecord(st.getInt(Keys::moneyr))) {
         st.setInt(Keys::moneyr, SCORE);
         st.setInt(Keys::levelr, LEVEL - 1);
         enableRenderer(GF("s_marki"));
         enableRenderer(GF("l_record"));
     }
     getLabel("L_score_l")->text(std::to_string(SCORE));
-    std::string money = std::to_string(st.getInt(Keys::moneyr));
-    translateWith(getLabel("L_rec"), "R # l, $ p!", std::to_string(st.getInt(Keys::levelr)),
-                  &money);
+    std::string money = std::to_string(level::storedRecord(st.getInt(Keys::moneyr)));
+    translateWith(getLabel("L_rec"), "R # l, $ p!",
+                  std::to_string(level::storedRecord(st.getInt(Keys::levelr))), &money);
 }
 
 void Game::closeNoMoves() {

@@ -6,12 +6,14 @@
 #include "audio/MSound.h"
 #include "board/GL.h"
 #include "board/Game.h"
+#include "data/FirstRun.h"
 #include "data/Keys.h"
 #include "engine/Renderer.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
+#include "level/LevelRules.h"
 
 using namespace eng;
 
@@ -44,6 +46,8 @@ void Game::InitGui() {
     ico_count = 9;
     play_on = true;
     SettingsStore& st = store();
+    // Started first on a fresh install (no menu before it): a new game, not level 0.
+    FirstRun::writeDefaultsIfMissing(st);
     if (st.getInt(Keys::newgames) == 1) {
         LEVEL = 1;
         SCORE = 0;
@@ -54,12 +58,14 @@ void Game::InitGui() {
         play_combo = false;
         getLabel("L_level")->text("1");
     } else {
-        LEVEL = st.getInt(Keys::level);
-        SCORE = st.getInt(Keys::money);
-        timer1 = st.getFloat(Keys::timer1);
-        timer2 = st.getFloat(Keys::timer2);
-        combo = st.getInt(Keys::combo);
-        ico_count = std::clamp(LEVEL + 8, 9, 20);
+        // A damaged or edited store must not give a level without a clock or money
+        // that overflows: every value is brought into its range.
+        LEVEL = level::storedLevel(st.getInt(Keys::level));
+        SCORE = level::storedMoney(st.getInt(Keys::money));
+        timer1 = level::storedLevelClock(st.getFloat(Keys::timer1), level::levelTime(LEVEL));
+        timer2 = level::storedComboClock(st.getFloat(Keys::timer2));
+        combo = level::storedCombo(st.getInt(Keys::combo));
+        ico_count = level::iconKinds(LEVEL);
         getLabel("L_level")->text(std::to_string(LEVEL));
         getLabel("L_money")->text(std::to_string(SCORE));
         getLabel("L_combo")->text(combo >= 2 ? "X" + std::to_string(combo) : "");
@@ -92,7 +98,6 @@ void Game::update() {
     if (play_on) {
         float dt = w.time.deltaTime;
         timer1 -= dt;
-        // From level 61 the full time is 0 or less: the bar shows empty.
         float ratio = tim_count > 0 ? std::clamp(timer1 / tim_count, 0.0f, 1.0f) : 0.0f;
         if (GameObject* bar = ob_timer1.get()) bar->localScale = {ratio, 1, 1};
         if (timer1 <= 0) {
@@ -136,7 +141,7 @@ void Game::pauseAndSave() {
 }
 
 void Game::scoreAndSound() {
-    SCORE += 10 * combo;
+    SCORE = level::addMoney(SCORE, level::chainPoints(combo));
     getLabel("L_money")->text(std::to_string(SCORE));
     if (combo - 1 >= 0 && combo - 1 < int(l_snd_ochko.size()))
         if (GameObject* s = l_snd_ochko[size_t(combo - 1)].get())
@@ -151,7 +156,7 @@ void Game::showChain() {
 
 void Game::combo_step() {
     int old = combo;
-    combo = old + 1;
+    combo = level::nextCount(old);
     if (old == 0) {
         play_combo = true;
         timer2 = 5;
@@ -196,7 +201,7 @@ Routine Game::ie_combo() {
 }
 
 void Game::AddCoins(int value) {
-    SCORE += value;
+    SCORE = level::addMoney(SCORE, value);
     store().setInt(Keys::money, SCORE);
     getLabel("L_money")->text(std::to_string(SCORE));
     bonus_on();

@@ -12,6 +12,7 @@
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
 #include "framework/MSprite.h"
+#include "framework/MViewCover.h"
 #include "level/Settings.h"
 
 using namespace eng;
@@ -97,8 +98,8 @@ GameObject* overlay(World& w, const std::string& name, int order, bool hidden) {
     GameObject* root = w.createObject(name);
     GameObject* dim = sprite(w, name + "_blocker", "ui/white", root, {0, 0, 0}, "ui", order);
     dim->getComponent<SpriteRenderer>()->color = kDim;
-    dim->localScale = {260, 120, 1};  // wider and taller than any landscape view
     dim->addComponent<BoxCollider2D>();
+    dim->addComponent<MViewCover>();  // the whole view, whatever the window's shape
     if (hidden) root->setActive(false);
     return root;
 }

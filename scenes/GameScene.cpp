@@ -22,6 +22,7 @@
 #include "level/Win.h"
 #include "scenes/Common.h"
 #include "scenes/GameScene.h"
+#include "scenes/ServicesScene.h"
 
 using namespace eng;
 
@@ -274,6 +275,7 @@ void buildGame(World& w) {
     pauseOverlay(w, g);
     winOverlay(w, g);
     loseOverlay(w, g);
+    addAdvertPause(w);  // last: it starts after the screen has set the time scale
 }
 
 }  // namespace scene

@@ -121,20 +121,61 @@ void crossPromotion(World& w, const ServiceConfig::CrossPromotion& cfg) {
     more->timeoutSeconds = cfg.timeoutSeconds;
 }
 
-// Scene data that hands the full-screen advert event to the handler while it lives.
+// Scene data that hands the full-screen advert event to the handler while it lives, and
+// closes the pause object again when the advert goes. It listens from its start step on,
+// after the screen's own start (which sets the time scale), and an advert already on
+// screen by then counts as one that just came.
 class FullScreenPauseLink : public ComponentT<FullScreenPauseLink> {
   public:
-    void onEnable() override {
-        Ref<OnFullScreenBannerShowHandler> h(
-            gameObject()->getComponent<OnFullScreenBannerShowHandler>());
-        sub_ = ads::AdLayer::of(world()).fullScreenOpened.subscribe([h] {
-            if (auto* handler = h.get()) handler->onFullScreenBanner();
-        });
+    Ref<GameObject> pauseObj;
+
+    void start() override {
+        listen();
+        if (ads::AdLayer::of(world()).fullScreenShowing()) opened();
     }
-    void onDisable() override { ads::AdLayer::of(world()).fullScreenOpened.unsubscribe(sub_); }
+    void onEnable() override {
+        if (started()) listen();
+    }
+    void onDisable() override {
+        ads::AdLayer& layer = ads::AdLayer::of(world());
+        layer.fullScreenOpened.unsubscribe(openSub_);
+        layer.fullScreenClosed.unsubscribe(closeSub_);
+        openSub_ = closeSub_ = 0;
+    }
 
   private:
-    int sub_ = 0;
+    void listen() {
+        if (openSub_) return;
+        ads::AdLayer& layer = ads::AdLayer::of(world());
+        Ref<FullScreenPauseLink> self(this);
+        openSub_ = layer.fullScreenOpened.subscribe([self] {
+            if (auto* link = self.get()) link->opened();
+        });
+        closeSub_ = layer.fullScreenClosed.subscribe([self] {
+            if (auto* link = self.get();
+                link && !ads::AdLayer::of(link->world()).fullScreenShowing())
+                if (GameObject* p = link->pauseObj.get()) p->setActive(false);
+        });
+    }
+    void opened() {
+        if (auto* handler = gameObject()->getComponent<OnFullScreenBannerShowHandler>())
+            handler->onFullScreenBanner();
+    }
+
+    int openSub_ = 0, closeSub_ = 0;
+};
+
+// The pause object of an advert: while it is active the game's time stands still.
+class TimeStandsStill : public ComponentT<TimeStandsStill> {
+  public:
+    void onEnable() override {
+        before_ = world().time.timeScale;
+        world().time.timeScale = 0;
+    }
+    void onDisable() override { world().time.timeScale = before_; }
+
+  private:
+    float before_ = 1;
 };
 
 }  // namespace
@@ -149,7 +190,14 @@ void addServices(World& w) {
 void addFullScreenPause(World& w, GameObject* pauseObj) {
     GameObject* o = w.createObject("FullScreenPause");
     o->addComponent<OnFullScreenBannerShowHandler>()->PauseObj = pauseObj;
-    o->addComponent<FullScreenPauseLink>();
+    o->addComponent<FullScreenPauseLink>()->pauseObj = pauseObj;
+}
+
+void addAdvertPause(World& w) {
+    GameObject* pause = w.createObject("advert_pause");
+    pause->setActive(false);
+    pause->addComponent<TimeStandsStill>();
+    addFullScreenPause(w, pause);
 }
 
 }  // namespace scene

@@ -10,5 +10,8 @@ namespace scene {
 void addServices(eng::World& w);
 // Opens `pauseObj` whenever a full-screen advert comes on screen.
 void addFullScreenPause(eng::World& w, eng::GameObject* pauseObj);
+// The game's time stands still while a full-screen advert is on screen: a hidden pause
+// object that holds the time scale at 0, opened by the advert and closed with it.
+void addAdvertPause(eng::World& w);
 
 }  // namespace scene

@@ -1,6 +1,7 @@
 #include "screens/Level.h"
 
 #include "audio/MSound.h"
+#include "data/FirstRun.h"
 #include "engine/World.h"
 #include "framework/MButton.h"
 #include "screens/Menu.h"
@@ -10,6 +11,7 @@ using namespace eng;
 void Level::InitGui() {
     require(settingsLayer.get(), "settingsLayer")->setActive(false);
     world().time.timeScale = 1;
+    FirstRun::writeDefaultsIfMissing(world().store());
     getButton("B_setting")->onClick = [this](MButton*) {
         getSound("Click")->play();
         settingsLayer->setActive(true);

@@ -4,6 +4,7 @@
 
 #include "audio/MMusic.h"
 #include "audio/MSound.h"
+#include "data/FirstRun.h"
 #include "data/Keys.h"
 #include "data/LocalizationText.h"
 #include "data/Localize.h"
@@ -11,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
+#include "level/LevelRules.h"
 
 using namespace eng;
 
@@ -48,30 +50,15 @@ std::string Menu::createQuestionString(const std::string& question, int l) {
 }
 
 void Menu::writeFirstRunDefaults() {
-    SettingsStore& st = World::current().store();
-    st.setString(Keys::one, "yes");
-    st.setInt(Keys::newgames, 1);
-    st.setInt(Keys::newLevel, 0);
-    st.setInt(Keys::money, 0);
-    st.setInt(Keys::moneyr, 0);
-    st.setInt(Keys::levelr, 0);
-    st.setInt(Keys::level, 1);
-    st.setFloat(Keys::timer1, 300.0f);
-    st.setFloat(Keys::timer2, 5.0f);
-    st.setInt(Keys::combo, 0);
-    for (int i = 0; i < 7; ++i)
-        for (int j = 0; j < 10; ++j) {
-            st.setInt(Keys::active(i, j), 1);
-            st.setInt(Keys::icon(i, j), 1);
-        }
+    FirstRun::writeDefaults(World::current().store());
 }
 
 void Menu::InitGui() {
     require(settingsLayer.get(), "settingsLayer")->setActive(false);
     help_one_open = true;
     SettingsStore& st = world().store();
-    getLabel("L_record")->text(std::to_string(st.getInt(Keys::moneyr)));
-    if (!st.hasKey(Keys::one)) writeFirstRunDefaults();
+    getLabel("L_record")->text(std::to_string(level::storedRecord(st.getInt(Keys::moneyr))));
+    FirstRun::writeDefaultsIfMissing(st);
     getButton("B_play")->onClick = [this](MButton*) {
         getSound("Click")->play();
         world().loadScene("Game");

@@ -63,6 +63,14 @@ double AdLayer::now() const {
     return world_.time.realtime;
 }
 
+bool AdLayer::fullScreenShowing() const {
+    for (auto& w : units_)
+        if (auto u = w.lock();
+            u && u->format() != AdFormat::Banner && u->state() == AdUnit::State::Showing)
+            return true;
+    return false;
+}
+
 void AdLayer::track(const std::shared_ptr<AdUnit>& unit) {
     for (auto& w : units_)
         if (w.lock() == unit) return;
@@ -140,6 +148,7 @@ void AdUnit::advance(AdLayer& layer, double now) {
             dismissedPending_ = false;
             state_ = State::Idle;  // spent: showing again needs a new load
             dismissed(earned_);
+            layer.fullScreenClosed.emit();
         }
     }
 }

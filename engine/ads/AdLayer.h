@@ -35,8 +35,11 @@ class AdLayer : public std::enable_shared_from_this<AdLayer> {
     // Real time of the world, which the layer's delays count in.
     double now() const;
 
-    // Any full-screen ad came on screen.
+    // Any full-screen ad came on screen, and went away again.
     Event<> fullScreenOpened;
+    Event<> fullScreenClosed;
+    // A full-screen ad is on screen (from its show until it is dismissed).
+    bool fullScreenShowing() const;
 
     // Fires the events that are due; run by the world every frame.
     void update();

@@ -109,6 +109,37 @@ TEST(DriverTest, SeedMakesRunsRepeatable) {
     EXPECT_EQ(a.lines[3], b.lines[3]);
 }
 
+TEST(DriverTest, EveryLaunchDealsItsOwnBoardAndLogsTheSeedThatReplaysIt) {
+    const std::string script = "log\nscene Game\nstore dump\n";
+    auto board = [](const ScriptRun& r) {
+        std::string icons;
+        const json& st = r.lines.at(2)["store"];
+        for (int i = 0; i < 7; ++i)
+            for (int j = 0; j < 10; ++j)
+                icons +=
+                    std::to_string(
+                        st["icon" + std::to_string(i) + std::to_string(j)]["value"].get<int>()) +
+                    ",";
+        return icons;
+    };
+    auto seedOf = [](const ScriptRun& r) {
+        for (const auto& l : r.lines.at(0)["log"])
+            if (l.get<std::string>().rfind("seed ", 0) == 0) return l.get<std::string>().substr(5);
+        return std::string();
+    };
+    ScriptRun a = runScript(script);
+    ScriptRun b = runScript(script);
+    ASSERT_EQ(a.lines.size(), 3u);
+    ASSERT_EQ(b.lines.size(), 3u);
+    EXPECT_NE(board(a), board(b));
+    std::string seed = seedOf(a);
+    ASSERT_FALSE(seed.empty());
+    ScriptRun replay = runScript(script, "--seed " + seed);
+    ASSERT_EQ(replay.lines.size(), 3u);
+    EXPECT_EQ(board(replay), board(a));
+    EXPECT_EQ(seedOf(replay), seed);
+}
+
 TEST(DriverTest, RejectsBadCommandLines) {
     std::string cmd = std::string(PAIRLINK_BINARY) + " --size 12 2>/dev/null";
     int st = std::system(cmd.c_str());

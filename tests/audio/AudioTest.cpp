@@ -115,3 +115,67 @@ TEST_F(AudioTest, SoundSwitchSavesAndTheNextSceneRegistersSilent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The backend's side: which sources it was told to pause and resume.
+class RecordingOutput : public AudioOutput {
+  public:
+    std::vector<std::string> calls;
+    void play(AudioSource& s) override { note("play", s); }
+    void stop(AudioSource& s) override { note("stop", s); }
+    void pause(AudioSource& s) override { note("pause", s); }
+    void resume(AudioSource& s) override { note("resume", s); }
+    void volumeChanged(AudioSource&) override {}
+
+  private:
+    void note(const char* what, AudioSource& s) {
+        calls.push_back(std::string(what) + " " + s.gameObject()->name);
+    }
+};
+
+TEST_F(AudioTest, AWindowThatGoesAwayHoldsTheSoundAndGivesBackWhatPlayed) {
+    RecordingOutput out;
+    world.audio = &out;
+    auto source = [&](const std::string& name, bool loop) {
+        auto* a = world.createObject(name)->addComponent<AudioSource>();
+        a->clip = std::make_shared<AudioClipInfo>(AudioClipInfo{name, "", 30});
+        a->loop = loop;
+        return a;
+    };
+    AudioSource* music = source("music", true);
+    AudioSource* held = source("held", false);  // paused by the game itself
+    AudioSource* later = source("later", false);
+    AudioSource* pausedWhileAway = source("pausedWhileAway", false);
+    music->play();
+    held->play();
+    held->pause();
+    pausedWhileAway->play();
+    frames(30);
+    float at = music->position();
+    out.calls.clear();
+
+    AudioSource::suspendAll(world, true);
+    EXPECT_EQ(out.calls, (std::vector<std::string>{"pause music", "pause pausedWhileAway"}));
+    EXPECT_TRUE(music->isPaused());
+    frames(60);
+    EXPECT_FLOAT_EQ(music->position(), at);
+    later->play();  // a sound started meanwhile waits
+    EXPECT_FALSE(later->isPlaying());
+    pausedWhileAway->pause();  // the game pauses one that the window's leave paused
+    held->unPause();           // and wants another back: it comes with the window
+    EXPECT_FALSE(held->isPlaying());
+
+    out.calls.clear();
+    AudioSource::suspendAll(world, false);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(later->isPlaying());
+    EXPECT_TRUE(held->isPlaying());
+    EXPECT_TRUE(pausedWhileAway->isPaused());
+    EXPECT_EQ(out.calls, (std::vector<std::string>{"resume music", "resume held", "resume later"}));
+    frames(6);
+    EXPECT_GT(music->position(), at);
+    world.audio = nullptr;
+}
+
+}  // namespace

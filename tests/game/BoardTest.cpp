@@ -79,14 +79,21 @@ TEST_F(BoardTest, UnplayableSavedBoardsGetAFreshDealForTheStoredLevel) {
         int i, j, active, icon;
     } cases[] = {{"icon out of range", 0, 0, 1, 21},
                  {"icon zero on an active cell", 0, 0, 1, 0},
-                 {"odd count", 0, 0, 0, 1}};
+                 {"odd count", 0, 0, 0, 1},
+                 {"no active cell", -1, -1, 0, 0}};
     Board full = {"1122334455", "6677889911", "2233445566", "7788991122",
                   "3344556677", "8899112233", "4455667788"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         savedGame(full, 4, 700, 12.5f, 3, 2);
-        store().setInt(Keys::active(c.i, c.j), c.active);
-        store().setInt(Keys::icon(c.i, c.j), c.icon);
+        if (c.i < 0) {
+            for (int i = 0; i < 7; ++i)
+                for (int j = 0; j < 10; ++j)
+                    store().setInt(Keys::active(i, j), 0);
+        } else {
+            store().setInt(Keys::active(c.i, c.j), c.active);
+            store().setInt(Keys::icon(c.i, c.j), c.icon);
+        }
         Log::clear();
         startGame();
         EXPECT_EQ(Game::LEVEL, 4);

@@ -153,6 +153,24 @@ TEST_F(LevelEndTest, WinOverlayToTheMenuContinuesOnAFreshBoard) {
     EXPECT_EQ(active, 70);
 }
 
+TEST_F(LevelEndTest, AKillOnTheWinScreenContinuesTheNextLevelOnAFreshBoard) {
+    playLevel(3, 840);
+    clearBoard();
+    ASSERT_TRUE(shown("winlayer"));
+    EXPECT_EQ(store().getInt(Keys::newLevel), 1);
+    // Killed here: no button, no key. The next start reads what the win stored.
+    startGame();
+    EXPECT_EQ(Game::LEVEL, 4);
+    EXPECT_EQ(Game::SCORE, 850);
+    EXPECT_NEAR(game()->timer1, 285, 0.05f);
+    int active = 0;
+    for (int i = 0; i < 7; ++i)
+        for (int j = 0; j < 10; ++j)
+            active += gl(i, j)->active_on;
+    EXPECT_EQ(active, 70);
+    EXPECT_FALSE(shown("winlayer"));
+}
+
 TEST_F(LevelEndTest, EscapeOnTheWinOverlayGoesToTheMenu) {
     playLevel(3, 840);
     clearBoard();

@@ -1,5 +1,7 @@
 // The level in play: new and continued games, the clock and its warning tick, the combo
 // chain, the bonuses and the hidden buttons, pausing.
+#include <climits>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <variant>
@@ -138,13 +140,75 @@ TEST_F(LevelTest, TimeRunningOutLosesOnce) {
     EXPECT_EQ(store().getInt(Keys::newgames), 1);
 }
 
-TEST_F(LevelTest, FromLevelSixtyOneTheLevelIsLostAtItsFirstTick) {
-    savedGame(kPairs, 61);
-    store().setInt(Keys::newLevel, 1);  // a fresh board for the stored level
+TEST_F(LevelTest, LevelTimeFallsByFiveSecondsDownToAPlayableFloor) {
+    struct Case {
+        int level;
+        float time;
+    } cases[] = {{1, 300}, {2, 295}, {13, 240},     {48, 65},     {49, 60},
+                 {60, 60}, {61, 60}, {1000000, 60}, {INT_MAX, 60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        savedGame(kPairs, c.level);
+        store().setInt(Keys::newLevel, 1);  // a fresh board for the stored level
+        startGame();
+        EXPECT_EQ(game()->tim_count, c.time);
+        waitSeconds(1);
+        EXPECT_TRUE(Game::play_on);
+        EXPECT_FALSE(shown("loselayer"));
+        EXPECT_NEAR(world.find("ob_timer1")->localScale.x, (c.time - 1) / c.time, 0.01f);
+    }
+}
+
+TEST_F(LevelTest, StoredValuesAreBroughtIntoRangeWhenRead) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* why;
+        int level, money;
+        float t1, t2;
+        int combo;
+        int wantLevel, wantMoney;
+        float wantT1, wantT2;
+        int wantCombo;
+    } cases[] = {
+        {"level 0", 0, 10, 100, 5, 0, 1, 10, 100, 5, 0},
+        {"level INT_MIN", INT_MIN, 10, 100, 5, 0, 1, 10, 100, 5, 0},
+        {"negative money", 3, -500, 100, 5, 0, 3, 0, 100, 5, 0},
+        {"clock NaN", 3, 0, nan, 5, 0, 3, 0, 290, 5, 0},
+        {"clock infinite", 3, 0, inf, 5, 0, 3, 0, 290, 5, 0},
+        {"clock far above the level's time", 3, 0, 1e9f, 5, 0, 3, 0, 290 + 3600, 5, 0},
+        {"negative clock", 3, 0, -40, 5, 0, 3, 0, 0, 5, 0},
+        {"bought time above the level's time stays", 3, 0, 340, 5, 0, 3, 0, 340, 5, 0},
+        {"combo window NaN", 3, 0, 100, nan, 0, 3, 0, 100, 5, 0},
+        {"combo window too long", 3, 0, 100, 50, 0, 3, 0, 100, 5, 0},
+        {"negative combo", 3, 0, 100, 5, -7, 3, 0, 100, 5, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        savedGame(kPairs, c.level, c.money, c.t1, c.t2, c.combo);
+        world.loadSceneNow("Game");
+        world.frame(0);  // started, and no time gone
+        EXPECT_EQ(Game::LEVEL, c.wantLevel);
+        EXPECT_EQ(Game::SCORE, c.wantMoney);
+        EXPECT_EQ(text("L_money"), std::to_string(c.wantMoney));
+        EXPECT_FLOAT_EQ(game()->timer1, c.wantT1);
+        EXPECT_FLOAT_EQ(game()->timer2, c.wantT2);
+        EXPECT_EQ(game()->combo, c.wantCombo);
+    }
+}
+
+TEST_F(LevelTest, MoneyAndChainSaturateInsteadOfOverflowing) {
+    savedGame(kPairs, 3, INT_MAX - 5, 100, 5, INT_MAX);
     startGame();
-    EXPECT_EQ(game()->tim_count, 0);
-    EXPECT_TRUE(shown("loselayer"));
-    EXPECT_EQ(world.find("ob_timer1")->localScale.x, 0);
+    layBoard(kPairs);
+    removePair(0, 0);
+    EXPECT_EQ(game()->combo, INT_MAX);
+    EXPECT_EQ(Game::SCORE, INT_MAX);
+    EXPECT_EQ(text("L_money"), std::to_string(INT_MAX));
+    game()->AddCoins(100);
+    EXPECT_EQ(Game::SCORE, INT_MAX);
+    game()->AddCoins(INT_MIN);
+    EXPECT_EQ(Game::SCORE, 0);
 }
 
 TEST_F(LevelTest, BonusesOpenWithTheMoney) {

@@ -28,6 +28,7 @@ class PagerTest : public WorldTest {
 
     // Builds the pager; its start steps run in the first frame.
     void build(int reached = 1) {
+        world.store().setString(Keys::one, "yes");  // a game was played: no first-run defaults
         world.store().setInt(Keys::level, reached);
         world.loadSceneNow("Level");
     }

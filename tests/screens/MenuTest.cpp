@@ -71,6 +71,46 @@ TEST_F(MenuTest, LaterStartsWriteNothing) {
     EXPECT_EQ(text("L_record"), "1234");
 }
 
+TEST_F(MenuTest, WhicheverScreenStartsFirstWritesTheDefaults) {
+    // The game screen opened straight away on a fresh install starts a new game.
+    startGame();
+    EXPECT_EQ(store().getString(Keys::one), "yes");
+    EXPECT_EQ(store().getInt(Keys::moneyr), 0);
+    EXPECT_EQ(Game::LEVEL, 1);
+    EXPECT_EQ(text("L_level"), "1");
+    EXPECT_EQ(game()->tim_count, 300);
+    int active = 0;
+    for (int i = 0; i < 7; ++i)
+        for (int j = 0; j < 10; ++j)
+            active += gl(i, j)->active_on;
+    EXPECT_EQ(active, 70);
+    waitSeconds(2);
+    EXPECT_FALSE(shown("loselayer"));
+    EXPECT_FALSE(shown("winlayer"));
+    EXPECT_TRUE(Game::play_on);
+    EXPECT_NEAR(game()->timer1, 298, 0.1f);
+    // A menu started later finds them and writes nothing: the dealt board stays saved.
+    int icon = store().getInt(Keys::icon(0, 0));
+    startMenu();
+    EXPECT_EQ(store().getInt(Keys::newgames), 0);
+    EXPECT_EQ(store().getInt(Keys::icon(0, 0)), icon);
+}
+
+TEST_F(MenuTest, ALevelPagerStartedFirstWritesTheDefaultsToo) {
+    world.loadSceneNow("Level");
+    frames(1);
+    EXPECT_EQ(store().getString(Keys::one), "yes");
+    EXPECT_EQ(store().getInt(Keys::newgames), 1);
+    EXPECT_EQ(store().getInt(Keys::level), 1);
+}
+
+TEST_F(MenuTest, ARecordBelowZeroShowsAsZero) {
+    startMenu();
+    store().setInt(Keys::moneyr, -40);
+    startMenu();
+    EXPECT_EQ(text("L_record"), "0");
+}
+
 TEST_F(MenuTest, PlayStartsANewGameOrContinuesTheSavedOne) {
     startMenu();
     tap("B_play");

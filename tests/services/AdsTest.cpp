@@ -121,6 +121,55 @@ TEST_F(AdsTest, TheWinOverlaysNextButtonCountsAsATransition) {
     EXPECT_TRUE(panel());
 }
 
+// The level clock stands while the advert after a transition covers the level, and runs
+// again once the player closes it.
+TEST_F(AdsTest, TheLevelClockStandsWhileTheAdvertOfARestartIsShown) {
+    start();
+    realSeconds(0.6f);
+    firstRun();
+    startGame();
+    tap("B_pause");
+    tap("B_restart_P");
+    frames(2);
+    ASSERT_EQ(world.sceneName(), "Game");
+    ASSERT_TRUE(panel());
+    float clock = game()->timer1;
+    EXPECT_NEAR(clock, 300, 0.05f);
+    realSeconds(10);
+    EXPECT_EQ(game()->timer1, clock);
+    EXPECT_EQ(world.time.timeScale, 0);
+    closePanel();
+    EXPECT_FALSE(panel());
+    EXPECT_EQ(world.time.timeScale, 1);
+    realSeconds(2);
+    EXPECT_NEAR(game()->timer1, clock - 2, 0.1f);
+}
+
+TEST_F(AdsTest, TheLevelClockStandsWhileTheAdvertOfTheNextLevelIsShown) {
+    start();
+    realSeconds(0.6f);
+    const Board lastPair = {"11........", "..........", "..........", "..........",
+                            "..........", "..........", ".........."};
+    savedGame(lastPair, 3);
+    startGame();
+    layBoard(lastPair);
+    tapCell(0, 0);
+    tapCell(0, 1);
+    waitSeconds(0.5f);
+    ASSERT_TRUE(shown("winlayer"));
+    tap("B_next_W");
+    frames(1);
+    ASSERT_TRUE(panel());
+    EXPECT_NEAR(game()->timer1, 285, 0.1f);
+    float clock = game()->timer1;
+    realSeconds(10);
+    EXPECT_EQ(game()->timer1, clock);
+    closePanel();
+    realSeconds(2);
+    EXPECT_NEAR(game()->timer1, clock - 2, 0.1f);
+    EXPECT_TRUE(Game::play_on);
+}
+
 TEST_F(AdsTest, ASecondControllerDestroysItselfAndTheFirstStays) {
     AdmobController* first = start();
     realSeconds(0.6f);
