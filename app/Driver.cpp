@@ -12,6 +12,7 @@
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "framework/VToast.h"
 
 using nlohmann::json;
@@ -28,33 +29,6 @@ constexpr size_t kMaxLine = 64 * 1024;
 // print replaced rather than ending the run.
 std::string jsonLine(const json& j) {
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-bool isUtf8(const std::string& s) {
-    auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const auto* end = p + s.size();
-    while (p < end) {
-        const unsigned c = *p++;
-        if (c < 0x80) continue;
-        int more;
-        unsigned cp, min;
-        if ((c & 0xe0) == 0xc0) {
-            more = 1, cp = c & 0x1f, min = 0x80;
-        } else if ((c & 0xf0) == 0xe0) {
-            more = 2, cp = c & 0x0f, min = 0x800;
-        } else if ((c & 0xf8) == 0xf0) {
-            more = 3, cp = c & 0x07, min = 0x10000;
-        } else {
-            return false;
-        }
-        if (end - p < more) return false;
-        for (int i = 0; i < more; ++i, ++p) {
-            if ((*p & 0xc0) != 0x80) return false;
-            cp = (cp << 6) | (*p & 0x3f);
-        }
-        if (cp < min || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return false;
-    }
-    return true;
 }
 
 // One line of at most kMaxLine + 1 bytes, the rest of a longer one read and dropped, so
@@ -178,7 +152,7 @@ void Driver::runAll(std::istream& in) {
 }
 
 bool Driver::run(const std::string& line) {
-    if (line.size() > kMaxLine || !isUtf8(line)) {
+    if (line.size() > kMaxLine || !validUtf8(line)) {
         error(line.size() > kMaxLine ? "line longer than " + std::to_string(kMaxLine) + " bytes"
                                      : "line is not valid UTF-8");
         out_.flush();
