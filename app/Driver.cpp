@@ -12,12 +12,39 @@
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "framework/VToast.h"
 
 using nlohmann::json;
 using namespace eng;
 
 namespace {
+// What one command may cost: 10 minutes of game time, a toast of a few lines.
+constexpr long long kMaxFrames = 36000;
+constexpr float kMaxWait = 600;
+constexpr size_t kMaxToast = 1000;
+constexpr size_t kMaxLine = 64 * 1024;
+
+// Text from outside (a stored string, a label) may hold bytes that are not UTF-8; they
+// print replaced rather than ending the run.
+std::string jsonLine(const json& j) {
+    return j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// One line of at most kMaxLine + 1 bytes, the rest of a longer one read and dropped, so
+// a line without end cannot fill the memory. False at the end of the input.
+bool readLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    bool any = false;
+    for (int c; (c = buf->sbumpc()) != std::char_traits<char>::eof();) {
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() <= kMaxLine) line.push_back(char(c));
+    }
+    return any;
+}
+
 std::vector<std::string> split(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> w;
@@ -100,11 +127,11 @@ Driver::Driver(World& world, std::ostream& out) : world_(world), out_(out) {}
 
 void Driver::error(const std::string& message) {
     failed_ = true;
-    out_ << json{{"error", message}}.dump() << "\n";
+    out_ << jsonLine(json{{"error", message}}) << "\n";
 }
 
 void Driver::ok(const std::string& command) {
-    out_ << json{{"ok", command}}.dump() << "\n";
+    out_ << jsonLine(json{{"ok", command}}) << "\n";
 }
 
 void Driver::frames(int n) {
@@ -120,11 +147,17 @@ Vec2 Driver::toScreen(float x, float y) const {
 }
 
 void Driver::runAll(std::istream& in) {
-    for (std::string line; std::getline(in, line);)
+    for (std::string line; readLine(in, line);)
         if (!run(line)) break;
 }
 
 bool Driver::run(const std::string& line) {
+    if (line.size() > kMaxLine || !validUtf8(line)) {
+        error(line.size() > kMaxLine ? "line longer than " + std::to_string(kMaxLine) + " bytes"
+                                     : "line is not valid UTF-8");
+        out_.flush();
+        return true;
+    }
     auto w = split(line);
     if (w.empty() || w[0][0] == '#') return true;
     const std::string& cmd = w[0];
@@ -164,10 +197,11 @@ bool Driver::run(const std::string& line) {
             json all = json::object();
             for (auto& k : st.keys())
                 all[k] = storeValue(st, k);
-            out_ << json{{"store", all}}.dump() << "\n";
+            out_ << jsonLine(json{{"store", all}}) << "\n";
         } else if (w[1] == "get" && args == 2) {
             json v = storeValue(st, w[2]);
-            out_ << json{{"key", w[2]}, {"type", v["type"]}, {"value", v["value"]}}.dump() << "\n";
+            out_ << jsonLine(json{{"key", w[2]}, {"type", v["type"]}, {"value", v["value"]}})
+                 << "\n";
         } else if (w[1] == "set" && args >= 4) {
             const std::string& key = w[2];
             const std::string& type = w[3];
@@ -197,11 +231,19 @@ bool Driver::run(const std::string& line) {
             ok("scene");
         }
     } else if (cmd == "frames" && args == 1 && toInt(w[1], n) && n >= 0) {
-        frames(int(n));
-        ok("frames");
+        if (n > kMaxFrames) {
+            error("frames: at most " + std::to_string(kMaxFrames) + " per command");
+        } else {
+            frames(int(n));
+            ok("frames");
+        }
     } else if (cmd == "wait" && args == 1 && toFloat(w[1], fx) && fx >= 0) {
-        frames(int(std::ceil(fx / kStep - 1e-4f)));
-        ok("wait");
+        if (fx > kMaxWait) {
+            error("wait: at most " + std::to_string(int(kMaxWait)) + " seconds per command");
+        } else {
+            frames(int(std::ceil(fx / kStep - 1e-4f)));
+            ok("wait");
+        }
     } else if (cmd == "tap" && args == 1) {
         // A collider's centre, or a canvas element's (the consent dialog is one).
         GameObject* o = world_.find(w[1]);
@@ -237,18 +279,23 @@ bool Driver::run(const std::string& line) {
         ok("key");
     } else if (cmd == "dump" && args <= 1) {
         if (args == 0) {
-            out_ << dumpTree(world_).dump() << "\n";
+            out_ << jsonLine(dumpTree(world_)) << "\n";
         } else if (GameObject* o = world_.find(w[1])) {
-            out_ << dumpObject(*o).dump() << "\n";
+            out_ << jsonLine(dumpObject(*o)) << "\n";
         } else {
             error("dump: no active object '" + w[1] + "'");
         }
     } else if (cmd == "toast" && args >= 1) {
-        VToast::ShowToast(restAfter(line, 1));
-        frames(1);
-        ok("toast");
+        std::string text = restAfter(line, 1);
+        if (text.size() > kMaxToast) {
+            error("toast: text longer than " + std::to_string(kMaxToast) + " bytes");
+        } else {
+            VToast::ShowToast(text);
+            frames(1);
+            ok("toast");
+        }
     } else if (cmd == "log" && args == 0) {
-        out_ << json{{"log", Log::takeNew()}}.dump() << "\n";
+        out_ << jsonLine(json{{"log", Log::takeNew()}}) << "\n";
     } else if (cmd == "screenshot" && args == 1) {
         std::string why;
         if (!screenshot)
@@ -262,7 +309,7 @@ bool Driver::run(const std::string& line) {
     }
     out_.flush();
     if (world_.platform.quitRequested()) {
-        out_ << json{{"quit", true}}.dump() << "\n";
+        out_ << jsonLine(json{{"quit", true}}) << "\n";
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "app/Setup.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -52,9 +53,14 @@ int runHeadless(const Options& o) {
     if (o.script == "-") {
         driver.runAll(std::cin);
     } else {
-        std::ifstream in(o.script);
-        if (!in) {
-            std::cerr << "pairlink: cannot read script '" << o.script << "'\n";
+        // A folder opens like a file and reads as empty: the run would pass doing nothing.
+        std::error_code ec;
+        const bool folder = std::filesystem::is_directory(o.script, ec);
+        std::ifstream in;
+        if (!folder) in.open(o.script);
+        if (folder || !in) {
+            std::cerr << "pairlink: cannot read script '" << o.script << "'"
+                      << (folder ? ": it is a folder" : "") << "\n";
             return 2;
         }
         driver.runAll(in);

@@ -1,5 +1,6 @@
 #include "data/XmlInfo.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -61,6 +62,30 @@ std::vector<float> components(const pugi::xml_attribute& attr, size_t count) {
     return out;
 }
 
+// Far more than any record needs; a document nested deeper is not one of ours.
+constexpr int kMaxDepth = 64;
+
+// Nesting depth of the tree, walked without recursion.
+int depth(const pugi::xml_node& root) {
+    int deepest = 0, at = 0;
+    pugi::xml_node node = root.first_child();
+    while (node) {
+        deepest = std::max(deepest, ++at);
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && node != root && !node.next_sibling()) {
+            node = node.parent();
+            --at;
+        }
+        if (!node || node == root) break;
+        node = node.next_sibling();
+        --at;
+    }
+    return deepest;
+}
+
 }  // namespace
 
 XmlInfo::XmlInfo(const std::string& assetName) {
@@ -87,6 +112,12 @@ bool XmlInfo::loadDocument(const std::string& text, pugi::xml_document& doc,
                            const std::string& what) {
     auto result =
         doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration);
+    if (result && depth(doc) > kMaxDepth) {
+        eng::Log::line("XmlInfo: \"" + what + "\" nests elements deeper than " +
+                       std::to_string(kMaxDepth) + " levels; it is left empty");
+        doc.reset();
+        return false;
+    }
     if (result) return true;
     eng::Log::line("XmlInfo: \"" + what + "\" is not readable XML (" + result.description() +
                    " at offset " + std::to_string(result.offset) + "); it is left empty");

@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
+#include "framework/VToast.h"
 
 using namespace eng;
 
@@ -48,6 +49,10 @@ MApplication::MApplication() : levelsInfo("xml/levels") {
     MMusic::volume(storedVolume(profile.musicVolume()));
     Localization::setDictionary(CSVReader("xml/localisation").data());
     Localization::setLanguage(Localization::EN);
+    // The store shows the saved game even when it cannot write it; the player must know
+    // that what they play now may be lost.
+    if (!World::current().store().writable())
+        VToast::Show("Progress cannot be saved", "Прогресс не сохраняется");
 }
 
 bool MApplication::GetBannerFromFile() {

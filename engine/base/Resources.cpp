@@ -51,10 +51,26 @@ bool Resources::safePath(const std::string& path) {
 }
 
 void Resources::reportMissing(const std::string& what, const std::string& path) {
-    static std::set<std::string> reported;
-    if (reported.insert(what + ":" + path).second)
-        Log::line("Resource not found: " + what + " \"" + path + "\"");
+    report(what, path, "Resource not found: " + what + " \"" + path + "\"");
 }
+
+void Resources::report(const std::string& what, const std::string& path, const std::string& line) {
+    static std::set<std::string> reported;
+    if (reported.insert(what + ":" + path).second) Log::line(line);
+}
+
+namespace {
+// What keeps a file that exists from being used as a PNG image.
+std::string pngProblem(const std::string& b) {
+    static const char sig[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    if (b.empty()) return "is empty";
+    if (b.size() < 8 || b.compare(0, 8, std::string(sig, 8)) != 0) return "is not a PNG image";
+    if (b.size() < 24 || b.compare(12, 4, "IHDR") != 0) return "is a damaged PNG (no header)";
+    const uint32_t w = be32(b, 16), h = be32(b, 20);
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    return w == 0 || h == 0 ? "has no pixels (" + size + ")" : "is too large (" + size + ")";
+}
+}  // namespace
 
 std::optional<std::filesystem::path> Resources::find(const std::string& path,
                                                      std::initializer_list<const char*> exts) {
@@ -73,7 +89,9 @@ std::optional<std::string> Resources::loadText(const std::string& path) {
         reportMissing("text", path);
         return std::nullopt;
     }
-    return readFile(*p);
+    auto text = readFile(*p);
+    if (!text) report("text", path, "Text \"" + path + "\" (" + p->string() + ") cannot be read");
+    return text;
 }
 
 std::shared_ptr<const ImageInfo> Resources::loadImage(const std::string& path) {
@@ -82,6 +100,7 @@ std::shared_ptr<const ImageInfo> Resources::loadImage(const std::string& path) {
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     std::shared_ptr<const ImageInfo> result;
     if (auto p = find(path, {".png"})) {
+        const std::string about = "Image \"" + path + "\" (" + p->string() + ") ";
         if (auto bytes = readFile(*p)) {
             if (auto size = pngSize(*bytes)) {
                 auto info = std::make_shared<ImageInfo>();
@@ -90,10 +109,15 @@ std::shared_ptr<const ImageInfo> Resources::loadImage(const std::string& path) {
                 info->width = size->first;
                 info->height = size->second;
                 result = info;
+            } else {
+                report("image", path, about + pngProblem(*bytes));
             }
+        } else {
+            report("image", path, about + "cannot be read");
         }
+    } else {
+        reportMissing("image", path);
     }
-    if (!result) reportMissing("image", path);
     cache[key] = result;
     return result;
 }
@@ -108,9 +132,19 @@ std::shared_ptr<const AudioClipInfo> Resources::loadClip(const std::string& path
         info->path = path;
         info->file = p->string();
         info->length = 1.0f;
-        if (p->extension() == ".wav")
-            if (auto bytes = readFile(*p))
-                if (auto len = wavLength(*bytes)) info->length = *len;
+        if (p->extension() == ".wav") {
+            auto bytes = readFile(*p);
+            auto len = bytes ? wavLength(*bytes) : std::nullopt;
+            if (len)
+                info->length = *len;
+            else
+                report("sound", path,
+                       "Sound \"" + path + "\" (" + p->string() + ") " +
+                           (!bytes           ? "cannot be read"
+                            : bytes->empty() ? "is empty"
+                                             : "is not a PCM WAV file (bad header)") +
+                           "; taken as 1 second long");
+        }
         result = info;
     }
     if (!result) reportMissing("sound", path);

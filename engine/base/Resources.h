@@ -1,6 +1,7 @@
 // The resource loader: packaged files by path without extension, below one assets
 // folder ("xml/levels", "line_4", "Click"). A missing resource is reported as missing
-// (an empty optional or null) and logged once; it is never an error that stops play.
+// (an empty optional or null) and logged once; it is never an error that stops play. A
+// file that exists but cannot be used is logged once with what is wrong with it.
 #pragma once
 #include <filesystem>
 #include <memory>
@@ -43,6 +44,8 @@ class Resources {
     static std::optional<std::filesystem::path> find(const std::string& path,
                                                      std::initializer_list<const char*> exts);
     static void reportMissing(const std::string& what, const std::string& path);
+    // Logs `line` once per kind and path.
+    static void report(const std::string& what, const std::string& path, const std::string& line);
 };
 
 // Width and height from a PNG header; nullopt when the bytes are not a PNG.

@@ -115,6 +115,8 @@ SDL_Texture* ImageCache::half(const std::string& file) {
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    } else {
+        Log::line("Image " + file + " cannot be drawn: " + SDL_GetError());
     }
     halves_[file] = texture;
     return texture;

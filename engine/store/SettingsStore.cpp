@@ -95,6 +95,7 @@ ValueType SettingEntry::type() const {
 struct SettingsStore::Opened {
     enum Kind { Ok, BadFile, Unavailable } kind = Ok;
     std::string reason;
+    int rc = SQLITE_OK;
 };
 
 SettingsStore::SettingsStore(fs::path dir) : file_(dir / "settings.db") {
@@ -105,7 +106,21 @@ SettingsStore::SettingsStore(fs::path dir) : file_(dir / "settings.db") {
                   ec.message() + "); keeping settings in memory only");
         return;
     }
-    Opened r = openFile();
+    Opened r = openFile(false);
+    if (r.kind == Opened::Unavailable && fs::file_size(file_, ec) > 0 && !ec) {
+        // A saved game on a disk that takes no writes (read-only, full) is still shown.
+        closeDb(false);
+        Opened ro = openReadOnly();
+        closeDb(false);
+        if (ro.kind == Opened::Ok) {
+            readOnly_ = true;
+            Log::line("settings: " + file_.string() + " cannot be written (" + r.reason +
+                      "); showing the saved values, but progress cannot be saved for now;"
+                      " will retry");
+            return;
+        }
+        r = ro.kind == Opened::BadFile ? ro : Opened{ro.kind, r.reason + "; " + ro.reason};
+    }
     if (r.kind == Opened::BadFile) {
         closeDb(false);
         values_.clear();
@@ -113,7 +128,7 @@ SettingsStore::SettingsStore(fs::path dir) : file_(dir / "settings.db") {
         if (moveAside(movedTo)) {
             Log::line("settings: " + file_.string() + " is unusable (" + r.reason +
                       "); moved it to " + movedTo.string() + " and started a fresh store");
-            r = openFile();
+            r = openFile(false);
         } else {
             r.kind = Opened::Unavailable;
             r.reason += "; could not move it aside";
@@ -140,19 +155,40 @@ fs::path SettingsStore::defaultDir() {
     return fs::path("./pairlink-data");
 }
 
-SettingsStore::Opened SettingsStore::openFile() {
-    std::error_code ec;
-    const bool existed = fs::exists(file_, ec);
-    // A damaged file is reported as such; anything else (locks, I/O, memory) is not the
-    // file's fault and must not get a good file moved aside.
-    auto failed = [&](int rc) {
-        int primary = rc & 0xff;
-        bool bad = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ||
-                   primary == SQLITE_FORMAT || (primary == SQLITE_CANTOPEN && existed);
-        return Opened{bad ? Opened::BadFile : Opened::Unavailable, sqliteError(db_, rc)};
-    };
+namespace {
 
-    if (existed) {
+// A damaged file is reported as such; anything else (locks, I/O, memory, a read-only or
+// full disk) is not the file's fault and must not get a good file moved aside.
+bool isDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+// `path` as an SQLite URI; only these three characters mean something there.
+std::string fileUri(const fs::path& path, const char* query) {
+    std::string uri = "file:";
+    for (char c : path.string()) {
+        if (c == '%')
+            uri += "%25";
+        else if (c == '?')
+            uri += "%3f";
+        else if (c == '#')
+            uri += "%23";
+        else
+            uri += c;
+    }
+    return uri + query;
+}
+
+}  // namespace
+
+SettingsStore::Opened SettingsStore::failed(int rc) const {
+    return {isDamage(rc) ? Opened::BadFile : Opened::Unavailable, sqliteError(db_, rc), rc};
+}
+
+SettingsStore::Opened SettingsStore::openFile(bool reopen) {
+    std::error_code ec;
+    if (fs::exists(file_, ec)) {
         // Checked before SQLite sees the file: opening it beside a -wal would already
         // rewrite the -shm that must move aside with it.
         char header[16] = {};
@@ -163,12 +199,58 @@ SettingsStore::Opened SettingsStore::openFile() {
             return {Opened::BadFile, "not an SQLite database"};
     }
 
-    int rc =
-        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A reopen must find the file it read: a new empty one would get only the changes.
+    const int flags = SQLITE_OPEN_READWRITE | (reopen ? 0 : SQLITE_OPEN_CREATE);
+    int rc = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) return failed(rc);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // SQLite falls back to reading when the file cannot be opened for writing.
+    if (sqlite3_db_readonly(db_, "main") == 1)
+        return {Opened::Unavailable, "the file cannot be opened for writing"};
 
+    Opened checked = checkFile(!reopen, true);
+    if (checked.kind != Opened::Ok) return checked;
+
+    // The file is good from here on: a failure only stops saving, the values stay.
+    auto cannotSave = [&](int rc) { return Opened{Opened::Unavailable, sqliteError(db_, rc)}; };
+    std::string mode;
+    if ((rc = queryFirst(db_, "PRAGMA journal_mode = WAL", mode)) != SQLITE_OK)
+        return cannotSave(rc);
+    // Without WAL (e.g. no shared memory on this filesystem) commits are slower but
+    // still atomic through the rollback journal.
+    if (mode != "wal") Log::line("settings: " + file_.string() + " runs in " + mode + " mode");
+    if ((rc = exec(db_, "PRAGMA synchronous = NORMAL")) != SQLITE_OK) return cannotSave(rc);
+    if ((rc = prepareStatements()) != SQLITE_OK) return cannotSave(rc);
+    return {};
+}
+
+SettingsStore::Opened SettingsStore::openReadOnly() {
+    auto attempt = [&](const char* query) {
+        closeDb(false);
+        const std::string uri = fileUri(file_, query);
+        int rc =
+            sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc != SQLITE_OK) return failed(rc);
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        return checkFile(true, false);
+    };
+    Opened r = attempt("?mode=ro");
+    // Where the WAL index cannot be made, the file can still be read without it as long
+    // as no WAL holds changes the main file lacks. Not past a lock: another copy of the
+    // game may be writing.
+    const int primary = r.rc & 0xff;
+    if (r.kind != Opened::Unavailable || (primary != SQLITE_CANTOPEN && primary != SQLITE_IOERR))
+        return r;
+    std::error_code ec;
+    const auto walSize = fs::file_size(file_.string() + "-wal", ec);
+    if (!ec && walSize > 0) return r;
+    return attempt("?mode=ro&immutable=1");
+}
+
+SettingsStore::Opened SettingsStore::checkFile(bool load, bool canCreate) {
+    int rc;
     // Nothing below writes to the file until it has proved to be ours, so a file moved
     // aside keeps its original bytes.
     std::string version, objects;
@@ -176,6 +258,10 @@ SettingsStore::Opened SettingsStore::openFile() {
     if ((rc = queryFirst(db_, "SELECT count(*) FROM sqlite_schema", objects)) != SQLITE_OK)
         return failed(rc);
     if (version == "0" && objects == "0") {
+        if (!canCreate) {
+            values_.clear();
+            return {};
+        }
         // New or empty file. The schema goes in before WAL is switched on, so a crash
         // here leaves either an empty file or a complete schema.
         rc = exec(db_,
@@ -191,8 +277,10 @@ SettingsStore::Opened SettingsStore::openFile() {
     }
 
     std::string check;
-    if ((rc = queryFirst(db_, "PRAGMA quick_check", check)) != SQLITE_OK) return failed(rc);
-    if (check != "ok") return {Opened::BadFile, "quick_check: " + check};
+    if (load) {
+        if ((rc = queryFirst(db_, "PRAGMA quick_check", check)) != SQLITE_OK) return failed(rc);
+        if (check != "ok") return {Opened::BadFile, "quick_check: " + check};
+    }
 
     std::string columns;
     rc = queryFirst(db_, "SELECT group_concat(name, ',') FROM pragma_table_info('kv')", columns);
@@ -200,24 +288,11 @@ SettingsStore::Opened SettingsStore::openFile() {
     if (columns != "key,type,value")
         return {Opened::BadFile, columns.empty() ? "no kv table" : "kv columns are " + columns};
 
-    std::string badReason;
-    if ((rc = loadRows(badReason)) != SQLITE_OK) return failed(rc);
-    if (!badReason.empty()) return {Opened::BadFile, badReason};
-
-    // The file is good from here on: a failure only stops saving, the values stay.
-    auto cannotSave = [&](int rc) { return Opened{Opened::Unavailable, sqliteError(db_, rc)}; };
-    std::string mode;
-    if ((rc = queryFirst(db_, "PRAGMA journal_mode = WAL", mode)) != SQLITE_OK)
-        return cannotSave(rc);
-    // Without WAL (e.g. no shared memory on this filesystem) commits are slower but
-    // still atomic through the rollback journal.
-    if (mode != "wal") Log::line("settings: " + file_.string() + " runs in " + mode + " mode");
-    if ((rc = exec(db_, "PRAGMA synchronous = NORMAL")) != SQLITE_OK) return cannotSave(rc);
-    if ((rc = prepareStatements()) != SQLITE_OK) return cannotSave(rc);
+    if (load && (rc = loadRows()) != SQLITE_OK) return failed(rc);
     return {};
 }
 
-int SettingsStore::loadRows(std::string& badReason) {
+int SettingsStore::loadRows() {
     values_.clear();
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM kv", -1, &stmt, nullptr);
@@ -231,9 +306,8 @@ int SettingsStore::loadRows(std::string& badReason) {
         const int storage = sqlite3_column_type(stmt, 2);
         const sqlite3_int64 type =
             sqlite3_column_type(stmt, 1) == SQLITE_INTEGER ? sqlite3_column_int64(stmt, 1) : -1;
-        // A row of a type we do not know comes from some other program or a newer
-        // format: the file is not ours to edit. A row whose value does not fit its
-        // type is skipped alone; the rest of the file is still good.
+        // A row whose type we do not know or whose value does not fit its type is
+        // skipped alone; the rest of the file is still good.
         std::string skip;
         if (type == kTypeInt) {
             sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
@@ -262,9 +336,7 @@ int SettingsStore::loadRows(std::string& badReason) {
                 values_[key] = columnText(stmt, 2);
             }
         } else {
-            badReason = "row " + inQuotes(key) + " has unknown type " + columnText(stmt, 1);
-            rc = SQLITE_DONE;
-            break;
+            skip = "unknown type " + columnText(stmt, 1);
         }
         if (!skip.empty())
             Log::line("settings: " + file_.string() + ": skipped " + inQuotes(key) + ", " + skip);
@@ -370,7 +442,7 @@ bool SettingsStore::writePending(std::string& error) {
 
 bool SettingsStore::commit() {
     if (dirty_.empty()) return true;
-    if (!db_) {
+    if (!db_ && !readOnly_) {
         if (!warnedMemoryOnly_)
             Log::line("settings: " + file_.string() +
                       " is not in use; changes are kept for this run only");
@@ -379,7 +451,7 @@ bool SettingsStore::commit() {
         return false;
     }
     std::string error;
-    if (!writePending(error)) {
+    if (!(db_ || reopenForWriting(error)) || !writePending(error)) {
         // Once per failing streak, not once per frame.
         if (!commitFailing_)
             Log::line("settings: saving to " + file_.string() + " failed (" + error +
@@ -390,6 +462,17 @@ bool SettingsStore::commit() {
     if (commitFailing_) Log::line("settings: saving to " + file_.string() + " works again");
     commitFailing_ = false;
     dirty_.clear();
+    return true;
+}
+
+bool SettingsStore::reopenForWriting(std::string& error) {
+    Opened r = openFile(true);
+    if (r.kind != Opened::Ok) {
+        closeDb(false);
+        error = r.reason;
+        return false;
+    }
+    readOnly_ = false;
     return true;
 }
 

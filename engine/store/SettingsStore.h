@@ -7,8 +7,10 @@
 // commits at the end of each frame that wrote something; the destructor commits too.
 //
 // A file that cannot be used as a store (not a database, damaged, foreign schema) is
-// renamed aside to `settings.db.corrupt[.N]` and a fresh store is started. When no
-// file can be used at all the store keeps working in memory only. Floats read back
+// renamed aside to `settings.db.corrupt[.N]` and a fresh store is started; a row it
+// cannot read is skipped alone. A good file that cannot be written (read-only file
+// system, full disk) is read and never moved; commits keep trying to open it for
+// writing. When no file can be used at all the store keeps working in memory only. Floats read back
 // bit-identical (a NaN as a quiet NaN). One thread only.
 #pragma once
 #include <cstdint>
@@ -71,17 +73,25 @@ class SettingsStore {
 
     bool hasPendingWrites() const { return !dirty_.empty(); }
     // False when the store fell back to memory only.
-    bool persistent() const { return db_ != nullptr; }
+    bool persistent() const { return db_ != nullptr || readOnly_; }
+    // False while the saved values were read but cannot be written (read-only file
+    // system, disk full before the WAL index could be made) and when memory only; each
+    // commit then tries to open the file for writing again.
+    bool writable() const { return db_ != nullptr; }
     const std::filesystem::path& file() const { return file_; }
 
   private:
     struct Opened;
 
     void set(const std::string& key, SettingValue value);
-    Opened openFile();
+    Opened failed(int rc) const;
+    Opened openFile(bool reopen);
+    Opened openReadOnly();
+    Opened checkFile(bool load, bool canCreate);
+    bool reopenForWriting(std::string& error);
     bool moveAside(std::filesystem::path& movedTo);
     int prepareStatements();
-    int loadRows(std::string& badReason);
+    int loadRows();
     bool writePending(std::string& error);
     void closeDb(bool checkpoint);
 
@@ -95,6 +105,7 @@ class SettingsStore {
     sqlite3_stmt* rollback_ = nullptr;
     bool commitFailing_ = false;
     bool warnedMemoryOnly_ = false;
+    bool readOnly_ = false;  // read from the file, not yet open for writing
 };
 
 }  // namespace eng

@@ -279,3 +279,70 @@ TEST(DriverTest, ConsentOnTheFirstStartOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bytes that are not UTF-8, in a script line or in a stored string, never end the run.
+TEST(DriverTest, TextThatIsNotUtf8IsReportedOrReplacedAndTheRunGoesOn) {
+    testing_support::TempDir data;
+    eng::SettingsStore(data.path())
+        .setString("name",
+                   "A\xff"
+                   "B");
+    ScriptRun r = runScript(
+        "toast caf\xc3\n"
+        "store get name\nstore dump\nframes 1\n",
+        "--data-dir " + data.path().string());
+    EXPECT_EQ(r.status, 1);
+    ASSERT_EQ(r.lines.size(), 4u);
+    EXPECT_EQ(r.lines[0]["error"], "line is not valid UTF-8");
+    EXPECT_EQ(r.lines[1]["value"],
+              "A\xef\xbf\xbd"
+              "B");
+    EXPECT_EQ(r.lines[2]["store"]["name"]["value"],
+              "A\xef\xbf\xbd"
+              "B");
+    EXPECT_EQ(r.lines[3]["ok"], "frames");
+}
+
+TEST(DriverTest, CommandsThatWouldCostTooMuchAreRefused) {
+    const std::string refused[] = {
+        "frames 2147483647",
+        "frames 36001",
+        "wait 1e30",
+        "wait 600.5",
+        "toast " + std::string(1001, 'x'),
+        "toast " + std::string(5 << 20, 'x'),
+        "store set big string " + std::string(70000, 'x'),
+    };
+    std::string script;
+    for (const auto& line : refused)
+        script += line + "\n";
+    script += "store get big\nwait 0.5\n";
+    ScriptRun r = runScript(script);
+    EXPECT_EQ(r.status, 1);
+    ASSERT_EQ(r.lines.size(), std::size(refused) + 2);
+    for (size_t i = 0; i < std::size(refused); ++i)
+        EXPECT_TRUE(r.lines[i].contains("error")) << refused[i].substr(0, 30);
+    EXPECT_EQ(r.lines[std::size(refused)]["type"], nullptr);
+    EXPECT_EQ(r.lines.back()["ok"], "wait");
+}
+
+TEST(DriverTest, AScriptThatCannotBeReadEndsWithStatus2AndAMessage) {
+    testing_support::TempDir dir;
+    const std::string scripts[] = {dir.path().string(), (dir.path() / "missing.txt").string()};
+    for (const auto& script : scripts) {
+        const auto err = dir.path() / "stderr.txt";
+        std::string cmd = std::string(PAIRLINK_BINARY) + " --headless --data-dir " +
+                          (dir.path() / "data").string() + " --script " + script + " >" +
+                          (dir.path() / "stdout.txt").string() + " 2>" + err.string();
+        int st = std::system(cmd.c_str());
+        EXPECT_EQ(WEXITSTATUS(st), 2) << script;
+        std::ifstream in(err);
+        std::string message((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_NE(message.find("cannot read script '" + script + "'"), std::string::npos)
+            << message;
+    }
+}
+
+}  // namespace

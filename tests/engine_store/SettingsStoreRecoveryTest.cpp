@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <thread>
 
@@ -127,14 +128,6 @@ const BadFile kBadFiles[] = {
     {"NoKvTable",
      [](const fs::path& db) { runSql(db, "CREATE TABLE other(x); PRAGMA user_version = 1;"); },
      "no kv table"},
-    {"UnknownRowType",
-     [](const fs::path& db) {
-         runSql(db,
-                "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
-                "PRAGMA user_version = 1;"
-                "INSERT INTO kv VALUES('good', 1, 5), ('odd', 9, x'01');");
-     },
-     "'odd' has unknown type 9"},
 };
 
 void PrintTo(const BadFile& b, std::ostream* os) {
@@ -195,15 +188,16 @@ TEST_F(SettingsStoreRecoveryTest, RowsWithWrongValueTypesAreSkippedNotTheFile) {
            " ('good.string', 3, 'ok'), ('good.nan', 2, NULL),"
            " ('int.as.text', 1, '42'), ('int.too.big', 1, 4294967296),"
            " ('float.as.int', 2, 7), ('float.too.big', 2, 1e300),"
-           " ('string.as.blob', 3, x'00ff'), (x'6b6579', 1, 5);");
+           " ('string.as.blob', 3, x'00ff'), (x'6b6579', 1, 5),"
+           " ('type.unknown', 9, x'01'), ('type.as.text', 'int', 3), ('type.zero', 0, 3);");
     {
         SettingsStore store(dir_.path());
         EXPECT_EQ(store.keys(),
                   (std::vector<std::string>{"good.float", "good.int", "good.nan", "good.string"}));
         EXPECT_EQ(store.getInt("good.int"), 42);
         EXPECT_EQ(store.getFloat("good.float"), 1.5f);
-        for (const char* key :
-             {"int.as.text", "int.too.big", "float.as.int", "float.too.big", "string.as.blob"})
+        for (const char* key : {"int.as.text", "int.too.big", "float.as.int", "float.too.big",
+                                "string.as.blob", "type.unknown", "type.as.text", "type.zero"})
             EXPECT_TRUE(logHas({dbFile().string(), std::string("'") + key + "'"})) << key;
         EXPECT_TRUE(logHas({"key is not text"}));
         store.setInt("int.as.text", 8);
@@ -276,20 +270,10 @@ TEST_F(SettingsStoreRecoveryTest, UnwritableDirectoryKeepsValuesInMemory) {
     struct Case {
         const char* name;
         void (*make)(const fs::path& db);
-        std::int32_t expectedLevel;  // what the store reads before any write
     };
     const Case cases[] = {
-        {"no file", [](const fs::path&) {}, 0},
-        {"garbage file", [](const fs::path& db) { writeBytes(db, std::string(4096, 'g')); }, 0},
-        // A good file must still be read, and stay as it was.
-        {"good file",
-         [](const fs::path& db) {
-             runSql(db,
-                    "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
-                    " value) WITHOUT ROWID;"
-                    "PRAGMA user_version = 1; INSERT INTO kv VALUES ('level', 1, 12);");
-         },
-         12},
+        {"no file", [](const fs::path&) {}},
+        {"garbage file", [](const fs::path& db) { writeBytes(db, std::string(4096, 'g')); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -302,11 +286,62 @@ TEST_F(SettingsStoreRecoveryTest, UnwritableDirectoryKeepsValuesInMemory) {
             LockedDir locked(dir.path());
             if (locked.writable()) GTEST_SKIP() << "cannot make a directory unwritable here";
             SettingsStore store(dir.path());
-            EXPECT_EQ(store.getInt("level"), c.expectedLevel);
+            EXPECT_EQ(store.getInt("level"), 0);
             expectMemoryOnly(store);
         }
         EXPECT_EQ(readBytes(db), original);
         EXPECT_EQ(fs::exists(db), !original.empty());
+    }
+}
+
+TEST_F(SettingsStoreRecoveryTest, UnwritableDirectoryStillShowsTheSavedGame) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& db);
+    };
+    const Case cases[] = {
+        {"rollback journal file",
+         [](const fs::path& db) {
+             runSql(db,
+                    "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
+                    " value) WITHOUT ROWID;"
+                    "PRAGMA user_version = 1;"
+                    "INSERT INTO kv VALUES ('level', 1, 3), ('money', 1, 12750);");
+         }},
+        // The game's own file is in WAL mode: reading it needs a -shm beside it.
+        {"file saved by the game",
+         [](const fs::path& db) {
+             SettingsStore store(db.parent_path());
+             store.setInt("level", 3);
+             store.setInt("money", 12750);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path db = dir.path() / "settings.db";
+        c.make(db);
+        const std::string original = readBytes(db);
+        eng::Log::clear();
+        {
+            auto locked = std::make_unique<LockedDir>(dir.path());
+            if (locked->writable()) GTEST_SKIP() << "cannot make a directory unwritable here";
+            SettingsStore store(dir.path());
+            EXPECT_EQ(store.getInt("level"), 3);
+            EXPECT_EQ(store.getInt("money"), 12750);
+            EXPECT_TRUE(store.persistent());
+            EXPECT_FALSE(store.writable());
+            EXPECT_TRUE(logHas({db.string(), "cannot be saved"}));
+            store.setInt("level", 4);
+            EXPECT_FALSE(store.commit());
+            EXPECT_TRUE(readBytes(db) == original);
+            locked.reset();
+            EXPECT_TRUE(store.commit());
+        }
+        EXPECT_FALSE(fs::exists(dir.path() / "settings.db.corrupt"));
+        SettingsStore reopened(dir.path());
+        EXPECT_EQ(reopened.getInt("level"), 4);
+        EXPECT_EQ(reopened.getInt("money"), 12750);
     }
 }
 

@@ -1,7 +1,12 @@
 // The application frame: view area, design size, scale factor, banner flag.
 #include <fstream>
 
+#include <memory>
+
+#include "data/Keys.h"
 #include "engine/Camera.h"
+#include "engine/UIText.h"
+#include "tests/support/BadDisk.h"
 #include "tests/support/Fixture.h"
 
 using namespace eng;
@@ -105,6 +110,32 @@ TEST_F(ApplicationTest, LevelListAndCurrentLevel) {
     EXPECT_EQ(app.currentLevelInfo(), nullptr);
     app.currentLevel = int(app.levelsInfo.levels->size());
     EXPECT_EQ(app.currentLevelInfo(), nullptr);
+}
+
+TEST_F(ApplicationTest, AStoreThatCannotBeWrittenShowsTheSavedGameAndTellsThePlayer) {
+    auto toastText = [&] {
+        GameObject* t = world.find("text");
+        return t && t->getComponent<UIText>() ? t->getComponent<UIText>()->text : "";
+    };
+    {
+        eng::SettingsStore saved(dir.path());
+        saved.setInt(Keys::level, 3);
+        saved.setInt(Keys::money, 12750);
+    }
+    auto disk =
+        std::make_unique<testing_support::BadDisk>(dir.path(), testing_support::BadDisk::ReadOnly);
+    MApplication::instance();
+    EXPECT_EQ(world.store().getInt(Keys::level), 3);
+    EXPECT_EQ(world.store().getInt(Keys::money), 12750);
+    EXPECT_EQ(toastText(), "Progress cannot be saved");
+    frames(150);  // the toast is gone after its 2 seconds
+    EXPECT_EQ(world.find("Toast"), nullptr);
+}
+
+TEST_F(ApplicationTest, AStoreThatSavesSaysNothing) {
+    MApplication::instance();
+    EXPECT_TRUE(world.store().writable());
+    EXPECT_EQ(world.find("Toast"), nullptr);
 }
 
 }  // namespace
