@@ -115,8 +115,9 @@ SDL_Texture* ImageCache::half(const std::string& file) {
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    } else {
-        Log::line("Image " + file + " cannot be drawn: " + SDL_GetError());
+    } else if (auto full = textures_.find(file); full == textures_.end() || full->second) {
+        // Reported once per file: a full-size failure has already said why.
+        Log::line("Image " + file + " cannot be drawn: " + (why.empty() ? SDL_GetError() : why));
     }
     halves_[file] = texture;
     return texture;
