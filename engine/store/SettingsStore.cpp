@@ -370,6 +370,7 @@ bool SettingsStore::writePending(std::string& error) {
 
 bool SettingsStore::commit() {
     if (dirty_.empty()) return true;
+    if (beforeCommit) beforeCommit(*this);
     if (!db_) {
         if (!warnedMemoryOnly_)
             Log::line("settings: " + file_.string() +
