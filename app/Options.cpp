@@ -62,6 +62,20 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 error = "bad --size '" + v + "' (expected WxH, e.g. 1280x720)";
                 return std::nullopt;
             }
+        } else if (a == "--soak") {
+            if (!next(o.soak)) return std::nullopt;
+            o.headless = true;
+        } else if (a == "--soak-journal") {
+            if (!next(o.soakJournal)) return std::nullopt;
+        } else if (a == "--kill-test") {
+            if (!next(v)) return std::nullopt;
+            char* end = nullptr;
+            o.killTest = std::strtoll(v.c_str(), &end, 10);
+            if (v.empty() || *end != '\0' || o.killTest < 1) {
+                error = "bad --kill-test '" + v + "'";
+                return std::nullopt;
+            }
+            o.headless = true;
         } else if (a == "--seed") {
             if (!next(v)) return std::nullopt;
             char* end = nullptr;

@@ -15,6 +15,9 @@ struct Options {
     bool fullscreen = false;
     std::optional<unsigned long long> seed;
     bool help = false;
+    std::string soak;         // "N" commands or "Ns" seconds of the soak bot
+    std::string soakJournal;  // the soak's journal of committed states
+    long long killTest = 0;   // runs of the kill test
 };
 
 // Parses argv; on a bad argument returns nullopt and fills error.

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/Driver.h"
+#include "app/Soak.h"
 #include "engine/base/Locale.h"
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
@@ -34,8 +35,20 @@ void setUpWorld(eng::World& world, const Options& o) {
 }
 
 int runHeadless(const Options& o) {
+    if (o.killTest)
+        return runKillTest("/proc/self/exe", o.killTest, o.seed.value_or(1), o.dataDir, std::cout);
     eng::World world;
     setUpWorld(world, o);
+    if (!o.soak.empty()) {
+        SoakOptions soak;
+        if (!parseSoakLength(o.soak, soak)) {
+            std::cerr << "pairlink: bad --soak '" << o.soak << "' (N commands or Ns seconds)\n";
+            return 2;
+        }
+        soak.seed = o.seed.value_or(1);
+        soak.journal = o.soakJournal;
+        return runSoak(world, soak, std::cout);
+    }
     Driver driver(world, std::cout);
 #ifdef PAIRLINK_HAS_SDL
     // Text measures with the font it is drawn with, so screenshots match the bounds.

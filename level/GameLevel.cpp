@@ -57,6 +57,12 @@ void Game::InitGui() {
         timer2 = 5;
         play_combo = false;
         getLabel("L_level")->text("1");
+        // START saves the fresh board at once; the values it belongs with go with it.
+        st.setInt(Keys::level, LEVEL);
+        st.setInt(Keys::money, SCORE);
+        st.setFloat(Keys::timer1, timer1);
+        st.setFloat(Keys::timer2, timer2);
+        st.setInt(Keys::combo, combo);
     } else {
         // A damaged or edited store must not give a level without a clock or money
         // that overflows: every value is brought into its range.

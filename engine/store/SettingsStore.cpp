@@ -442,6 +442,7 @@ bool SettingsStore::writePending(std::string& error) {
 
 bool SettingsStore::commit() {
     if (dirty_.empty()) return true;
+    if (beforeCommit) beforeCommit(*this);
     if (!db_ && !readOnly_) {
         if (!warnedMemoryOnly_)
             Log::line("settings: " + file_.string() +

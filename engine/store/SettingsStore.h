@@ -15,6 +15,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -72,6 +73,9 @@ class SettingsStore {
     bool save() { return commit(); }
 
     bool hasPendingWrites() const { return !dirty_.empty(); }
+    // Called at the start of every commit that has something to write, with the values
+    // about to reach the disk; lets a test journal each state before it can be on disk.
+    std::function<void(const SettingsStore&)> beforeCommit;
     // False when the store fell back to memory only.
     bool persistent() const { return db_ != nullptr || readOnly_; }
     // False while the saved values were read but cannot be written (read-only file

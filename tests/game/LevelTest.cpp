@@ -47,6 +47,23 @@ TEST_F(LevelTest, NewGameStartsAtLevelOneWithNoMoney) {
     EXPECT_EQ(world.time.timeScale, 1);
 }
 
+// The fresh board is saved at once; the level and money it goes with must be too, or a
+// game ended before the next pause resumes the old level and money on the new board.
+TEST_F(LevelTest, ANewGameCutShortResumesAtLevelOneWithNoMoney) {
+    store().setInt(Keys::level, 9);
+    store().setInt(Keys::money, 5000);
+    store().setFloat(Keys::timer1, 12);
+    newGame();
+    frames(2);
+    Game::LEVEL = 9;  // what a fresh process would hold before reading the store
+    Game::SCORE = 5000;
+    world.loadSceneNow("Game");
+    frames(1);
+    EXPECT_EQ(Game::LEVEL, 1);
+    EXPECT_EQ(Game::SCORE, 0);
+    EXPECT_NEAR(game()->timer1, 300, 0.5f);
+}
+
 TEST_F(LevelTest, ContinuedGameShowsTheStoredState) {
     savedGame(kPairs, 13, 4321, 77.5f, 3.5f, 4);
     startGame();

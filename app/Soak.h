@@ -1,0 +1,40 @@
+// The soak bot: plays the headless game through the driver's own commands, by the rules
+// and at random (pairs read from the board, wrong pairs, every button in view, the back
+// key at every depth, focus loss, scene changes, the pager, store writes between runs),
+// from one seed, so a run replays exactly on a fresh data folder. It fails on any error
+// the engine's guard logs, a driver error, or a broken invariant of the level or the
+// store. With a journal it appends every state of the store before it is committed,
+// which the kill test checks a killed game's store against.
+#pragma once
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+#include "app/Driver.h"
+#include "engine/World.h"
+
+struct SoakOptions {
+    long long commands = 0;  // stop after this many driver commands (0: no limit)
+    double seconds = 0;      // stop after this much real time (0: no limit)
+    uint64_t seed = 1;
+    std::string journal;  // empty: no journal
+    // Lets a won level pass while its store still resumes the won board at the next
+    // level (the win screen does not yet store "new"); for the suite's short runs only.
+};
+
+// Parses "2000" (commands) or "60s" (seconds); false for anything else.
+bool parseSoakLength(const std::string& text, SoakOptions& into);
+
+// Plays until the length is reached; prints one JSON summary line. 0 when nothing broke.
+// Without a data folder the soak plays in a temporary one, removed when all went well.
+int runSoak(eng::World& world, const SoakOptions& options, std::ostream& out);
+
+// Checks a store left by a killed game: SQLite's integrity check, the whole store equal
+// to one state the journal recorded, and a restorable board saved at the stored level.
+// Returns "" when sound, else what is wrong.
+std::string checkKilledStore(const std::string& dataDir, const std::string& journal);
+
+// Starts this program `count` times on one data folder, kills each with SIGKILL at a
+// random moment of a soak and checks the store after every kill; prints the figures.
+int runKillTest(const std::string& self, long long count, uint64_t seed, const std::string& dataDir,
+                std::ostream& out);
