@@ -18,7 +18,7 @@ void GL::onPointerDown() {
     GameObject* self = gameObject();
     if (GameObject* first = Game::CLICK_1.get()) {
         if (first == self) {
-            VcolorSprite(self, 777, 777, 777, 255);
+            VcolorSprite(self, kKeep, kKeep, kKeep, 255);
             Game::CLICK_1.reset();
             getSound("snd_off")->play();
             return;
@@ -26,15 +26,15 @@ void GL::onPointerDown() {
         GL* firstGl = require(first->getComponent<GL>(), "cell of the selection");
         if (firstGl->icon == icon) {
             Game::CLICK_2 = self;
-            VcolorSprite(self, 777, 777, 777, 180);
+            VcolorSprite(self, kKeep, kKeep, kKeep, 180);
             g->PUTIN(1);
             startRoutine(g->allturn(), "allturn");
             return;
         }
-        VcolorSprite(first, 777, 777, 777, 255);
+        VcolorSprite(first, kKeep, kKeep, kKeep, 255);
     }
     Game::CLICK_1 = self;
-    VcolorSprite(self, 777, 777, 777, 180);
+    VcolorSprite(self, kKeep, kKeep, kKeep, 180);
     if (icon >= 1 && icon <= int(g->l_snd_animal.size()))
         if (GameObject* s = g->l_snd_animal[size_t(icon - 1)].get())
             require(s->getComponent<MSound>(), "animal sound")->play();

@@ -2,15 +2,21 @@
 // in play (clock, combo, money), the bonuses and how a level ends. Its start step
 // (the scene base's) runs InitGui, which restores or resets the level and deals or
 // restores the board; its frame tick counts the clocks down and watches the back key.
-// The member functions live in the files of their subsystem: board/ (deal, search,
-// drawing, move check) and level/ (clock and combo, bonuses, level end).
+// Its member functions live beside it: Game.cpp (screen start, frame tick, combo and
+// score, level end), GameBoard.cpp (deal, save and restore, path search and drawing,
+// move check), GameBonuses.cpp (bonuses and fades) and GameFields.cpp (the field dump).
+// The rules they follow are pure functions beside them: Deal, LevelRules, Bonuses,
+// LevelEnd, PathSearch and MoveScan.
 #pragma once
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "board/Deal.h"
 #include "board/Grid.h"
+#include "board/LevelRules.h"
 #include "board/MoveScan.h"
 #include "engine/Routine.h"
 #include "engine/Sprite.h"
@@ -23,8 +29,8 @@ class Game : public eng::ComponentT<Game, VLab> {
     using ObjRef = eng::Ref<eng::GameObject>;
 
     // ---- board ----
-    int x_size = 10;
-    int y_size = 7;
+    int x_size = board::kColumns;
+    int y_size = board::kRows;
     board::Grid<int> m_pole;   // padded: (y_size + 2) x (x_size + 2), ring always 0
     board::Grid<ObjRef> m_ob;  // y_size x x_size cell objects
     std::array<std::vector<ObjRef>, 4> m_ob_dop;  // ring objects: top, bottom, left, right
@@ -37,7 +43,7 @@ class Game : public eng::ComponentT<Game, VLab> {
     ObjRef PRO1, PRO2;                   // the pair the move check probed last
     static inline ObjRef CLICK_1, CLICK_2;
     static inline bool turn_on = false;
-    int ico_count = 9;
+    int ico_count = board::kFewestKinds;
     std::vector<float> veroy;
 
     // ---- level ----
@@ -46,9 +52,9 @@ class Game : public eng::ComponentT<Game, VLab> {
     static inline bool play_on = false;
     static inline bool mode_god = false;
     static inline eng::Ref<Game> instance;
-    float timer1 = 300;
-    float tim_count = 300;
-    float timer2 = 5;
+    float timer1 = board::kFirstLevelTime;
+    float tim_count = board::kFirstLevelTime;
+    float timer2 = board::kComboWindow;
     int combo = 0;
     bool play_combo = false;
     int god1 = 0, god2 = 0;
@@ -104,14 +110,17 @@ class Game : public eng::ComponentT<Game, VLab> {
     void restoreBoard();
     bool savedBoardPlayable() const;
     void buildBorder();
-    void bombComboStep();
-    // The chain's label and a fresh window, for a chain of two or more.
-    void showChain();
-    void scoreAndSound();
+    // The chain's step for one removal, with its money and sound; the bomb's starts
+    // no window on a first removal and plays no pop-up.
+    void chainStep(bool byBomb);
     void setBonus(const char* name, bool available);
     void playSound(const std::string& name);
     // Claims the end of this board for one outcome; false when it has already ended.
     bool claimEnd();
+    // Stores the money and levels of this game as the record when they beat it.
+    bool keepRecord();
+    // The board as the rules see it, row by row (a buffer reused from call to call).
+    std::span<board::CellState> cellStates();
 
     bool boardEnded_ = false;
     std::vector<board::CellState> scanCells_;

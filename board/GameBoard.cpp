@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "board/CREATE_M.h"
+#include "board/Deal.h"
 #include "board/GL.h"
 #include "board/Game.h"
+#include "board/LevelEnd.h"
+#include "board/LevelRules.h"
 #include "board/PathSearch.h"
 #include "data/Keys.h"
 #include "engine/BoxCollider2D.h"
@@ -12,7 +15,6 @@
 #include "engine/World.h"
 #include "engine/base/Log.h"
 #include "framework/MLabel.h"
-#include "level/LevelRules.h"
 
 using namespace eng;
 
@@ -36,17 +38,17 @@ void Game::L_DEL(std::vector<int>& list, int coun) {
 }
 
 void Game::levelReset() {
-    ico_count = level::iconKinds(LEVEL);
+    ico_count = board::iconKinds(LEVEL);
     getLabel("L_combo")->text("");
     timer1 = tim_count;
-    timer2 = 5.0f;
+    timer2 = board::kComboWindow;
     if (GameObject* bar = ob_timer2.get()) bar->localScale = {1, 1, 1};
     getLabel("L_level")->text(std::to_string(LEVEL));
 }
 
 void Game::START(int tip) {
     World& w = world();
-    tim_count = level::levelTime(LEVEL);
+    tim_count = board::levelTime(LEVEL);
     boardEnded_ = false;
     if (tip == 2) {
         combo = 0;
@@ -109,29 +111,24 @@ void Game::START(int tip) {
 }
 
 void Game::dealFresh() {
-    veroy.assign(size_t(ico_count), 50.0f);
     auto& cells = CREATE_M::CELL;
-    if (x_size * y_size > 1) {
-        for (int pair = 0; pair < (x_size * y_size) / 2; ++pair) {
-            int k = 0;
-            for (int draw = 0; draw < 1000; ++draw) {
-                k = world().random.range(0, ico_count);
-                if (VRANDOM_bool(veroy[size_t(k)])) {
-                    veroy[size_t(k)] *= 0.5f;
-                    break;
-                }
-            }
-            for (int twice = 0; twice < 2 && !cells.empty(); ++twice) {
-                int n = world().random.range(0, int(cells.size()));
-                GameObject* cell = cells[size_t(n)].get();
-                glOf(cell)->icon = k + 1;
-                if (size_t(k) < l_icon.size())
-                    require(cell->getComponent<SpriteRenderer>(), "cell renderer")->sprite =
-                        l_icon[size_t(k)];
-                cells.erase(cells.begin() + n);
-            }
+    board::Deal deal =
+        board::dealPairs((x_size * y_size) / 2, int(cells.size()), ico_count, world().random);
+    veroy = deal.veroy;
+    std::vector<ObjRef> left;  // the list keeps only the cells the deal did not reach
+    for (size_t n = 0; n < cells.size(); ++n) {
+        int icon = deal.icons[n];
+        if (icon == 0) {
+            left.push_back(cells[n]);
+            continue;
         }
+        GameObject* cell = cells[n].get();
+        glOf(cell)->icon = icon;
+        if (size_t(icon - 1) < l_icon.size())
+            require(cell->getComponent<SpriteRenderer>(), "cell renderer")->sprite =
+                l_icon[size_t(icon - 1)];
     }
+    cells = std::move(left);
     saveBoard();
     store().setInt(Keys::newgames, 0);
     store().setInt(Keys::newLevel, 0);
@@ -147,8 +144,8 @@ void Game::saveBoard() {
 }
 
 bool Game::savedBoardPlayable() const {
-    std::vector<int> counts(21, 0);
-    int maxIcon = std::min<int>(20, int(l_icon.size()));
+    std::vector<int> counts(board::kMostKinds + 1, 0);
+    int maxIcon = std::min<int>(board::kMostKinds, int(l_icon.size()));
     int active = 0;
     for (int i = 0; i < y_size; ++i)
         for (int j = 0; j < x_size; ++j) {
@@ -182,8 +179,8 @@ void Game::restoreBoard() {
 
 void Game::buildBorder() {
     GameObject* c00 = require(m_ob(0, 0).get(), "cell00");
-    GameObject* c60 = require(m_ob(6, 0).get(), "cell60");
-    GameObject* c09 = require(m_ob(0, 9).get(), "cell09");
+    GameObject* c60 = require(m_ob(y_size - 1, 0).get(), "cell60");
+    GameObject* c09 = require(m_ob(0, x_size - 1).get(), "cell09");
     float e = m_ob(0, 1)->localPosition.x - c00->localPosition.x;
     float l = m_ob(1, 0)->localPosition.y - c00->localPosition.y;
     auto make = [&](GameObject* base, float dx, float dy, const std::string& name) {
@@ -194,11 +191,11 @@ void Game::buildBorder() {
     };
     for (auto& side : m_ob_dop)
         side.clear();
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k < x_size; ++k) {
         m_ob_dop[0].push_back(make(c00, float(k) * e, -l, "up" + std::to_string(k)));
         m_ob_dop[1].push_back(make(c60, float(k) * e, l, "down" + std::to_string(k)));
     }
-    for (int k = 0; k < 7; ++k) {
+    for (int k = 0; k < y_size; ++k) {
         m_ob_dop[2].push_back(make(c00, -e, float(k) * l, "up" + std::to_string(k)));
         m_ob_dop[3].push_back(make(c09, e, float(k) * l, "down" + std::to_string(k)));
     }
@@ -253,8 +250,8 @@ void Game::PUTIN(int tip) {
         combo_step();
         MOLNIA();
     }
-    if (a) VcolorSprite(a, 777, 777, 777, 255);
-    if (b) VcolorSprite(b, 777, 777, 777, 255);
+    if (a) VcolorSprite(a, kKeep, kKeep, kKeep, 255);
+    if (b) VcolorSprite(b, kKeep, kKeep, kKeep, 255);
     CLICK_2.reset();
     CLICK_1.reset();
 }
@@ -301,15 +298,20 @@ void Game::MOLNIA() {
     startRoutine(offer(), "offer");
 }
 
-Routine Game::allturn() {
-    turn_on = false;
-    co_await Wait(0.2f);
+std::span<board::CellState> Game::cellStates() {
     scanCells_.resize(size_t(x_size * y_size));
     for (int i = 0; i < y_size; ++i)
         for (int j = 0; j < x_size; ++j) {
             GL* g = glOf(m_ob(i, j).get());
             scanCells_[size_t(i * x_size + j)] = {g->icon, g->active_on};
         }
+    return scanCells_;
+}
+
+Routine Game::allturn() {
+    turn_on = false;
+    co_await Wait(0.2f);
+    cellStates();
     if (l_x.capacity() < board::pathCapacity(m_pole)) {
         l_x.reserve(board::pathCapacity(m_pole));
         l_y.reserve(board::pathCapacity(m_pole));

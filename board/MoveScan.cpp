@@ -27,10 +27,4 @@ MoveScanResult scanMoves(std::span<const CellState> cells, const Grid<int>& m_po
     return scan;
 }
 
-MoveOutcome moveOutcome(const MoveScanResult& scan, int SCORE) {
-    if (scan.count == 0) return MoveOutcome::Wins;
-    if (scan.turn_on) return MoveOutcome::PlayOn;
-    return SCORE >= 1000 ? MoveOutcome::NoMoves : MoveOutcome::Lose;
-}
-
 }  // namespace board

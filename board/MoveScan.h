@@ -30,14 +30,4 @@ struct MoveScanResult {
 MoveScanResult scanMoves(std::span<const CellState> cells, const Grid<int>& m_pole,
                          std::vector<int>& l_x, std::vector<int>& l_y);
 
-enum class MoveOutcome {
-    Wins,     // nothing left to pair: the level is won
-    PlayOn,   // a move exists
-    NoMoves,  // stuck, but rich enough for a bonus: the no-moves layer; the clock stops
-    Lose,     // stuck and too poor for any bonus; the clock stops
-};
-
-// The cheapest bonus costs 1000, so below that a stuck board cannot be rescued.
-MoveOutcome moveOutcome(const MoveScanResult& scan, int SCORE);
-
 }  // namespace board

@@ -39,8 +39,8 @@ Routine moveTowards(Ref<GameObject> ob, Vec3 target, float speed, Get get, Set s
 void VLab::VcolorSprite(GameObject* ob, int r, int g, int b, int a) {
     SpriteRenderer* s = spriteOf(ob);
     Color c = s->color;
-    s->color = {r == 777 ? c.r : r / 255.0f, g == 777 ? c.g : g / 255.0f,
-                b == 777 ? c.b : b / 255.0f, a == 666 ? c.a : a / 255.0f};
+    s->color = {r == kKeep ? c.r : r / 255.0f, g == kKeep ? c.g : g / 255.0f,
+                b == kKeep ? c.b : b / 255.0f, a == kKeepAlpha ? c.a : a / 255.0f};
 }
 
 void VLab::Vsprite(GameObject* ob, const std::string& sprite_name) {

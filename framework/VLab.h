@@ -1,7 +1,7 @@
 // The scene base with the object routines the board and the screens share: find by
-// name, clone a template into place, swap an image, tint channel by channel (777 keeps
-// a colour channel, 666 keeps alpha), a percentage coin toss, and timed moves. None of
-// them uses the state of the component that calls it.
+// name, clone a template into place, swap an image, tint channel by channel (kKeep
+// keeps a colour channel, kKeepAlpha keeps alpha), a percentage coin toss, and timed
+// moves. None of them uses the state of the component that calls it.
 #pragma once
 #include <string>
 
@@ -10,6 +10,9 @@
 
 class VLab : public eng::ComponentT<VLab, MScene> {
   public:
+    // Channels in 0..255; these values leave a channel as it is.
+    static constexpr int kKeep = 777;       // red, green or blue
+    static constexpr int kKeepAlpha = 666;  // alpha
     static void VcolorSprite(eng::GameObject* ob, int r, int g, int b, int a);
     static void Vsprite(eng::GameObject* ob, const std::string& sprite_name);
     static eng::GameObject* GF(const std::string& name_ob);

@@ -8,6 +8,7 @@
 // ring, so it fits the narrowest view.
 #include <cstdio>
 
+#include "board/Bonuses.h"
 #include "board/CREATE_M.h"
 #include "board/GL.h"
 #include "board/Game.h"
@@ -109,12 +110,12 @@ void bonuses(World& w) {
     struct Bonus {
         const char* name;
         const char* image;
-        const char* price;
+        board::Bonus bonus;
         float x;
-    } list[] = {{"s_bonus1", "ui/bonus_hint", "1000", -195},
-                {"s_bonus2", "ui/bonus_bomb", "2000", -65},
-                {"s_bonus3", "ui/bonus_time", "3000", 65},
-                {"s_bonus4", "ui/bonus_shuffle", "3000", 195}};
+    } list[] = {{"s_bonus1", "ui/bonus_hint", board::Bonus::Hint, -195},
+                {"s_bonus2", "ui/bonus_bomb", board::Bonus::Bomb, -65},
+                {"s_bonus3", "ui/bonus_time", board::Bonus::Time, 65},
+                {"s_bonus4", "ui/bonus_shuffle", board::Bonus::Shuffle, 195}};
     // The price sits in the badge beside its coin (the badge's space is 44 x 20 of the
     // button's 110 design pixels, 10 right of and 40 below its centre).
     constexpr float scale = 0.8f;
@@ -123,8 +124,8 @@ void bonuses(World& w) {
     for (const auto& b : list) {
         MButton* btn = button(w, b.name, b.image, nullptr, {}, scale, kHud + 1);
         align(btn->gameObject(), AligmentType::BOTTOM_CENTER, {b.x, 4});
-        MLabel* l = label(w, std::string(b.name) + "_price", b.price, btn->gameObject(),
-                          {0.12f, -0.40f, 0}, price);
+        MLabel* l = label(w, std::string(b.name) + "_price", std::to_string(board::price(b.bonus)),
+                          btn->gameObject(), {0.12f, -0.40f, 0}, price);
         l->gameObject()->localScale = {1 / scale, 1 / scale, 1};
     }
     // Two invisible buttons in the bottom corners switch on free bonuses.

@@ -4,6 +4,7 @@
 
 #include "audio/MMusic.h"
 #include "audio/MSound.h"
+#include "board/LevelRules.h"
 #include "data/FirstRun.h"
 #include "data/Keys.h"
 #include "data/LocalizationText.h"
@@ -12,7 +13,6 @@
 #include "engine/base/Log.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
-#include "level/LevelRules.h"
 
 using namespace eng;
 
@@ -57,7 +57,7 @@ void Menu::InitGui() {
     require(settingsLayer.get(), "settingsLayer")->setActive(false);
     help_one_open = true;
     SettingsStore& st = world().store();
-    getLabel("L_record")->text(std::to_string(level::storedRecord(st.getInt(Keys::moneyr))));
+    getLabel("L_record")->text(std::to_string(board::storedRecord(st.getInt(Keys::moneyr))));
     FirstRun::writeDefaultsIfMissing(st);
     getButton("B_play")->onClick = [this](MButton*) {
         getSound("Click")->play();

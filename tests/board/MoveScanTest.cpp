@@ -146,24 +146,5 @@ INSTANTIATE_TEST_SUITE_P(Board, MoveScanCases, testing::ValuesIn(kScanCases),
                              return std::string(info.param.name);
                          });
 
-TEST(MoveScan, OutcomeFollowsCountFindAndScore) {
-    struct Case {
-        MoveScanResult scan;
-        int SCORE;
-        MoveOutcome outcome;
-    };
-    const Case cases[] = {
-        {{0, false, -1, -1}, 0, MoveOutcome::Wins},
-        {{0, false, -1, -1}, 5000, MoveOutcome::Wins},
-        {{3, true, 1, 2}, 0, MoveOutcome::PlayOn},
-        {{2, false, 1, 2}, 999, MoveOutcome::Lose},
-        {{2, false, 1, 2}, 1000, MoveOutcome::NoMoves},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "count " << c.scan.count << " SCORE " << c.SCORE);
-        EXPECT_EQ(moveOutcome(c.scan, c.SCORE), c.outcome);
-    }
-}
-
 }  // namespace
 }  // namespace board

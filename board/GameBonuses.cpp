@@ -1,6 +1,7 @@
 // Game: the four bonuses, the hidden buttons, and the fades of removed cells and of the
 // drawn path.
 #include "audio/MSound.h"
+#include "board/Bonuses.h"
 #include "board/GL.h"
 #include "board/Game.h"
 #include "engine/BoxCollider2D.h"
@@ -9,7 +10,6 @@
 #include "engine/base/Log.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
-#include "level/LevelRules.h"
 
 using namespace eng;
 
@@ -25,15 +25,15 @@ void Game::setBonus(const char* name, bool available) {
     GameObject* b = require(GF(name), name);
     require(b->getComponent<BoxCollider2D>(), std::string("collider of ") + name)
         ->setEnabled(available);
-    VcolorSprite(b, 777, 777, 777, available ? 255 : 150);
+    VcolorSprite(b, kKeep, kKeep, kKeep, available ? 255 : 150);
 }
 
 void Game::bonus_on() {
-    setBonus("s_bonus1", SCORE >= 1000);
-    setBonus("s_bonus2", SCORE >= 2000);
-    bool rich = SCORE >= 3000;
-    setBonus("s_bonus3", rich);
-    setBonus("s_bonus4", rich);
+    using board::Bonus;
+    setBonus("s_bonus1", board::affordable(Bonus::Hint, SCORE));
+    setBonus("s_bonus2", board::affordable(Bonus::Bomb, SCORE));
+    setBonus("s_bonus3", board::affordable(Bonus::Time, SCORE));
+    setBonus("s_bonus4", board::affordable(Bonus::Shuffle, SCORE));
 }
 
 Routine Game::off_on() {
@@ -54,8 +54,8 @@ Routine Game::off_light(ObjRef ob) {
     }
     tok->anima_on = true;
     auto setAlpha = [&](int level) {
-        VcolorSprite(ob.get(), 777, 777, 777, level);
-        if (GameObject* half = ob->child("s_luch")) VcolorSprite(half, 777, 777, 777, level);
+        VcolorSprite(ob.get(), kKeep, kKeep, kKeep, level);
+        if (GameObject* half = ob->child("s_luch")) VcolorSprite(half, kKeep, kKeep, kKeep, level);
     };
     setAlpha(255);
     int level = 255;
@@ -81,13 +81,13 @@ Routine Game::offer() {
     std::vector<int> px = l_x, py = l_y;
     co_await Wait(0.01f);
     for (size_t k = 0; k < px.size() && k < py.size(); ++k)
-        if (py[k] >= 1 && py[k] <= 7 && px[k] >= 1 && px[k] <= 10)
+        if (py[k] >= 1 && py[k] <= y_size && px[k] >= 1 && px[k] <= x_size)
             startRoutine(off_light(m_ob(py[k] - 1, px[k] - 1)));
-    for (size_t k = 0; k < 10; ++k) {
+    for (size_t k = 0; k < size_t(x_size); ++k) {
         startRoutine(off_light(m_ob_dop[0][k]));
         startRoutine(off_light(m_ob_dop[1][k]));
     }
-    for (size_t k = 0; k < 7; ++k) {
+    for (size_t k = 0; k < size_t(y_size); ++k) {
         startRoutine(off_light(m_ob_dop[2][k]));
         startRoutine(off_light(m_ob_dop[3][k]));
     }
@@ -95,9 +95,9 @@ Routine Game::offer() {
 
 void Game::bonusHint(MButton*) {
     playSound("bs_find");
-    if (!mode_god) SCORE -= 1000;
+    SCORE = board::afterPurchase(board::Bonus::Hint, SCORE, mode_god);
     getLabel("L_money")->text(std::to_string(SCORE));
-    if (GameObject* sel = CLICK_1.get()) VcolorSprite(sel, 777, 777, 777, 255);
+    if (GameObject* sel = CLICK_1.get()) VcolorSprite(sel, kKeep, kKeep, kKeep, 255);
     CLICK_1 = PRO1;
     CLICK_2 = PRO2;
     PUTIN(1);
@@ -105,74 +105,49 @@ void Game::bonusHint(MButton*) {
     startRoutine(off_on(), "off_on");
 }
 
-void Game::bombComboStep() {
-    // Unlike a tapped pair, a first removal by the bomb starts no window, and the second
-    // plays no pop-up.
-    combo = level::nextCount(combo);
-    if (combo >= 2) showChain();
-    scoreAndSound();
-}
-
 void Game::bonusBomb(MButton*) {
     playSound("bs_bomb");
-    if (!mode_god) SCORE -= 2000;
-    Random& rnd = world().random;
-    bool removed = false;
-    for (int n = 0; n < 999999 && !removed; ++n) {
-        int c = rnd.range(0, 10);
-        int r = rnd.range(0, 7);
-        GL* first = glOf(m_ob(r, c).get());
-        if (!first->active_on) continue;
-        for (int i = 0; i < y_size && !removed; ++i)
-            for (int j = 0; j < x_size && !removed; ++j) {
-                if (i == r && j == c) continue;
-                GL* g = glOf(m_ob(i, j).get());
-                if (!g->active_on || g->icon != first->icon) continue;
-                m_pole(i + 1, j + 1) = 0;
-                m_pole(r + 1, c + 1) = 0;
-                startRoutine(off_light(m_ob(i, j)));
-                startRoutine(off_light(m_ob(r, c)));
-                require(m_ob(r, c)->getComponent<BoxCollider2D>(), "collider")->setEnabled(false);
-                require(m_ob(i, j)->getComponent<BoxCollider2D>(), "collider")->setEnabled(false);
-                first->active_on = false;
-                g->active_on = false;
-                Log::line("killwhile=" + std::to_string(n));
-                removed = true;
-            }
-    }
-    if (!removed) {
+    SCORE = board::afterPurchase(board::Bonus::Bomb, SCORE, mode_god);
+    board::BombPick pick = board::bombPair(cellStates(), world().random);
+    if (!pick.found) {
         startRoutine(off_on(), "off_on");
         return;
     }
+    int r = pick.first / x_size, c = pick.first % x_size;
+    int i = pick.partner / x_size, j = pick.partner % x_size;
+    m_pole(i + 1, j + 1) = 0;
+    m_pole(r + 1, c + 1) = 0;
+    startRoutine(off_light(m_ob(i, j)));
+    startRoutine(off_light(m_ob(r, c)));
+    require(m_ob(r, c)->getComponent<BoxCollider2D>(), "collider")->setEnabled(false);
+    require(m_ob(i, j)->getComponent<BoxCollider2D>(), "collider")->setEnabled(false);
+    glOf(m_ob(r, c).get())->active_on = false;
+    glOf(m_ob(i, j).get())->active_on = false;
+    Log::line("killwhile=" + std::to_string(pick.attempt));
     startRoutine(allturn(), "allturn");
-    bombComboStep();
+    chainStep(true);
     startRoutine(off_on(), "off_on");
 }
 
 void Game::bonusTime(MButton*) {
     playSound("bs_time");
-    if (!mode_god) SCORE -= 3000;
+    SCORE = board::afterPurchase(board::Bonus::Time, SCORE, mode_god);
     getLabel("L_money")->text(std::to_string(SCORE));
-    timer1 += 60;
+    timer1 = board::withExtraTime(timer1);
     startRoutine(off_on(), "off_on");
 }
 
 void Game::bonusShuffle(MButton*) {
     playSound("bs_refresh");
-    if (!mode_god) SCORE -= 3000;
-    Random& rnd = world().random;
-    int swaps = 0;
-    int madeAt = 99999;
-    for (int n = 0; n < 99999; ++n) {
-        int c1 = rnd.range(0, 10);
-        int r1 = rnd.range(0, 7);
-        int c2 = rnd.range(0, 10);
-        int r2 = rnd.range(0, 7);
+    SCORE = board::afterPurchase(board::Bonus::Shuffle, SCORE, mode_god);
+    board::Reshuffle plan = board::reshuffle(cellStates(), world().random);
+    for (const board::Swap& s : plan.swaps) {
+        int r1 = s.a / x_size, c1 = s.a % x_size;
+        int r2 = s.b / x_size, c2 = s.b % x_size;
         GameObject* a = m_ob(r1, c1).get();
         GameObject* b = m_ob(r2, c2).get();
         GL* ga = glOf(a);
         GL* gb = glOf(b);
-        if (!ga->active_on || !gb->active_on) continue;
         std::swap(m_pole(r1 + 1, c1 + 1), m_pole(r2 + 1, c2 + 1));
         std::swap(ga->X, gb->X);
         std::swap(ga->Y, gb->Y);
@@ -180,15 +155,10 @@ void Game::bonusShuffle(MButton*) {
         a->setPosition(pb);
         b->setPosition(pa);
         std::swap(m_ob(r1, c1), m_ob(r2, c2));
-        if (++swaps == 41) {
-            getLabel("L_money")->text(std::to_string(SCORE));
-            madeAt = n;
-            break;
-        }
     }
     getLabel("L_money")->text(std::to_string(SCORE));
     startRoutine(allturn(), "allturn");
-    Log::line("killwhile=" + std::to_string(madeAt));
+    Log::line("killwhile=" + std::to_string(plan.madeAt));
     startRoutine(off_on(), "off_on");
 }
 

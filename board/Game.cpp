@@ -1,19 +1,24 @@
 // Game: the level state when the screen starts, the frame tick (level clock, warning
 // tick, combo window, back key), pause-and-save, the combo-and-score step, the combo
-// pop-up and AddCoins.
+// pop-up, AddCoins, and how a level ends. A board ends once: the first outcome wins and
+// later calls for it do nothing.
+#include "board/Game.h"
+
 #include <algorithm>
 
 #include "audio/MSound.h"
 #include "board/GL.h"
-#include "board/Game.h"
+#include "board/LevelEnd.h"
+#include "board/LevelRules.h"
 #include "data/FirstRun.h"
 #include "data/Keys.h"
+#include "data/Localize.h"
+#include "engine/BoxCollider2D.h"
 #include "engine/Renderer.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
-#include "level/LevelRules.h"
 
 using namespace eng;
 
@@ -24,6 +29,36 @@ SettingsStore& store() {
 
 bool shown(const Ref<GameObject>& layer) {
     return layer && layer->activeSelf();
+}
+
+// Appended rather than built with operator+, which GCC 12 wrongly flags (-Wrestrict).
+std::string chainText(int combo) {
+    std::string t = "X";
+    t += std::to_string(combo);
+    return t;
+}
+
+void replaceAll(std::string& s, const std::string& what, const std::string& with) {
+    for (size_t at = 0; (at = s.find(what, at)) != std::string::npos; at += with.size())
+        s.replace(at, what.size(), with);
+}
+
+// Translates `key` onto a label afresh and puts numbers in place of its placeholders.
+// The key is set again: the scene start has already translated the hidden overlays.
+void translateWith(MLabel* l, const std::string& key, const std::string& hash,
+                   const std::string* dollar = nullptr) {
+    l->text(key);
+    l->translateThis = true;
+    Localize::instance().Translate(l);
+    std::string t = l->text();
+    replaceAll(t, "#", hash);
+    if (dollar) replaceAll(t, "$", *dollar);
+    l->text(t);
+}
+
+void enableRenderer(GameObject* o) {
+    require(require(o, "record mark")->getComponent<Renderer>(), "renderer of " + o->name)
+        ->setEnabled(true);
 }
 }  // namespace
 
@@ -43,7 +78,7 @@ void Game::InitGui() {
     god1 = god2 = 0;
     turn_on = true;
     play_combo = false;
-    ico_count = 9;
+    ico_count = board::kFewestKinds;
     play_on = true;
     SettingsStore& st = store();
     // Started first on a fresh install (no menu before it): a new game, not level 0.
@@ -52,9 +87,9 @@ void Game::InitGui() {
         LEVEL = 1;
         SCORE = 0;
         combo = 0;
-        ico_count = 9;
-        timer1 = 300;
-        timer2 = 5;
+        ico_count = board::kFewestKinds;
+        timer1 = board::kFirstLevelTime;
+        timer2 = board::kComboWindow;
         play_combo = false;
         getLabel("L_level")->text("1");
         // START saves the fresh board at once; the values it belongs with go with it.
@@ -66,15 +101,15 @@ void Game::InitGui() {
     } else {
         // A damaged or edited store must not give a level without a clock or money
         // that overflows: every value is brought into its range.
-        LEVEL = level::storedLevel(st.getInt(Keys::level));
-        SCORE = level::storedMoney(st.getInt(Keys::money));
-        timer1 = level::storedLevelClock(st.getFloat(Keys::timer1), level::levelTime(LEVEL));
-        timer2 = level::storedComboClock(st.getFloat(Keys::timer2));
-        combo = level::storedCombo(st.getInt(Keys::combo));
-        ico_count = level::iconKinds(LEVEL);
+        LEVEL = board::storedLevel(st.getInt(Keys::level));
+        SCORE = board::storedMoney(st.getInt(Keys::money));
+        timer1 = board::storedLevelClock(st.getFloat(Keys::timer1), board::levelTime(LEVEL));
+        timer2 = board::storedComboClock(st.getFloat(Keys::timer2));
+        combo = board::storedCombo(st.getInt(Keys::combo));
+        ico_count = board::iconKinds(LEVEL);
         getLabel("L_level")->text(std::to_string(LEVEL));
         getLabel("L_money")->text(std::to_string(SCORE));
-        getLabel("L_combo")->text(combo >= 2 ? "X" + std::to_string(combo) : "");
+        getLabel("L_combo")->text(combo >= 2 ? chainText(combo) : "");
         if (combo >= 2) play_combo = true;
     }
     START(1);
@@ -106,7 +141,7 @@ void Game::update() {
         timer1 -= dt;
         float ratio = tim_count > 0 ? std::clamp(timer1 / tim_count, 0.0f, 1.0f) : 0.0f;
         if (GameObject* bar = ob_timer1.get()) bar->localScale = {ratio, 1, 1};
-        if (timer1 <= 0) {
+        if (board::clockRanOut(timer1)) {
             play_on = false;
             LOSE();
         }
@@ -114,7 +149,8 @@ void Game::update() {
         if (timer1 > 3.0f) getSound("snd_tik")->stop();
         if (play_combo) {
             timer2 -= dt;
-            if (GameObject* bar = ob_timer2.get()) bar->localScale = {timer2 / 5, 1, 1};
+            if (GameObject* bar = ob_timer2.get())
+                bar->localScale = {board::comboBar(timer2), 1, 1};
             if (timer2 <= 0) {
                 if (GameObject* bar = ob_timer2.get()) bar->localScale = {0, 1, 1};
                 combo = 0;
@@ -146,30 +182,24 @@ void Game::pauseAndSave() {
     st.setInt(Keys::combo, combo);
 }
 
-void Game::scoreAndSound() {
-    SCORE = level::addMoney(SCORE, level::chainPoints(combo));
+void Game::chainStep(bool byBomb) {
+    board::ChainStep step = board::chainStep(combo, byBomb);
+    combo = step.combo;
+    if (step.restartWindow) {
+        timer2 = board::kComboWindow;
+        play_combo = true;
+    }
+    if (step.popUp) startRoutine(ie_combo(), "ie_combo");
+    if (step.showCount) getLabel("L_combo")->text(chainText(combo));
+    SCORE = board::addMoney(SCORE, step.points);
     getLabel("L_money")->text(std::to_string(SCORE));
     if (combo - 1 >= 0 && combo - 1 < int(l_snd_ochko.size()))
         if (GameObject* s = l_snd_ochko[size_t(combo - 1)].get())
             require(s->getComponent<MSound>(), "combo sound")->play();
 }
 
-void Game::showChain() {
-    getLabel("L_combo")->text("X" + std::to_string(combo));
-    timer2 = 5;
-    play_combo = true;
-}
-
 void Game::combo_step() {
-    int old = combo;
-    combo = level::nextCount(old);
-    if (old == 0) {
-        play_combo = true;
-        timer2 = 5;
-    }
-    if (combo == 2) startRoutine(ie_combo(), "ie_combo");
-    if (combo >= 2) showChain();
-    scoreAndSound();
+    chainStep(false);
     bonus_on();
 }
 
@@ -207,8 +237,71 @@ Routine Game::ie_combo() {
 }
 
 void Game::AddCoins(int value) {
-    SCORE = level::addMoney(SCORE, value);
+    SCORE = board::addMoney(SCORE, value);
     store().setInt(Keys::money, SCORE);
     getLabel("L_money")->text(std::to_string(SCORE));
     bonus_on();
+}
+
+bool Game::claimEnd() {
+    if (boardEnded_) return false;
+    boardEnded_ = true;
+    return true;
+}
+
+bool Game::keepRecord() {
+    SettingsStore& st = store();
+    auto record =
+        board::beatenRecord(SCORE, board::levelsCompleted(LEVEL), st.getInt(Keys::moneyr));
+    if (!record) return false;
+    st.setInt(Keys::moneyr, record->money);
+    st.setInt(Keys::levelr, record->levels);
+    return true;
+}
+
+Routine Game::WINS() {
+    if (!claimEnd()) co_return;
+    play_on = false;
+    for (const char* name : {"s_bonus1", "s_bonus2", "s_bonus3", "s_bonus4"})
+        require(require(GF(name), name)->getComponent<BoxCollider2D>(), "bonus collider")
+            ->setEnabled(false);
+    co_await Wait(0.1f);
+    require(winlayer.get(), "winlayer")->setActive(true);
+    playSound("win");
+    LEVEL = board::nextCount(LEVEL);
+    getLabel("L_money_w")->text(std::to_string(SCORE));
+    MLabel* done = getLabel("L_complet");
+    translateWith(done, "Level # completed!", std::to_string(board::levelsCompleted(LEVEL)));
+    // The next level, its money and the fresh-board mark go together (one commit at
+    // the end of this frame): a kill on the win screen must not bring the won board
+    // back under the new level's number.
+    SettingsStore& st = store();
+    st.setInt(Keys::level, LEVEL);
+    st.setInt(Keys::money, SCORE);
+    st.setInt(Keys::newLevel, 1);
+    keepRecord();
+}
+
+void Game::LOSE() {
+    if (!claimEnd()) return;
+    SettingsStore& st = store();
+    st.setInt(Keys::newgames, 1);
+    require(loselayer.get(), "loselayer")->setActive(true);
+    playSound("lose");
+    translateWith(getLabel("L_completed"), "# levels completed",
+                  std::to_string(board::levelsCompleted(LEVEL)));
+    if (keepRecord()) {
+        enableRenderer(GF("s_marki"));
+        enableRenderer(GF("l_record"));
+    }
+    getLabel("L_score_l")->text(std::to_string(SCORE));
+    std::string money = std::to_string(board::storedRecord(st.getInt(Keys::moneyr)));
+    translateWith(getLabel("L_rec"), "R # l, $ p!",
+                  std::to_string(board::storedRecord(st.getInt(Keys::levelr))), &money);
+}
+
+void Game::closeNoMoves() {
+    playSound("Click");
+    require(endlayer.get(), "endlayer")->setActive(false);
+    play_on = true;
 }

@@ -1,13 +1,18 @@
-// The numbers of a level, as pure functions: its full time, its icon kinds, how money,
-// level and combo grow, and the ranges a stored value is brought into when it is read.
-// Sums saturate: no value read from the store or earned in play can overflow.
+// The numbers of a level, as pure functions: the board's size, its full time, how
+// money, level and combo grow, the combo chain's step, and the ranges a stored value is
+// brought into when it is read. Sums saturate: no value read from the store or earned
+// in play can overflow.
 #pragma once
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 
-namespace level {
+namespace board {
+
+// The board: 10 columns by 7 rows, 35 pairs.
+inline constexpr int kColumns = 10;
+inline constexpr int kRows = 7;
 
 inline constexpr int kFirstLevelTime = 300;
 inline constexpr int kTimeStepPerLevel = 5;
@@ -30,11 +35,6 @@ inline float levelTime(int n) {
     return float(std::clamp<int64_t>(t, kShortestLevelTime, kFirstLevelTime));
 }
 
-// level + 8 icon kinds, kept between 9 and 20.
-inline int iconKinds(int n) {
-    return int(std::clamp<int64_t>(int64_t(n) + 8, 9, 20));
-}
-
 // Money after adding `amount` (which may be negative): 0 to INT_MAX.
 inline int addMoney(int money, int64_t amount) {
     return int(std::clamp<int64_t>(int64_t(money) + amount, 0, INT_MAX));
@@ -47,6 +47,34 @@ inline int64_t chainPoints(int combo) {
 
 inline int nextCount(int n) {
     return n == INT_MAX ? n : n + 1;
+}
+
+// One removal's step of the combo chain.
+struct ChainStep {
+    int combo = 0;               // the chain after this removal
+    bool restartWindow = false;  // the window is set to kComboWindow and counts down
+    bool popUp = false;          // the combo pop-up plays
+    bool showCount = false;      // "L_combo" shows "X" and the chain
+    int64_t points = 0;          // what the removal earns
+};
+
+// A tapped or hinted pair starts the window on the first removal of a chain and shows
+// the pop-up on the second; the bomb does neither (a first removal by the bomb leaves
+// a chain of 1 that does not count down). From the second removal on, both set the
+// window afresh and show the count.
+inline ChainStep chainStep(int combo, bool byBomb) {
+    ChainStep s;
+    s.combo = nextCount(combo);
+    s.showCount = s.combo >= 2;
+    s.restartWindow = s.showCount || (!byBomb && combo == 0);
+    s.popUp = !byBomb && s.combo == 2;
+    s.points = chainPoints(s.combo);
+    return s;
+}
+
+// The combo bar's length for the time left in the window.
+inline float comboBar(float timer2) {
+    return timer2 / kComboWindow;
 }
 
 // ---- stored values brought into range ----
@@ -76,4 +104,4 @@ inline int storedRecord(int v) {
     return std::max(v, 0);
 }
 
-}  // namespace level
+}  // namespace board
