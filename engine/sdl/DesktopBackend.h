@@ -38,6 +38,9 @@ class DesktopBackend : public Backend {
     AudioOutput* audio() override;
     void openURL(const std::string& url) override;
 
+    // The window once open, else null.
+    SDL_Window* window() const { return window_; }
+
   private:
     std::chrono::steady_clock::time_point startedAt_;  // for the first frame's log line
     bool sdlStarted_ = false;
