@@ -123,7 +123,8 @@ json storeValue(SettingsStore& st, const std::string& key) {
 }
 }  // namespace
 
-Driver::Driver(World& world, std::ostream& out) : world_(world), out_(out) {}
+Driver::Driver(World& world, Backend& backend, std::ostream& out)
+    : world_(world), backend_(backend), out_(out) {}
 
 void Driver::error(const std::string& message) {
     failed_ = true;
@@ -136,7 +137,7 @@ void Driver::ok(const std::string& command) {
 
 void Driver::frames(int n) {
     for (int i = 0; i < n && !world_.platform.quitRequested(); ++i)
-        world_.frame(kStep);
+        backend_.step(world_);
 }
 
 Vec2 Driver::toScreen(float x, float y) const {
@@ -298,9 +299,7 @@ bool Driver::run(const std::string& line) {
         out_ << jsonLine(json{{"log", Log::takeNew()}}) << "\n";
     } else if (cmd == "screenshot" && args == 1) {
         std::string why;
-        if (!screenshot)
-            error("screenshot: drawing is not available in this build");
-        else if (!screenshot(w[1], why))
+        if (!backend_.screenshot(world_, w[1], why))
             error("screenshot: " + why);
         else
             ok("screenshot");

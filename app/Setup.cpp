@@ -6,15 +6,13 @@
 
 #include "app/Driver.h"
 #include "app/Soak.h"
+#include "engine/Backend.h"
 #include "engine/base/Locale.h"
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
+#include "engine/sdl/Backends.h"
 #include "scenes/Scenes.h"
 #include "services/ServiceConfig.h"
-#ifdef PAIRLINK_HAS_SDL
-#include "engine/sdl/FontLibrary.h"
-#include "engine/sdl/Offscreen.h"
-#endif
 
 #ifndef PAIRLINK_ASSETS_DIR
 #define PAIRLINK_ASSETS_DIR "assets"
@@ -34,11 +32,40 @@ void setUpWorld(eng::World& world, const Options& o) {
     registerScenes();
 }
 
-int runHeadless(const Options& o) {
+namespace {
+
+eng::WindowOptions windowOptions(const Options& o) {
+    return {"Pairlink", o.width, o.height, o.fullscreen};
+}
+
+// A window: the first scene, then frames at the backend's pace until the game quits.
+int runShown(eng::Backend& backend, const Options& o) {
+    eng::World world;
+    setUpWorld(world, o);
+    if (!eng::World::hasScene(o.scene)) {
+        std::cerr << "pairlink: no scene named '" << o.scene << "'\n";
+        return 2;
+    }
+    std::string error;
+    if (!backend.start(world, windowOptions(o), error)) {
+        std::cerr << "pairlink: " << error << "\n";
+        return 1;
+    }
+    world.loadSceneNow(o.scene);
+    return backend.run(world);
+}
+
+// No window: the script's commands, the soak bot, or the first scene for a while.
+int runScripted(eng::Backend& backend, const Options& o) {
     if (o.killTest)
         return runKillTest("/proc/self/exe", o.killTest, o.seed.value_or(1), o.dataDir, std::cout);
     eng::World world;
     setUpWorld(world, o);
+    std::string error;
+    if (!backend.start(world, windowOptions(o), error)) {
+        std::cerr << "pairlink: " << error << "\n";
+        return 1;
+    }
     if (!o.soak.empty()) {
         SoakOptions soak;
         if (!parseSoakLength(o.soak, soak)) {
@@ -47,16 +74,9 @@ int runHeadless(const Options& o) {
         }
         soak.seed = o.seed.value_or(1);
         soak.journal = o.soakJournal;
-        return runSoak(world, soak, std::cout);
+        return runSoak(world, backend, soak, std::cout);
     }
-    Driver driver(world, std::cout);
-#ifdef PAIRLINK_HAS_SDL
-    // Text measures with the font it is drawn with, so screenshots match the bounds.
-    eng::sdl::FontLibrary::installTextMeasurer();
-    driver.screenshot = [&world](const std::string& file, std::string& error) {
-        return eng::sdl::screenshot(world, file, error);
-    };
-#endif
+    Driver driver(world, backend, std::cout);
     if (o.script.empty()) {
         // No script: start the first scene, run a second of play, quit.
         driver.run("scene " + o.scene);
@@ -79,4 +99,21 @@ int runHeadless(const Options& o) {
         driver.runAll(in);
     }
     return driver.exitStatus();
+}
+
+}  // namespace
+
+std::string backendName(const Options& o) {
+    return o.headless ? "headless" : "desktop";
+}
+
+int runGame(const Options& o) {
+    eng::sdl::registerBackends();
+    // Made before the world and gone after it: sounds and drawing reach it to the end.
+    std::unique_ptr<eng::Backend> backend = eng::Backend::make(backendName(o));
+    if (!backend) {
+        std::cerr << "pairlink: no backend named '" << backendName(o) << "'\n";
+        return 1;
+    }
+    return o.headless ? runScripted(*backend, o) : runShown(*backend, o);
 }

@@ -1,9 +1,14 @@
-// Puts a world together from the command line: assets, language, data folder, screen,
-// random seed, and the registered scenes.
+// Puts a world together from the command line (assets, language, data folder, screen,
+// random seed, the registered scenes) and runs it on the backend the command line
+// chooses: "headless" with --headless, else "desktop".
 #pragma once
+#include <string>
+
 #include "app/Options.h"
 #include "engine/World.h"
 
 void setUpWorld(eng::World& world, const Options& options);
-// Runs a headless session: the script's commands, or the first scene for a while.
-int runHeadless(const Options& options);
+// The name of the backend the options ask for.
+std::string backendName(const Options& options);
+// Starts the chosen backend and runs the game on it; the process exit status.
+int runGame(const Options& options);

@@ -118,7 +118,8 @@ std::string hex(uint64_t v) {
 
 class Bot {
   public:
-    Bot(World& world, const SoakOptions& o) : world_(world), o_(o), driver_(world, sink_) {
+    Bot(World& world, eng::Backend& backend, const SoakOptions& o)
+        : world_(world), o_(o), driver_(world, backend, sink_) {
         rng_.seed(o.seed);
     }
     ~Bot() {
@@ -472,14 +473,14 @@ bool parseSoakLength(const std::string& text, SoakOptions& into) {
     return true;
 }
 
-int runSoak(World& world, const SoakOptions& options, std::ostream& out) {
+int runSoak(World& world, eng::Backend& backend, const SoakOptions& options, std::ostream& out) {
     std::string temp;
     if (world.dataDir.empty()) {
         temp = (fs::temp_directory_path() / "pairlink-soak-XXXXXX").string();
         if (!mkdtemp(temp.data())) return 2;
         world.dataDir = temp;
     }
-    int status = Bot(world, options).run(out);
+    int status = Bot(world, backend, options).run(out);
     if (!temp.empty() && status == 0) fs::remove_all(temp);
     return status;
 }

@@ -27,7 +27,8 @@ bool parseSoakLength(const std::string& text, SoakOptions& into);
 
 // Plays until the length is reached; prints one JSON summary line. 0 when nothing broke.
 // Without a data folder the soak plays in a temporary one, removed when all went well.
-int runSoak(eng::World& world, const SoakOptions& options, std::ostream& out);
+int runSoak(eng::World& world, eng::Backend& backend, const SoakOptions& options,
+            std::ostream& out);
 
 // Checks a store left by a killed game: SQLite's integrity check, the whole store equal
 // to one state the journal recorded, and a restorable board saved at the stored level.

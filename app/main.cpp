@@ -3,9 +3,6 @@
 
 #include "app/Options.h"
 #include "app/Setup.h"
-#ifdef PAIRLINK_HAS_SDL
-#include "app/Desktop.h"
-#endif
 
 int main(int argc, char** argv) {
     std::string error;
@@ -18,8 +15,5 @@ int main(int argc, char** argv) {
         std::cout << usageText();
         return 0;
     }
-#ifdef PAIRLINK_HAS_SDL
-    if (!options->headless) return runDesktop(*options);
-#endif
-    return runHeadless(*options);
+    return runGame(*options);
 }

@@ -8,6 +8,7 @@
 
 #include "board/Game.h"
 #include "data/Keys.h"
+#include "engine/Backend.h"
 #include "engine/World.h"
 #include "engine/base/Resources.h"
 #include "framework/MApplication.h"
@@ -23,7 +24,8 @@ struct GameWorld {
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("pairlink-bench-" + std::to_string(getpid()));
     eng::World w;
-    GameWorld() {
+    explicit GameWorld(eng::Backend* backend = nullptr) {
+        w.setBackend(backend);
         eng::Resources::setRoot(PAIRLINK_ASSETS_DIR);
         w.dataDir = dir;
         registerScenes();
@@ -58,15 +60,15 @@ BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/HeadlessBackend.h"
 #include "engine/sdl/Offscreen.h"
 
 namespace {
 
 // One frame of the "Game" scene drawn offscreen at 1280 x 720 (software renderer).
 void BM_GameFrameDrawn(benchmark::State& state) {
-    eng::sdl::FontLibrary::installTextMeasurer();
-    GameWorld g;
+    eng::sdl::HeadlessBackend headless;  // text measures with the font
+    GameWorld g(&headless);
     eng::sdl::Offscreen target(1280, 720);
     target.draw(g.w);
     for (auto _ : state) {

@@ -8,14 +8,14 @@ namespace eng {
 
 void AudioSource::setVolume(float v) {
     volume_ = v;
-    if (auto* out = world().audio) out->volumeChanged(*this);
+    if (auto* out = world().audio()) out->volumeChanged(*this);
 }
 
 void AudioSource::play() {
     playing_ = true;
     paused_ = false;
     position_ = 0;
-    if (auto* out = world().audio) out->play(*this);
+    if (auto* out = world().audio()) out->play(*this);
     if (world().audioSuspended) {
         pause();
         suspended_ = true;
@@ -29,7 +29,7 @@ void AudioSource::stop() {
     paused_ = false;
     position_ = 0;
     if (was)
-        if (auto* out = world().audio) out->stop(*this);
+        if (auto* out = world().audio()) out->stop(*this);
 }
 
 void AudioSource::pause() {
@@ -39,7 +39,7 @@ void AudioSource::pause() {
         return;
     }
     paused_ = true;
-    if (auto* out = world().audio) out->pause(*this);
+    if (auto* out = world().audio()) out->pause(*this);
 }
 
 void AudioSource::unPause() {
@@ -50,7 +50,7 @@ void AudioSource::unPause() {
     }
     suspended_ = false;
     paused_ = false;
-    if (auto* out = world().audio) out->resume(*this);
+    if (auto* out = world().audio()) out->resume(*this);
 }
 
 void AudioSource::suspendAll(World& w, bool suspended) {
@@ -87,7 +87,7 @@ void AudioSource::awake() {
 
 void AudioSource::onDestroy() {
     if (playing_)
-        if (auto* out = world().audio) out->stop(*this);
+        if (auto* out = world().audio()) out->stop(*this);
     playing_ = false;
     auto& v = world().audioSources;
     v.erase(std::remove(v.begin(), v.end(), this), v.end());

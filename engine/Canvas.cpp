@@ -55,6 +55,25 @@ bool covers(GameObject* o, Vec2 p) {
     return rt && rt->screenRect().contains(p);
 }
 
+// The canvases of a world as one screen layer, made when the first canvas wakes.
+class CanvasLayer : public WorldService, public ScreenLayer {
+  public:
+    explicit CanvasLayer(World& world) : world_(world) {
+        world_.input.addLayer(this, Canvas::kLayerOrder);
+    }
+    ~CanvasLayer() override { world_.input.removeLayer(this); }
+    bool covers(Vec2 p) const override { return Canvas::hit(p); }
+    void pointer(PointerEventType type, Vec2 p) override { Canvas::pointer(type, p); }
+    bool keys() override {
+        bool had = world_.input.pendingKey().has_value();
+        Canvas::keys();
+        return had && !world_.input.pendingKey();
+    }
+
+  private:
+    World& world_;
+};
+
 // The element that would take a press at p: the last drawn (topmost) one.
 GameObject* pressable(Vec2 p) {
     GameObject* best = nullptr;
@@ -103,10 +122,7 @@ void RectTransform::fields(FieldVisitor& v) {
 }
 
 void Canvas::awake() {
-    Input& in = world().input;
-    in.canvasHit = &Canvas::hit;
-    in.canvasPointer = &Canvas::pointer;
-    in.canvasKeys = &Canvas::keys;
+    world().service<CanvasLayer>();
 }
 
 void Canvas::fields(FieldVisitor& v) {
@@ -213,7 +229,7 @@ int UIText::shownFontSize() const {
     if (!rt) return bestFitMax;
     Rect r = rt->screenRect();
     for (int size = bestFitMax; size > bestFitMin; --size) {
-        Vec2 em = TextMesh::measurer()(text, size);
+        Vec2 em = TextMesh::measure(text, size);
         if (em.x * size <= r.width && em.y * size <= r.height) return size;
     }
     return bestFitMin;

@@ -15,6 +15,9 @@ namespace eng {
 
 class Canvas : public ComponentT<Canvas> {
   public:
+    // The canvases' place among the input's screen layers: the lowest.
+    static constexpr int kLayerOrder = 0;
+
     int sortingOrder = 0;
 
     void awake() override;

@@ -5,7 +5,6 @@
 #pragma once
 #include <cstddef>
 #include <deque>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,6 +20,19 @@ enum class Key { Left, Right, Up, Down, Enter, Tab, Back };
 struct PointerEvent {
     PointerEventType type;
     Vec2 screen;
+};
+
+// An interface drawn over the world (the canvas, the immediate-mode GUI) that sees the
+// pointer and the keys before the colliders and the frame ticks do.
+class ScreenLayer {
+  public:
+    virtual ~ScreenLayer() = default;
+    // Whether an element of it that takes taps covers the screen point.
+    virtual bool covers(Vec2 screen) const = 0;
+    // Every pointer event of the frame, in order, before the colliders get it.
+    virtual void pointer(PointerEventType type, Vec2 screen) = 0;
+    // The frame's key press, before any frame tick; true when the layer took it.
+    virtual bool keys() = 0;
 };
 
 class Input {
@@ -51,15 +63,34 @@ class Input {
     bool focusLost() const { return focusLost_; }
     Vec2 pointer() const { return pointer_; }
     bool pointerPressed() const { return pressed_; }
-    // Whether the pointer is over an element of the canvas interface that takes taps.
-    bool isPointerOverCanvas() const { return canvasHit && canvasHit(pointer_); }
-    bool isOverCanvas(Vec2 screen) const { return canvasHit && canvasHit(screen); }
-    // Answered by the canvas layer.
-    std::function<bool(Vec2)> canvasHit;
-    // Lets the canvas layer see every pointer event first (its buttons and toggles).
-    std::function<bool(PointerEventType, Vec2)> canvasPointer;
-    // Lets a dialog of the canvas layer take the frame's key press before any frame tick.
-    std::function<void()> canvasKeys;
+    // Whether the pointer is over an element of a screen layer that takes taps.
+    bool isPointerOverCanvas() const { return isOverCanvas(pointer_); }
+    bool isOverCanvas(Vec2 screen) const {
+        for (const auto& l : layers_)
+            if (l.layer->covers(screen)) return true;
+        return false;
+    }
+    // Screen layers, asked in order from the highest `order` (drawn last, on top) down;
+    // a layer stays until it is removed.
+    void addLayer(ScreenLayer* layer, int order) {
+        auto at = layers_.begin();
+        while (at != layers_.end() && at->order >= order)
+            ++at;
+        layers_.insert(at, {layer, order});
+    }
+    void removeLayer(ScreenLayer* layer) {
+        std::erase_if(layers_, [layer](const Layer& l) { return l.layer == layer; });
+    }
+    // Sends a pointer event to every layer, top first.
+    void layersPointer(PointerEventType type, Vec2 screen) {
+        for (size_t i = 0; i < layers_.size(); ++i)
+            layers_[i].layer->pointer(type, screen);
+    }
+    // Offers the frame's key press to the layers, top first, until one takes it.
+    void layersKeys() {
+        for (size_t i = 0; i < layers_.size(); ++i)
+            if (layers_[i].layer->keys()) return;
+    }
 
     // Frame start: latches the queued pointer events and the next key press for this
     // frame; a press nobody took is gone with its frame.
@@ -82,6 +113,12 @@ class Input {
 
   private:
     static constexpr size_t kMaxQueuedKeys = 64;
+    struct Layer {
+        ScreenLayer* layer;
+        int order;
+    };
+
+    std::vector<Layer> layers_;
 
     std::vector<PointerEvent> queued_;
     std::deque<Key> keysQueued_;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/Backend.h"
 #include "engine/base/Log.h"
 
 namespace eng {
@@ -29,7 +30,7 @@ bool Platform::openURL(const std::string& url) {
         return false;
     }
     Log::line("open url " + url);
-    if (urlOpener) urlOpener(url);
+    if (backend_) backend_->openURL(url);
     return true;
 }
 

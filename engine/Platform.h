@@ -1,23 +1,26 @@
 // What the game asks of the device: its language as an English name ("German"),
 // opening an address in the browser (http and https only), quitting.
 #pragma once
-#include <functional>
 #include <string>
 
 namespace eng {
 
+class Backend;
+
 class Platform {
   public:
     std::string language = "English";
-    // Set by the backend; without one an accepted address is only logged.
-    std::function<void(const std::string&)> urlOpener;
 
+    // The backend that opens addresses (the world's); without one an accepted address
+    // is only logged.
+    void attach(Backend* backend) { backend_ = backend; }
     // Refuses and logs anything but an http or https address.
     bool openURL(const std::string& url);
     void quit();
     bool quitRequested() const { return quit_; }
 
   private:
+    Backend* backend_ = nullptr;
     bool quit_ = false;
 };
 

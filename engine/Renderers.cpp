@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/Backend.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -61,9 +62,9 @@ void SpriteRenderer::fields(FieldVisitor& v) {
     v.field("color", color);
 }
 
-TextMeasurer& TextMesh::measurer() {
-    static TextMeasurer m = &TextMesh::estimate;
-    return m;
+Vec2 TextMesh::measure(const std::string& text, int fontSize) {
+    Backend* b = World::exists() ? World::current().backend() : nullptr;
+    return b ? b->measureText(text, fontSize) : estimate(text, fontSize);
 }
 
 Vec2 TextMesh::estimate(const std::string& text, int fontSize) {
@@ -99,7 +100,7 @@ Vec2 TextMesh::estimate(const std::string& text, int fontSize) {
 }
 
 Vec2 TextMesh::localSize() const {
-    Vec2 em = measurer()(text, fontSize);
+    Vec2 em = measure(text, fontSize);
     return {em.x * emSize(), em.y * emSize() * lineSpacing};
 }
 

@@ -1,6 +1,6 @@
 // World-space text. One em is characterSize x fontSize / 100 world units, so at
-// characterSize 1 a fontSize is in design pixels. Bounds come from the installed text
-// measurer (the backend's real font, or a fixed-width estimate without one).
+// characterSize 1 a fontSize is in design pixels. Bounds come from measure (the
+// backend's real font, or a fixed-width estimate without one).
 #pragma once
 #include <functional>
 #include <string>
@@ -22,9 +22,6 @@ enum class TextAnchor {
 };
 enum class TextAlignment { Left, Center, Right };
 
-// Size of a text in ems (width of the widest line, height of all lines).
-using TextMeasurer = std::function<Vec2(const std::string& text, int fontSize)>;
-
 class TextMesh : public ComponentT<TextMesh, Renderer> {
   public:
     std::string text;
@@ -42,7 +39,9 @@ class TextMesh : public ComponentT<TextMesh, Renderer> {
     Vec2 localSize() const;
     float emSize() const { return characterSize * float(fontSize) / 100.0f; }
 
-    static TextMeasurer& measurer();
+    // Size of a text in ems (width of the widest line, height of all lines), measured
+    // by the running world's backend in the font it draws with; estimated without one.
+    static Vec2 measure(const std::string& text, int fontSize);
     // A backend-free estimate: CJK and other wide characters 1 em, others 0.55 em.
     static Vec2 estimate(const std::string& text, int fontSize);
 };

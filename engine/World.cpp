@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/Backend.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/Renderer.h"
@@ -32,8 +33,18 @@ World::~World() {
     for (auto& e : routines_)
         if (e->handle) e->handle.destroy();
     routines_.clear();
+    services_.clear();  // after the objects, which may still call them
     if (store_) store_->commit();
     if (g_current == this) g_current = nullptr;
+}
+
+void World::setBackend(Backend* backend) {
+    backend_ = backend;
+    platform.attach(backend);
+}
+
+AudioOutput* World::audio() const {
+    return backend_ ? backend_->audio() : nullptr;
 }
 
 World& World::current() {
@@ -333,21 +344,22 @@ void World::frame(float realDelta) {
     time.frameCount++;
     for (auto* a : findAll<AudioSource>())
         a->advance(time.unscaledDeltaTime);
-    for (auto& h : earlyFrameHooks)
-        guard("frame hook", h);
+    // By index: a service may make another.
+    for (size_t i = 0; i < services_.size(); ++i) {
+        WorldService* s = services_[i].second.get();
+        guard("service", [s] { s->beginFrame(); });
+    }
     dispatchPointer(input.beginFrame());
-    if (input.canvasKeys) guard("dialog keys", input.canvasKeys);
+    guard("dialog keys", [this] { input.layersKeys(); });
     runStarts();
     runUpdates();
     resumeRoutines(false);
     guard("tweens", [&] { tweens.update(time.realtime, time.time); });
     reportTriggers();
-    if (drawHook) guard("draw", drawHook);
+    if (backend_) guard("draw", [this] { backend_->draw(*this); });
     resumeRoutines(true);
     applySceneLoad();
     carryOutDestroys();
-    for (auto& h : endOfFrameHooks)
-        guard("end of frame hook", h);
     dropFinishedRoutines();
     if (store_) store_->commit();
 }

@@ -1,6 +1,6 @@
 // The engine: owns the loaded scene objects and runs frames. One frame, in this order:
 // read input; dispatch presses, drags, releases, pointer over and leave to colliders;
-// let a dialog of the canvas or the GUI take the key press (Input::canvasKeys);
+// let a dialog of the canvas or the GUI take the key press (Input's screen layers);
 // run pending start steps; run frame ticks; resume due timed routines; report trigger
 // enters and exits; draw; resume end-of-frame routines; apply a requested scene load;
 // carry out destroys; commit the settings store. Every callback runs inside a guard: a
@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/AudioSource.h"
@@ -23,10 +24,12 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
+#include "engine/WorldService.h"
 #include "engine/store/SettingsStore.h"
 
 namespace eng {
 
+class Backend;
 class BoxCollider2D;
 class Camera;
 class Renderer;
@@ -99,10 +102,8 @@ class World {
     Tweens tweens;
     int screenWidth = 1280;
     int screenHeight = 720;
-    AudioOutput* audio = nullptr;
-    std::function<void()> drawHook;  // the backend draws here
-    std::filesystem::path dataDir;   // where the settings store lives
-    SettingsStore& store();          // opened on first use
+    std::filesystem::path dataDir;  // where the settings store lives
+    SettingsStore& store();         // opened on first use
     bool hasStore() const { return store_ != nullptr; }
 
     // Timed routines. One ends when its owner goes, or, for a member routine of another
@@ -123,10 +124,30 @@ class World {
     // Every renderer of active objects in drawing order.
     std::vector<Renderer*> renderersInDrawOrder() const;
 
-    // Hooks run at the end of every frame (after destroys), e.g. the tween layer.
-    std::vector<std::function<void()>> endOfFrameHooks;
-    // Run on every frame before the start steps (canvas layout, tweens on real time).
-    std::vector<std::function<void()>> earlyFrameHooks;
+    // The backend that shows this world (Backend::start puts it here); null in tests
+    // that need none: nothing is drawn, sound and text have no device.
+    Backend* backend() const { return backend_; }
+    void setBackend(Backend* backend);
+    // Where sounds play: the backend's audio output, or null.
+    AudioOutput* audio() const;
+
+    // The world's one service of type T (a WorldService made from this world), made on
+    // first use and kept until the world goes.
+    template <class T>
+    T& service() {
+        if (T* s = findService<T>()) return *s;
+        auto made = std::make_shared<T>(*this);
+        T& s = *made;
+        services_.push_back({std::type_index(typeid(T)), std::move(made)});
+        return s;
+    }
+    // The service of type T if one was made.
+    template <class T>
+    T* findService() const {
+        for (const auto& [type, s] : services_)
+            if (type == std::type_index(typeid(T))) return static_cast<T*>(s.get());
+        return nullptr;
+    }
 
   private:
     friend class GameObject;
@@ -186,6 +207,9 @@ class World {
     std::vector<BoxCollider2D*> triggers_;  // enabled triggers of active objects
     std::vector<TriggerContact> contacts_;
     std::unique_ptr<SettingsStore> store_;
+    Backend* backend_ = nullptr;
+    // Shared, so a service may hand out weak references to itself.
+    std::vector<std::pair<std::type_index, std::shared_ptr<WorldService>>> services_;
 };
 
 // Shorthands for the running world.

@@ -49,7 +49,7 @@ void World::dispatchPointer(const std::vector<PointerEvent>& events) {
         bool pressed = ev.type == PointerEventType::Down ||
                        (ev.type == PointerEventType::Move && input.pointerPressed());
         input.setPointer(ev.screen, pressed);
-        if (input.canvasPointer) input.canvasPointer(ev.type, ev.screen);
+        input.layersPointer(ev.type, ev.screen);
         if (ev.type == PointerEventType::Down) {
             pressTarget_.reset();
             if (input.isOverCanvas(ev.screen)) continue;

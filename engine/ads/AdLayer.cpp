@@ -10,11 +10,6 @@
 namespace eng::ads {
 
 namespace {
-std::vector<AdLayer*>& live() {
-    static std::vector<AdLayer*> v;
-    return v;
-}
-
 const char* formatName(AdFormat f) {
     switch (f) {
         case AdFormat::Banner:
@@ -33,22 +28,12 @@ const char* formatName(AdFormat f) {
 AdLayer::AdLayer(World& world)
     : world_(world),
       provider_(std::make_unique<NoneProvider>()),
-      reward_(std::make_shared<RewardBasedVideoAd>()) {
-    live().push_back(this);
-}
+      reward_(std::make_shared<RewardBasedVideoAd>()) {}
 
-AdLayer::~AdLayer() {
-    auto& v = live();
-    v.erase(std::remove(v.begin(), v.end(), this), v.end());
-}
+AdLayer::~AdLayer() = default;
 
 AdLayer& AdLayer::of(World& world) {
-    for (AdLayer* l : live())
-        if (&l->world_ == &world) return *l;
-    auto layer = std::make_shared<AdLayer>(world);
-    // The hook owns the layer, so it lives exactly as long as the world.
-    world.earlyFrameHooks.push_back([layer] { layer->update(); });
-    return *layer;
+    return world.service<AdLayer>();
 }
 
 AdLayer& AdLayer::current() {

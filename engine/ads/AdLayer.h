@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/WorldService.h"
 #include "engine/ads/AdProvider.h"
 #include "engine/ads/AdUnit.h"
 #include "engine/ads/Event.h"
@@ -17,13 +18,14 @@ namespace eng::ads {
 
 class RewardBasedVideoAd;
 
-class AdLayer : public std::enable_shared_from_this<AdLayer> {
+class AdLayer : public WorldService, public std::enable_shared_from_this<AdLayer> {
   public:
     explicit AdLayer(World& world);
-    ~AdLayer();
+    ~AdLayer() override;
     AdLayer(const AdLayer&) = delete;
     AdLayer& operator=(const AdLayer&) = delete;
 
+    // The world's layer (its service).
     static AdLayer& of(World& world);
     // The running world's layer (made when missing).
     static AdLayer& current();
@@ -43,6 +45,7 @@ class AdLayer : public std::enable_shared_from_this<AdLayer> {
 
     // Fires the events that are due; run by the world every frame.
     void update();
+    void beginFrame() override { update(); }
 
   private:
     friend class AdUnit;

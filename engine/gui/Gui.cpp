@@ -13,39 +13,12 @@ namespace {
 // Further than this between press and release is a drag, not a tap.
 constexpr float kDragSlop = 12;
 
-std::vector<Gui*>& live() {
-    static std::vector<Gui*> v;
-    return v;
-}
-
 Rect intersect(Rect a, Rect b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// Put in front of the canvas's own input handlers; re-applied every frame because a new
-// canvas installs its handlers again.
-struct PointerTap {
-    Gui* gui;
-    std::function<bool(PointerEventType, Vec2)> inner;
-    bool operator()(PointerEventType type, Vec2 p) const {
-        gui->pointer(int(type), p);
-        return inner ? inner(type, p) : false;
-    }
-};
-struct KeyTap {
-    Gui* gui;
-    std::function<void()> inner;
-    void operator()() const {
-        if (!gui->keys() && inner) inner();
-    }
-};
-struct HitTap {
-    Gui* gui;
-    std::function<bool(Vec2)> inner;
-    bool operator()(Vec2 p) const { return gui->covers(p) || (inner && inner(p)); }
-};
 }  // namespace
 
 std::optional<Texture> Texture::fromBytes(std::string bytes, std::string* why) {
@@ -73,30 +46,21 @@ Texture Texture::fromResource(const std::string& path) {
 }
 
 Gui::Gui(World& world) : world_(world) {
-    live().push_back(this);
+    // Drawn after the canvas, so it is asked first.
+    world_.input.addLayer(this, kLayerOrder);
     beginFrame();
 }
 
 Gui::~Gui() {
-    auto& v = live();
-    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    world_.input.removeLayer(this);
 }
 
 Gui& Gui::of(World& world) {
-    for (Gui* g : live())
-        if (&g->world_ == &world) return *g;
-    auto gui = std::make_shared<Gui>(world);
-    // The hook owns the GUI, so it lives exactly as long as the world.
-    world.earlyFrameHooks.push_back([gui] { gui->beginFrame(); });
-    return *gui;
+    return world.service<Gui>();
 }
 
 Gui* Gui::current() {
-    if (!World::exists()) return nullptr;
-    World& w = World::current();
-    for (Gui* g : live())
-        if (&g->world_ == &w) return g;
-    return nullptr;
+    return World::exists() ? World::current().findService<Gui>() : nullptr;
 }
 
 void Gui::beginFrame() {
@@ -115,12 +79,6 @@ void Gui::beginFrame() {
     lastPointer_ = pointer_;
     Rect screen{0, 0, float(world_.screenWidth), float(world_.screenHeight)};
     stack_.assign(1, Group{screen, {0, 0}, {0, 0}});
-
-    Input& in = world_.input;
-    if (!in.canvasPointer.target<PointerTap>())
-        in.canvasPointer = PointerTap{this, std::move(in.canvasPointer)};
-    if (!in.canvasHit.target<HitTap>()) in.canvasHit = HitTap{this, std::move(in.canvasHit)};
-    if (!in.canvasKeys.target<KeyTap>()) in.canvasKeys = KeyTap{this, std::move(in.canvasKeys)};
 }
 
 Vec2 Gui::toGui(Vec2 p) const {
@@ -148,7 +106,7 @@ Rect Gui::place(float width, float height, bool stretch) {
 
 void Gui::label(const std::string& text) {
     int size = defaultFontSize;
-    Vec2 em = TextMesh::measurer()(text, size);
+    Vec2 em = TextMesh::measure(text, size);
     float w = em.x * float(size), h = std::max(em.y * float(size), float(size));
     Command c;
     c.kind = CommandKind::Label;
@@ -231,7 +189,7 @@ void Gui::endHorizontal() {
 bool Gui::button(const std::string& text, const Style& style) {
     int id = nextButton_++;
     int size = style.fontSize ? style.fontSize : defaultFontSize;
-    Vec2 em = TextMesh::measurer()(text, size);
+    Vec2 em = TextMesh::measure(text, size);
     Rect r = place(em.x * float(size) + 2.0f * float(size), em.y * float(size) * 1.6f,
                    style.stretchWidth);
     buttons_.push_back({id, r, clip()});
@@ -309,7 +267,7 @@ bool Gui::keys() {
     return true;
 }
 
-void Gui::pointer(int type, Vec2 p) {
+void Gui::pointer(PointerEventType type, Vec2 p) {
     auto hitAt = [&](Vec2 at) {
         Vec2 g = toGui(at);
         int found = -1;
@@ -322,7 +280,7 @@ void Gui::pointer(int type, Vec2 p) {
         return d.x * d.x + d.y * d.y > kDragSlop * kDragSlop;
     };
     pointer_ = p;
-    switch (PointerEventType(type)) {
+    switch (type) {
         case PointerEventType::Down:
             touching_ = touchedThisFrame_ = true;
             lastPointer_ = p;

@@ -24,7 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Input.h"
 #include "engine/TextMesh.h"
+#include "engine/WorldService.h"
 #include "engine/base/Math.h"
 #include "engine/base/Resources.h"
 
@@ -73,14 +75,18 @@ struct Command {
     bool focused = false;  // a Button the keyboard focus is on
 };
 
-class Gui {
+class Gui : public WorldService, public ScreenLayer {
   public:
+    // Its place among the screen layers: above the canvas (Canvas::kLayerOrder).
+    static constexpr int kLayerOrder = 1;
+
     explicit Gui(World& world);
     Gui(const Gui&) = delete;
     Gui& operator=(const Gui&) = delete;
-    ~Gui();
+    ~Gui() override;
 
-    // The world's GUI, set up on first use: it then sees every frame's pointer events.
+    // The world's GUI (its service), set up on first use: it then sees every frame's
+    // pointer events.
     static Gui& of(World& world);
     // The GUI of the running world, or null when nothing used one yet.
     static Gui* current();
@@ -113,11 +119,11 @@ class Gui {
     Vec2 touchDelta() const { return touchCount() ? pointer_ - lastPointer_ : Vec2{}; }
 
     // Whether an area or button drawn last frame covers the screen point (y up).
-    bool covers(Vec2 screenYUp) const;
+    bool covers(Vec2 screenYUp) const override;
     // The frame's pointer events, in order; sent by the engine's input.
-    void pointer(int type, Vec2 screenYUp);
+    void pointer(PointerEventType type, Vec2 screenYUp) override;
     // The frame's key press, sent by the engine's input; true when the GUI took it.
-    bool keys();
+    bool keys() override;
     // Whether last frame's areas make the GUI a dialog over the whole screen.
     bool modal() const;
     // True once when the back key was pressed while the GUI was a dialog.
@@ -138,7 +144,7 @@ class Gui {
         Rect clip;
     };
 
-    void beginFrame();
+    void beginFrame() override;
     Group& top() { return stack_.back(); }
     // The innermost area or scroll view: what absolute rectangles are relative to.
     Group& content();

@@ -87,20 +87,12 @@ FontLibrary::~FontLibrary() {
 }
 
 FontLibrary& FontLibrary::shared() {
-    // Never destroyed: the measurer can be called from other static destructors.
+    // Never destroyed: text can be measured from other static destructors.
     static FontLibrary* lib = [] {
         Face face = find(kFamily);
         return new FontLibrary(face.file, face.index);
     }();
     return *lib;
-}
-
-void FontLibrary::installTextMeasurer() {
-    FontLibrary& lib = shared();
-    if (!lib.available()) return;  // the estimate stays
-    TextMesh::measurer() = [&lib](const std::string& text, int fontSize) {
-        return lib.measure(text, fontSize);
-    };
 }
 
 std::vector<std::string_view> FontLibrary::splitLines(std::string_view text) {

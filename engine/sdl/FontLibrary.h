@@ -28,10 +28,8 @@ class FontLibrary {
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     // The process-wide library of the game's font, opened on first use and kept to the
-    // end of the run (the text measurer may be asked at any time).
+    // end of the run (the backends measure text with it at any time).
     static FontLibrary& shared();
-    // Makes TextMesh and UIText measure with the shared library.
-    static void installTextMeasurer();
     struct Face {
         std::string file;
         int index = 0;

@@ -136,7 +136,8 @@ class RecordingOutput : public AudioOutput {
 
 TEST_F(AudioTest, AWindowThatGoesAwayHoldsTheSoundAndGivesBackWhatPlayed) {
     RecordingOutput out;
-    world.audio = &out;
+    backend.output = &out;
+    world.setBackend(&backend);
     auto source = [&](const std::string& name, bool loop) {
         auto* a = world.createObject(name)->addComponent<AudioSource>();
         a->clip = std::make_shared<AudioClipInfo>(AudioClipInfo{name, "", 30});
@@ -175,7 +176,7 @@ TEST_F(AudioTest, AWindowThatGoesAwayHoldsTheSoundAndGivesBackWhatPlayed) {
     EXPECT_EQ(out.calls, (std::vector<std::string>{"resume music", "resume held", "resume later"}));
     frames(6);
     EXPECT_GT(music->position(), at);
-    world.audio = nullptr;
+    world.setBackend(nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/UIToggle.h"
 #include "engine/World.h"
 #include "engine/base/Log.h"
+#include "tests/support/TestBackend.h"
 
 using namespace eng;
 
@@ -82,9 +83,10 @@ TEST(PlatformTest, OnlyWebAddressesAreOpened) {
                  {"https://ex ample.org", false},
                  {"https://example.org/\n", false},
                  {"ftp://example.org", false}};
+    testing_support::TestBackend backend;
     Platform p;
-    std::vector<std::string> opened;
-    p.urlOpener = [&](const std::string& u) { opened.push_back(u); };
+    p.attach(&backend);
+    std::vector<std::string>& opened = backend.opened;
     for (const auto& c : cases) {
         EXPECT_EQ(isWebAddress(c.url), c.ok) << c.url;
         EXPECT_EQ(p.openURL(c.url), c.ok) << c.url;

@@ -82,9 +82,15 @@ TEST_F(PointerTest, DisabledOrInactiveCollidersTakeNothing) {
 
 TEST_F(PointerTest, CanvasElementsSwallowPresses) {
     auto* a = box("a", {0, 0, 0}, "Default", 0);
-    w.input.canvasHit = [](Vec2) { return true; };
+    struct Everywhere : ScreenLayer {
+        bool covers(Vec2) const override { return true; }
+        void pointer(PointerEventType, Vec2) override {}
+        bool keys() override { return false; }
+    } layer;
+    w.input.addLayer(&layer, 0);
     tapAt({0, 0, 0});
     EXPECT_TRUE(a->got.empty());
+    w.input.removeLayer(&layer);
 }
 
 TEST_F(PointerTest, RotatedAndScaledCollidersHitInLocalSpace) {

@@ -8,6 +8,7 @@
 
 #include "engine/BoxCollider2D.h"
 #include "engine/World.h"
+#include "tests/support/TestBackend.h"
 
 using namespace eng;
 
@@ -74,8 +75,11 @@ TEST_F(TriggerTest, ContactsSeeThisFramesMovesBeforeTheDraw) {
     box("zone", 0, true);
     box("ball", 5, false)->addComponent<Mover>();
     Events atDraw;
-    w.drawHook = [&] { atDraw = g_events; };
+    testing_support::TestBackend backend;
+    backend.onDraw = [&] { atDraw = g_events; };
+    w.setBackend(&backend);
     step();
+    w.setBackend(nullptr);
     EXPECT_EQ(atDraw, (Events{"zone enter ball", "ball enter zone"}));
 }
 

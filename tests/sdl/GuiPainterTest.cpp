@@ -104,8 +104,6 @@ class GuiPainterTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(sdl::FontLibrary::shared().available()) << "install fonts-wqy-microhei";
-        saved = TextMesh::measurer();
-        sdl::FontLibrary::installTextMeasurer();
         auto solid = [](SDL_Color c) { return [c](int, int) { return c; }; };
         red = writePNG(dir, "red", 8, 8, solid(kRed));
         yellow = writePNG(dir, "yellow", 8, 8, solid(kYellow));
@@ -113,7 +111,6 @@ class GuiPainterTest : public ::testing::Test {
             return y < 10 ? (x < 10 ? kRed : kBlue) : (x < 10 ? kYellow : kGreen);
         });
     }
-    void TearDown() override { TextMesh::measurer() = saved; }
 
     static gui::Texture packaged(std::shared_ptr<const ImageInfo> info) {
         gui::Texture t;
@@ -138,7 +135,6 @@ class GuiPainterTest : public ::testing::Test {
 
     TempDir dir;
     std::shared_ptr<const ImageInfo> red, yellow, quarters;
-    TextMeasurer saved;
 };
 
 TEST_F(GuiPainterTest, AButtonBackgroundFillsItsRectAndIsDarkerWhilePressed) {

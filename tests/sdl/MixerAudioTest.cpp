@@ -6,6 +6,7 @@
 
 #include "engine/sdl/MixerAudio.h"
 #include "tests/sdl/SdlTestSupport.h"
+#include "tests/support/TestBackend.h"
 
 using namespace eng;
 using namespace sdltest;
@@ -16,9 +17,10 @@ class MixerAudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(audio.isOpen());
-        world.audio = &audio;
+        backend.output = &audio;
+        world.setBackend(&backend);
     }
-    void TearDown() override { world.audio = nullptr; }
+    void TearDown() override { world.setBackend(nullptr); }
 
     AudioSource* source(std::shared_ptr<const AudioClipInfo> clip, bool loop = false) {
         auto* s = world.createObject("sound")->addComponent<AudioSource>();
@@ -35,6 +37,7 @@ class MixerAudioTest : public ::testing::Test {
         return false;
     }
 
+    testing_support::TestBackend backend;
     TempDir dir;
     std::shared_ptr<const AudioClipInfo> blip = writeWAV(dir, "blip", 0.05f);
     std::shared_ptr<const AudioClipInfo> tone = writeWAV(dir, "tone", 2.0f);

@@ -15,6 +15,7 @@
 #include "engine/Camera.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
+#include "engine/sdl/HeadlessBackend.h"
 #include "engine/sdl/Offscreen.h"
 #include "tests/support/TempDir.h"
 
@@ -78,9 +79,11 @@ inline ::testing::AssertionResult near(SDL_Color got, SDL_Color want, int tolera
 constexpr SDL_Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
     kWhite{255, 255, 255, 255}, kYellow{255, 255, 0, 255}, kBackground{0, 0, 64, 255};
 
-// 400 x 200 pixels, 100 pixels per world unit, the world's origin at the centre.
+// 400 x 200 pixels, 100 pixels per world unit, the world's origin at the centre; text
+// measures with the font, as the headless backend has it.
 struct Stage {
     static constexpr int kWidth = 400, kHeight = 200;
+    eng::sdl::HeadlessBackend backend;
     eng::World world;
     eng::Camera* camera;
     eng::sdl::Offscreen target;
@@ -89,6 +92,7 @@ struct Stage {
         : target(kWidth, kHeight, fonts) {
         world.screenWidth = kWidth;
         world.screenHeight = kHeight;
+        world.setBackend(&backend);
         camera = world.createObject("camera")->addComponent<eng::Camera>();
         camera->orthographicSize = 1;
         camera->backgroundColor = {0, 0, 64 / 255.0f, 1};

@@ -52,15 +52,9 @@ Vec2 inkSpanX(const sdl::Offscreen& t, int y0, int y1) {
 
 class TextTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(fonts.available()) << "install fonts-wqy-microhei";
-        saved = TextMesh::measurer();
-        sdl::FontLibrary::installTextMeasurer();
-    }
-    void TearDown() override { TextMesh::measurer() = saved; }
+    void SetUp() override { ASSERT_TRUE(fonts.available()) << "install fonts-wqy-microhei"; }
 
     sdl::FontLibrary& fonts = sdl::FontLibrary::shared();
-    TextMeasurer saved;
 };
 
 TEST_F(TextTest, MeasuresWiderForLongerAndWideTextAndCountsLines) {
@@ -80,7 +74,12 @@ TEST_F(TextTest, MeasuresWiderForLongerAndWideTextAndCountsLines) {
     EXPECT_NEAR(one.y, float(fonts.lineSkip(40)) / 40, 1e-6);
     // Ems barely change with size, so bounds do not jump as text scales.
     EXPECT_NEAR(fonts.measure("Hello world", 20).x, fonts.measure("Hello world", 80).x, 0.1f);
-    EXPECT_EQ(TextMesh::measurer()("你好", 40).x, fonts.measure("你好", 40).x);
+    // The world's text measures with the font once a backend shows it, not before.
+    World w;
+    EXPECT_EQ(TextMesh::measure("你好", 40).x, TextMesh::estimate("你好", 40).x);
+    sdl::HeadlessBackend headless;
+    w.setBackend(&headless);
+    EXPECT_EQ(TextMesh::measure("你好", 40).x, fonts.measure("你好", 40).x);
 }
 
 TEST_F(TextTest, WorldTextInkStaysInsideItsBounds) {

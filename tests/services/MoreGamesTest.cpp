@@ -29,7 +29,7 @@ class MoreGamesTest : public testing_support::WorldTest {
     MoreGamesTest() {
         world.screenWidth = 1280;
         world.screenHeight = 800;
-        world.platform.urlOpener = [this](const std::string& url) { opened.push_back(url); };
+        world.setBackend(&backend);
     }
 
     // A reply of n games, "Game 1".."Game n", each with its own icon.
@@ -84,7 +84,7 @@ class MoreGamesTest : public testing_support::WorldTest {
     }
 
     TestServer server;
-    std::vector<std::string> opened;
+    std::vector<std::string>& opened = backend.opened;
 };
 
 TEST_F(MoreGamesTest, PostsThePackageIdAndListsTheReplyInOrder) {

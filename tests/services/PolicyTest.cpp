@@ -37,7 +37,7 @@ class PolicyTest : public testing_support::WorldTest {
             if (!w.find("Policy")) scene::addServices(w);  // until the menu adds them itself
         });
         config.policy.url = "https://example.com/policy";
-        world.platform.urlOpener = [this](const std::string& url) { opened.push_back(url); };
+        world.setBackend(&backend);
     }
     ~PolicyTest() override { ServiceConfig::reset(); }
 
@@ -84,7 +84,7 @@ class PolicyTest : public testing_support::WorldTest {
     }
 
     ServiceConfig config;
-    std::vector<std::string> opened;
+    std::vector<std::string>& opened = backend.opened;
 };
 
 TEST_F(PolicyTest, TheDialogFreezesTheGameUntilConfirmedThenRestoresTheScaleBefore) {

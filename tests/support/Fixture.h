@@ -14,6 +14,7 @@
 #include "engine/base/Resources.h"
 #include "framework/MApplication.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestBackend.h"
 
 #ifndef PAIRLINK_ASSETS_DIR
 #define PAIRLINK_ASSETS_DIR "assets"
@@ -44,6 +45,7 @@ class WorldTest : public ::testing::Test {
     }
 
     TempDir dir;
+    TestBackend backend;  // attached by the tests that watch it; outlives the world
     eng::World world;
 };
 

@@ -1,0 +1,152 @@
+#include "engine/sdl/DesktopBackend.h"
+
+#include <cstring>
+
+#include "engine/AudioSource.h"
+#include "engine/World.h"
+#include "engine/base/Log.h"
+#include "engine/sdl/EventPump.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/GuiPainter.h"
+#include "engine/sdl/MixerAudio.h"
+#include "engine/sdl/Offscreen.h"
+#include "engine/sdl/Painter.h"
+
+namespace eng::sdl {
+
+namespace {
+
+// Whether the accelerated renderer is really a CPU rasteriser (Mesa's llvmpipe under a
+// virtual display): SDL's own software renderer then costs a fraction of the CPU.
+bool emulatedGpu(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = glGetString ? glGetString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name) return false;
+    std::string n(reinterpret_cast<const char*>(name));
+    return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+           n.find("Software") != std::string::npos;
+}
+
+SDL_Renderer* makeRenderer(SDL_Window* window, bool& vsync) {
+    SDL_Renderer* r =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (r && emulatedGpu(r)) {
+        Log::line("The graphics driver draws on the CPU; using the software renderer");
+        SDL_DestroyRenderer(r);
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r) {
+        Log::line(std::string("No accelerated renderer (") + SDL_GetError() +
+                  "); drawing in software");
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    SDL_RendererInfo info{};
+    vsync = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    return r;
+}
+
+}  // namespace
+
+DesktopBackend::DesktopBackend() : startedAt_(std::chrono::steady_clock::now()) {}
+
+DesktopBackend::~DesktopBackend() {
+    events_.reset();
+    painter_.reset();  // its textures belong to the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    audio_.reset();
+    if (sdlStarted_) SDL_Quit();
+}
+
+bool DesktopBackend::open(World& world, const WindowOptions& o, std::string& error) {
+    Log::setEcho(true);
+    // Touch arrives as fingers only, mouse as mouse only: no event twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start SDL: ") + SDL_GetError();
+        return false;
+    }
+    sdlStarted_ = true;
+    audio_ = std::make_unique<MixerAudio>();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               o.width, o.height, flags);
+    if (window_) renderer_ = makeRenderer(window_, vsync_);
+    if (!renderer_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    painter_ = std::make_unique<Painter>(renderer_);
+    installGui(*painter_);
+    events_ = std::make_unique<EventPump>(world, window_, renderer_);
+    events_->syncScreenSize();
+    tick_ = 1.0 / double(SDL_GetPerformanceFrequency());
+    last_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool DesktopBackend::pollEvents(World& world) {
+    events_->poll();
+    bool away = SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+    AudioSource::suspendAll(world, away);  // no music from a window nobody sees
+    if (!away) return true;
+    events_->waitBriefly();
+    last_ = SDL_GetPerformanceCounter();  // the pause is not game time
+    return false;
+}
+
+float DesktopBackend::frameDelta() {
+    frameStart_ = SDL_GetPerformanceCounter();
+    float delta = float(double(frameStart_ - last_) * tick_);
+    last_ = frameStart_;
+    return delta;
+}
+
+void DesktopBackend::endFrame(World& world) {
+    if (audio_->isOpen()) audio_->update();
+    if (drawn_) SDL_RenderPresent(renderer_);
+    events_->redraw = false;
+    if (!shownFirst_) {
+        shownFirst_ = true;
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - startedAt_);
+        Log::line("first frame drawn after " + std::to_string(ms.count()) + " ms");
+    }
+    if (events_->closing) world.platform.quit();
+    // Hold about 60 frames a second even where vsync does not really wait (a software
+    // GL under a virtual display), instead of spinning; a screen that did not change
+    // last frame is checked 30 times a second, until something moves.
+    double spent = double(SDL_GetPerformanceCounter() - frameStart_) * tick_;
+    double budget = drawn_ ? 1.0 / 60 : 1.0 / 30;
+    if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
+}
+
+void DesktopBackend::draw(World& world) {
+    // An unchanged frame is neither drawn nor presented; a window event redraws it all.
+    drawn_ = painter_ && painter_->draw(world, events_->redraw);
+}
+
+bool DesktopBackend::screenshot(World& world, const std::string& file, std::string& error) {
+    return sdl::screenshot(world, file, error);
+}
+
+Vec2 DesktopBackend::measureText(const std::string& text, int fontSize) {
+    return FontLibrary::shared().measure(text, fontSize);
+}
+
+AudioOutput* DesktopBackend::audio() {
+    return audio_ && audio_->isOpen() ? audio_.get() : nullptr;
+}
+
+void DesktopBackend::openURL(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0)
+        Log::line(std::string("Cannot open ") + url + ": " + SDL_GetError());
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,59 @@
+// The desktop backend: an SDL window (resizable, or desktop fullscreen) that runs the
+// world one frame per display refresh. Closing the window is the menu's quit, losing
+// the focus saves as the pause button does, and while the window is minimised or
+// hidden no frames run and every sound waits (AudioSource::suspendAll). Drawing goes
+// through an accelerated renderer unless that is really a CPU rasteriser (then SDL's
+// own software renderer, which costs a fraction of the CPU); an unchanged frame is
+// neither drawn nor presented. Registered as "desktop".
+#pragma once
+#include <SDL.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/Backend.h"
+
+namespace eng::sdl {
+
+class EventPump;
+class MixerAudio;
+class Painter;
+
+class DesktopBackend : public Backend {
+  public:
+    DesktopBackend();
+    ~DesktopBackend() override;
+    DesktopBackend(const DesktopBackend&) = delete;
+    DesktopBackend& operator=(const DesktopBackend&) = delete;
+
+    std::string name() const override { return "desktop"; }
+    bool open(World& world, const WindowOptions& options, std::string& error) override;
+    bool pollEvents(World& world) override;
+    float frameDelta() override;
+    void endFrame(World& world) override;
+    void draw(World& world) override;
+    bool screenshot(World& world, const std::string& file, std::string& error) override;
+    Vec2 measureText(const std::string& text, int fontSize) override;
+    AudioOutput* audio() override;
+    void openURL(const std::string& url) override;
+
+    // The window once open, else null.
+    SDL_Window* window() const { return window_; }
+
+  private:
+    std::chrono::steady_clock::time_point startedAt_;  // for the first frame's log line
+    bool sdlStarted_ = false;
+    std::unique_ptr<MixerAudio> audio_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Painter> painter_;
+    std::unique_ptr<EventPump> events_;
+    bool vsync_ = false;
+    bool drawn_ = false;  // the last frame drew something to present
+    bool shownFirst_ = false;
+    double tick_ = 0;  // seconds per performance counter step
+    Uint64 last_ = 0, frameStart_ = 0;
+};
+
+}  // namespace eng::sdl

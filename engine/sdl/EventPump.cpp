@@ -1,0 +1,125 @@
+#include "engine/sdl/EventPump.h"
+
+#include <algorithm>
+
+#include "engine/World.h"
+
+namespace eng::sdl {
+
+void EventPump::syncScreenSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    world_.screenWidth = w;
+    world_.screenHeight = h;
+}
+
+void EventPump::poll() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        handle(e);
+}
+
+void EventPump::waitBriefly() {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, 100)) handle(e);
+}
+
+void EventPump::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            // Closing the window saves the game as the pause button does; the loop
+            // runs that frame, then ends.
+            world_.input.queueFocusLost();
+            closing = true;
+            break;
+        case SDL_KEYDOWN:
+            key(e.key);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                pointer(
+                    e.type == SDL_MOUSEBUTTONDOWN ? PointerEventType::Down : PointerEventType::Up,
+                    windowPoint(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+                pointer(PointerEventType::Move, windowPoint(e.motion.x, e.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            finger(e.tfinger);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncScreenSize();
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED)
+                redraw = true;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world_.input.queueFocusLost();
+            break;
+        default:
+            break;
+    }
+}
+
+void EventPump::key(const SDL_KeyboardEvent& k) {
+    switch (k.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK:
+            if (!k.repeat) world_.input.queueEscape();
+            break;
+        case SDLK_LEFT:
+            world_.input.queueKey(Key::Left);
+            break;
+        case SDLK_RIGHT:
+            world_.input.queueKey(Key::Right);
+            break;
+        case SDLK_UP:
+            world_.input.queueKey(Key::Up);
+            break;
+        case SDLK_DOWN:
+            world_.input.queueKey(Key::Down);
+            break;
+        case SDLK_TAB:
+            world_.input.queueKey(Key::Tab);
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE:
+            if (!k.repeat) world_.input.queueKey(Key::Enter);
+            break;
+        default:
+            break;
+    }
+}
+
+Vec2 EventPump::windowPoint(int x, int y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    float kx = float(world_.screenWidth) / float(std::max(ww, 1));
+    float ky = float(world_.screenHeight) / float(std::max(wh, 1));
+    return {(float(x) + 0.5f) * kx, float(world_.screenHeight) - (float(y) + 0.5f) * ky};
+}
+
+// The engine has one pointer: the first finger down is it until it lifts.
+void EventPump::finger(const SDL_TouchFingerEvent& f) {
+    Vec2 p{f.x * float(world_.screenWidth), (1.0f - f.y) * float(world_.screenHeight)};
+    if (f.type == SDL_FINGERDOWN) {
+        if (fingerDown_) return;
+        fingerDown_ = true;
+        finger_ = f.fingerId;
+        pointer(PointerEventType::Down, p);
+    } else if (fingerDown_ && f.fingerId == finger_) {
+        if (f.type == SDL_FINGERUP) fingerDown_ = false;
+        pointer(f.type == SDL_FINGERUP ? PointerEventType::Up : PointerEventType::Move, p);
+    }
+}
+
+void EventPump::pointer(PointerEventType type, Vec2 p) {
+    world_.input.queuePointer(type, p);
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,44 @@
+// Turns SDL events into the world's input: the left mouse button and the first finger
+// down are the pointer, Escape, Backspace and the back key the back key, the arrows,
+// Tab and Enter (or Space) keyboard play. Window coordinates are scaled to the
+// renderer's output, which differs from them on high-DPI screens.
+#pragma once
+#include <SDL.h>
+
+#include "engine/Input.h"
+
+namespace eng {
+class World;
+}
+
+namespace eng::sdl {
+
+class EventPump {
+  public:
+    EventPump(World& world, SDL_Window* window, SDL_Renderer* renderer)
+        : world_(world), window_(window), renderer_(renderer) {}
+
+    bool closing = false;  // the window was closed; one more frame saves the game
+    bool redraw = true;    // the window's contents must be drawn whatever changed
+
+    // The world's screen size from the renderer's output.
+    void syncScreenSize();
+    void poll();
+    // Blocks a while for the next event; for a minimised window.
+    void waitBriefly();
+
+  private:
+    void handle(const SDL_Event& e);
+    void key(const SDL_KeyboardEvent& k);
+    Vec2 windowPoint(int x, int y) const;
+    void finger(const SDL_TouchFingerEvent& f);
+    void pointer(PointerEventType type, Vec2 p);
+
+    World& world_;
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    bool fingerDown_ = false;
+    SDL_FingerID finger_ = 0;
+};
+
+}  // namespace eng::sdl
