@@ -4,6 +4,7 @@
 #include "data/Localize.h"
 #include "engine/GameObject.h"
 #include "engine/UIText.h"
+#include "engine/base/Strings.h"
 
 using namespace eng;
 
@@ -27,10 +28,7 @@ std::string LocalizeText::language() {
 }
 
 std::string LocalizeText::lines(std::string text) {
-    static const std::string enter = "[enter]";
-    for (size_t at = 0; (at = text.find(enter, at)) != std::string::npos; ++at)
-        text.replace(at, enter.size(), "\n");
-    return text;
+    return eng::replaceAll(text, "[enter]", "\n");
 }
 
 void LocalizeText::set(const InterfaceText& t) {

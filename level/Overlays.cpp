@@ -4,11 +4,11 @@
 #include "engine/World.h"
 #include "framework/MApplication.h"
 #include "framework/MButton.h"
+#include "framework/SettingsState.h"
 #include "level/Pause.h"
 #include "level/Settings.h"
 #include "level/TimeScaleAndEscapeHandler.h"
 #include "level/VolumeSwitch.h"
-#include "screens/Menu.h"
 #include "services/AdmobController.h"
 
 using namespace eng;
@@ -91,14 +91,14 @@ void Settings::InitGui() {
     getButton("B_back_S")->onClick = [this](MButton*) {
         getSound("Click")->play();
         require(settingsLayer.get(), "settingsLayer")->setActive(false);
-        Menu::isSettings = false;
+        SettingsState::isSettings = false;
     };
 }
 
 void Settings::update() {
     if (!world().input.takeEscape()) return;
     require(settingsLayer.get(), "settingsLayer")->setActive(false);
-    Menu::isSettings = false;
+    SettingsState::isSettings = false;
 }
 
 void Settings::fields(FieldVisitor& v) {
