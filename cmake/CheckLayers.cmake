@@ -10,9 +10,6 @@ if(NOT ROOT)
   message(FATAL_ERROR "CheckLayers: pass -DROOT=<source tree>")
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
-if(EXISTS ${ROOT}/cmake/Layers.cmake)
-  include(${ROOT}/cmake/Layers.cmake)  # a tree with a table of its own (the test fixture)
-endif()
 file(REAL_PATH ${ROOT} root)
 
 # The layer folder a path (relative to the tree) lies in, or "" outside every one.
