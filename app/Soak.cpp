@@ -119,7 +119,7 @@ std::string hex(uint64_t v) {
 class Bot {
   public:
     Bot(World& world, eng::Backend& backend, const SoakOptions& o)
-        : world_(world), o_(o), driver_(world, backend, sink_) {
+        : world_(world), backend_(backend), o_(o), driver_(world, backend, sink_) {
         rng_.seed(o.seed);
     }
     ~Bot() {
@@ -396,10 +396,9 @@ class Bot {
     void newRun() {
         ++runs_;
         std::string lang = world_.platform.language;
-        auto opener = world_.platform.urlOpener;
-        world_.platform = Platform{};
+        world_.platform = Platform{};  // the menu's quit is taken back
         world_.platform.language = lang;
-        world_.platform.urlOpener = opener;
+        world_.platform.attach(&backend_);
         storeWrites();
     }
 
@@ -440,6 +439,7 @@ class Bot {
     }
 
     World& world_;
+    eng::Backend& backend_;
     SoakOptions o_;
     std::ostringstream sink_;
     Driver driver_;

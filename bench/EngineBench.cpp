@@ -28,7 +28,9 @@ void BM_Frame200Objects(benchmark::State& state) {
     w.createObject("cam")->addComponent<Camera>();
     GameObject* root = w.createObject("root");
     for (int i = 0; i < 200; ++i) {
-        GameObject* o = w.createObject("o" + std::to_string(i), root);
+        std::string name = "o";
+        name += std::to_string(i);
+        GameObject* o = w.createObject(name, root);
         o->localPosition = {float(i % 20) * 0.5f - 5, float(i / 20) * 0.5f - 2.5f, 0};
         o->addComponent<SpriteRenderer>();
         o->addComponent<BoxCollider2D>()->size = {0.4f, 0.4f};

@@ -5,10 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "data/Translatable.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
-
-class MLabel;
 
 class Localize {
   public:
@@ -20,10 +19,16 @@ class Localize {
     eng::Ref<eng::GameObject> Back;
 
     void SetLanguage();
-    void Translate(MLabel* mLabel);
-    void Translate(const std::vector<MLabel*>& Labels);
+    void Translate(Translatable* mLabel);
+    // Each label in order whose translateThis is set. A hidden label that never woke may
+    // have no text yet: it waits for a later pass.
+    template <class Label>
+    void Translate(const std::vector<Label*>& Labels) {
+        for (Translatable* l : Labels)
+            if (l && l->translateThis && l->hasText()) Translate(l);
+    }
     // Width of the label's text as Translate measures it.
-    float measure(MLabel* mLabel) const;
+    float measure(const Translatable* mLabel) const;
 
   private:
     Localize() = default;

@@ -4,22 +4,9 @@
 #include "data/Localize.h"
 #include "engine/GameObject.h"
 #include "engine/UIText.h"
+#include "engine/base/Strings.h"
 
 using namespace eng;
-
-const std::string& InterfaceText::in(const std::string& code) const {
-    const std::pair<const char*, const std::string*> all[] = {
-        {"CH", &CH}, {"DE", &DE}, {"ES", &ES}, {"FR", &FR}, {"IT", &IT},
-        {"JP", &JP}, {"KO", &KO}, {"PL", &PL}, {"PT", &PT}, {"RU", &RU},
-    };
-    for (const auto& [c, t] : all)
-        if (code == c && !t->empty()) return *t;
-    return EN;
-}
-
-std::string InterfaceText::text() const {
-    return LocalizeText::lines(in(LocalizeText::language()));
-}
 
 std::string LocalizeText::language() {
     Localize::instance();  // chooses the run's language on first use
@@ -27,10 +14,7 @@ std::string LocalizeText::language() {
 }
 
 std::string LocalizeText::lines(std::string text) {
-    static const std::string enter = "[enter]";
-    for (size_t at = 0; (at = text.find(enter, at)) != std::string::npos; ++at)
-        text.replace(at, enter.size(), "\n");
-    return text;
+    return eng::replaceAll(text, "[enter]", "\n");
 }
 
 void LocalizeText::set(const InterfaceText& t) {

@@ -90,37 +90,6 @@ GameObject* pressable(Vec2 p) {
 }
 }  // namespace
 
-GameObject* canvasElement(World& w, const std::string& name, GameObject* parent, Vec2 anchorMin,
-                          Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
-    GameObject* o = w.createObject(name, parent);
-    auto* rt = o->addComponent<RectTransform>();
-    rt->anchorMin = anchorMin;
-    rt->anchorMax = anchorMax;
-    rt->offsetMin = offsetMin;
-    rt->offsetMax = offsetMax;
-    return o;
-}
-
-Rect RectTransform::screenRect() const {
-    World& w = World::current();
-    Rect parent{0, 0, float(w.screenWidth), float(w.screenHeight)};
-    if (GameObject* p = gameObject()->parent())
-        if (auto* prt = p->getComponent<RectTransform>()) parent = prt->screenRect();
-    float x0 = parent.x + anchorMin.x * parent.width + offsetMin.x;
-    float y0 = parent.y + anchorMin.y * parent.height + offsetMin.y;
-    float x1 = parent.x + anchorMax.x * parent.width + offsetMax.x;
-    float y1 = parent.y + anchorMax.y * parent.height + offsetMax.y;
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-void RectTransform::fields(FieldVisitor& v) {
-    v.field("anchorMin", anchorMin);
-    v.field("anchorMax", anchorMax);
-    v.field("offsetMin", offsetMin);
-    v.field("offsetMax", offsetMax);
-    v.field("pivot", pivot);
-}
-
 void Canvas::awake() {
     world().service<CanvasLayer>();
 }
@@ -215,62 +184,6 @@ void Canvas::keys() {
         case Key::Back:
             break;  // a dialog closes by its own buttons only
     }
-}
-
-void UIImage::fields(FieldVisitor& v) {
-    v.field("sprite", sprite);
-    v.field("color", color);
-    v.field("raycastTarget", raycastTarget);
-}
-
-int UIText::shownFontSize() const {
-    if (!bestFit) return fontSize;
-    auto* rt = gameObject()->getComponent<RectTransform>();
-    if (!rt) return bestFitMax;
-    Rect r = rt->screenRect();
-    for (int size = bestFitMax; size > bestFitMin; --size) {
-        Vec2 em = TextMesh::measure(text, size);
-        if (em.x * size <= r.width && em.y * size <= r.height) return size;
-    }
-    return bestFitMin;
-}
-
-void UIText::fields(FieldVisitor& v) {
-    v.field("text", text);
-    v.field("font", font);
-    v.field("fontSize", fontSize);
-    v.field("bestFit", bestFit);
-    v.field("bestFitMin", bestFitMin);
-    v.field("bestFitMax", bestFitMax);
-    v.field("alignment", alignment);
-    v.field("color", color);
-    v.field("raycastTarget", raycastTarget);
-}
-
-void UIButton::fields(FieldVisitor& v) {
-    bool click = bool(onClick);
-    v.field("onClick", click);
-    v.field("interactable", interactable);
-}
-
-void UIToggle::setIsOn(bool on) {
-    if (on == isOn_) return;
-    isOn_ = on;
-    if (GameObject* g = graphic.get()) g->setActive(on);
-    if (onValueChanged) {
-        auto f = onValueChanged;
-        f(on);
-    }
-}
-
-void UIToggle::onEnable() {
-    if (GameObject* g = graphic.get()) g->setActive(isOn_);
-}
-
-void UIToggle::fields(FieldVisitor& v) {
-    v.field("isOn", isOn_);
-    v.field("interactable", interactable);
-    v.field("graphic", graphic);
 }
 
 }  // namespace eng

@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
+#include "framework/MBanner.h"
 #include "framework/VToast.h"
 
 using namespace eng;
@@ -104,22 +105,4 @@ bool MApplication::pause() const {
 }
 void MApplication::pause(bool on) {
     World::current().time.timeScale = on ? 0.0f : 1.0f;
-}
-
-void MBanner::resize() {
-    World& w = World::current();
-    _width = float(std::min(w.screenWidth, w.screenHeight));
-    _height = _width * 50.0f / 320.0f;
-}
-
-std::shared_ptr<const Sprite> MAssets::getTexture(const std::string& key) {
-    if (!textures)
-        textures = std::make_unique<std::map<std::string, std::shared_ptr<const Sprite>>>();
-    auto it = textures->find(key);
-    if (it == textures->end()) it = textures->emplace(key, Sprite::load(key)).first;
-    return it->second;
-}
-
-void MAssets::clear() {
-    textures.reset();
 }

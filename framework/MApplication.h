@@ -6,10 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include <map>
 #include "data/BaseProfile.h"
 #include "data/LevelsInfo.h"
-#include "engine/Sprite.h"
 #include "engine/base/Math.h"
 
 class MApplication {
@@ -41,26 +39,4 @@ class MApplication {
   private:
     MApplication();
     static std::unique_ptr<MApplication>& slot();
-};
-
-// Size of an advertising banner strip in pixels (320 x 50 proportions).
-class MBanner {
-  public:
-    static void resize();
-    static float width() { return _width; }
-    static float height() { return _height; }
-
-  private:
-    static inline float _width = 0, _height = 0;
-};
-
-// Textures by resource path, loaded once; a missing one is remembered as nothing.
-class MAssets {
-  public:
-    static std::shared_ptr<const eng::Sprite> getTexture(const std::string& key);
-    static void clear();
-
-  private:
-    static inline std::unique_ptr<std::map<std::string, std::shared_ptr<const eng::Sprite>>>
-        textures;
 };

@@ -2,11 +2,16 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/base/Strings.h"
 
 using namespace eng;
 
 void MLabel::awake() {
     if (!gameObject()->getComponent<TextMesh>()) gameObject()->addComponent<TextMesh>();
+}
+
+bool MLabel::hasText() const {
+    return gameObject()->getComponent<TextMesh>() != nullptr;
 }
 
 TextMesh* MLabel::mesh() const {
@@ -16,10 +21,7 @@ TextMesh* MLabel::mesh() const {
 void MLabel::start() {
     lname(L_name.empty() ? "Default" : L_name);
     layer(L_order);
-    std::string t = text();
-    for (size_t at = 0; (at = t.find("\\n", at)) != std::string::npos;)
-        t.replace(at, 2, "\n");
-    text(t);
+    text(replaceAll(text(), "\\n", "\n"));
     if (!shadow) return;
     GameObject* self = gameObject();
     GameObject* copy = world().instantiate(self, self);

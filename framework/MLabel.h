@@ -4,10 +4,11 @@
 #pragma once
 #include <string>
 
+#include "data/Translatable.h"
 #include "engine/TextMesh.h"
 #include "framework/MUIComponent.h"
 
-class MLabel : public eng::ComponentT<MLabel, MUIComponent> {
+class MLabel : public eng::ComponentT<MLabel, MUIComponent>, public Translatable {
   public:
     std::string L_name;  // sorting layer; empty means "Default"
     int L_order = 0;
@@ -15,8 +16,7 @@ class MLabel : public eng::ComponentT<MLabel, MUIComponent> {
     eng::Vec3 position{0, 0, 0};   // shadow offset, world units
     eng::Color color{0, 0, 0, 0};  // shadow colour
     eng::Ref<eng::GameObject> ob_shadow;
-    float magikNumber = 0;  // widest the translated text may be; 0 for no limit
-    bool translateThis = true;
+    // magikNumber and translateThis come from Translatable.
 
     void awake() override;
     void start() override;
@@ -34,6 +34,7 @@ class MLabel : public eng::ComponentT<MLabel, MUIComponent> {
     // Copies this label's text into its shadow object (found by name).
     void upText();
 
-    eng::TextMesh* mesh() const;
+    eng::TextMesh* mesh() const override;
+    bool hasText() const override;
     void fields(eng::FieldVisitor& v) override;
 };

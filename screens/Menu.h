@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "framework/SettingsState.h"
 #include "framework/VLab.h"
 
 class Menu : public eng::ComponentT<Menu, VLab> {
@@ -12,7 +13,8 @@ class Menu : public eng::ComponentT<Menu, VLab> {
     eng::Ref<eng::GameObject> helpLayer;
     eng::Ref<eng::GameObject> B_back_h;
     bool help_one_open = true;
-    static inline bool isSettings = false;
+    // The settings overlay is open (the flag lives below the overlay and the screens).
+    static inline bool& isSettings = SettingsState::isSettings;
     static inline bool isHelp = false;
 
     void InitGui() override;

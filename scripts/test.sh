@@ -8,7 +8,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAIRLINK_SANITIZE=ON \
-      -DPAIRLINK_BENCH=OFF > /dev/null
+      -DPAIRLINK_BENCH=OFF -DPAIRLINK_WERROR=ON > /dev/null
 cmake --build build-test
 cd build-test
 ctest --output-on-failure -j "$(nproc)" --timeout 600

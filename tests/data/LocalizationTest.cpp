@@ -3,6 +3,7 @@
 #include "DataTestSupport.h"
 #include "data/Localization.h"
 #include "data/LocalizationText.h"
+#include "engine/base/Strings.h"
 #include "tests/support/LostCharacters.h"
 
 namespace {
@@ -76,9 +77,7 @@ TEST_F(LocalizationTest, ShippedTableMatchesTheBuiltInOne) {
         EXPECT_EQ(row[0], entry.attribute("name").value());
         for (const auto& [column, code] : kSameTexts) {
             // The reader turns a written "\n" into a line break; the built-in text keeps it.
-            std::string text = entry.child(code).text().get();
-            for (size_t at; (at = text.find("\\n")) != std::string::npos;)
-                text.replace(at, 2, "\n");
+            std::string text = eng::replaceAll(entry.child(code).text().get(), "\\n", "\n");
             EXPECT_EQ(row[column], text) << code;
         }
         for (const char* simplified :

@@ -6,6 +6,7 @@
 #include "data/Keys.h"
 #include "engine/Camera.h"
 #include "engine/UIText.h"
+#include "framework/MBanner.h"
 #include "tests/support/BadDisk.h"
 #include "tests/support/Fixture.h"
 

@@ -25,7 +25,8 @@ class AnimTest : public WorldTest {
         anim = o->addComponent<MAnimatedSprite>();
         for (int i = 0; i < 10; ++i) {
             auto s = std::make_shared<Sprite>();
-            s->name = "f" + std::to_string(i + 1);
+            s->name = "f";
+            s->name += std::to_string(i + 1);
             imgs.push_back(s);
         }
         anim->frames = imgs;

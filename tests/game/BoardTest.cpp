@@ -45,7 +45,9 @@ TEST_F(BoardTest, FreshDealHasEvenKindsAndHalvedWeightsAndIsSaved) {
     EXPECT_EQ(total, 70);
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 12; ++c)
-            if (r == 0 || r == 8 || c == 0 || c == 11) EXPECT_EQ(g->m_pole(r, c), 0);
+            if (r == 0 || r == 8 || c == 0 || c == 11) {
+                EXPECT_EQ(g->m_pole(r, c), 0);
+            }
     EXPECT_EQ(store().getInt(Keys::newgames), 0);
     EXPECT_EQ(store().getInt(Keys::newLevel), 0);
     EXPECT_TRUE(CREATE_M::CELL.empty());
@@ -122,7 +124,9 @@ TEST_F(BoardTest, SoundSavedBoardIsRestoredExactly) {
         for (int j = 0; j < 10; ++j) {
             int want = testing_support::iconOf(b[size_t(i)][j]);
             EXPECT_EQ(gl(i, j)->active_on, want != 0) << i << j;
-            if (want) EXPECT_EQ(gl(i, j)->icon, want) << i << j;
+            if (want) {
+                EXPECT_EQ(gl(i, j)->icon, want) << i << j;
+            }
         }
 }
 
@@ -276,7 +280,9 @@ TEST_P(DrawTest, PiecesAndRotations) {
         GameObject* luch = o->child("s_luch");
         bool luchOn = luch->getComponent<SpriteRenderer>()->enabled();
         EXPECT_EQ(luchOn, p.luch >= 0);
-        if (p.luch >= 0) EXPECT_NEAR(luch->rotation(), p.luch, 1e-3);
+        if (p.luch >= 0) {
+            EXPECT_NEAR(luch->rotation(), p.luch, 1e-3);
+        }
     }
 }
 

@@ -304,7 +304,9 @@ TEST_F(LevelEndTest, EveryWayOutOfTheLoseOverlayStartsANewGame) {
         else
             tap(way);
         bool restart = std::string(way) == "B_restart_L";
-        if (!restart) EXPECT_EQ(store().getInt(Keys::newgames), 1);
+        if (!restart) {
+            EXPECT_EQ(store().getInt(Keys::newgames), 1);
+        }
         frames(2);
         EXPECT_EQ(world.sceneName(), restart ? "Game" : "Menu");
         if (restart) {  // the new game has begun: level 1, no money

@@ -166,7 +166,9 @@ TEST_F(MenuTest, MenuFromPauseThenPlayContinuesTheSameGame) {
     for (int i = 0; i < 7; ++i)
         for (int j = 0; j < 10; ++j, ++k) {
             EXPECT_EQ(gl(i, j)->active_on, board[k].second) << i << j;
-            if (board[k].second) EXPECT_EQ(gl(i, j)->icon, board[k].first) << i << j;
+            if (board[k].second) {
+                EXPECT_EQ(gl(i, j)->icon, board[k].first) << i << j;
+            }
         }
 }
 

@@ -1,27 +1,11 @@
+#include "framework/MLevelButton.h"
+
+#include "engine/GameObject.h"
 #include "engine/Renderer.h"
 #include "framework/MApplication.h"
-#include "framework/MLevelButton.h"
 #include "framework/MStar.h"
 
 using namespace eng;
-
-namespace {
-void showRenderer(const Ref<GameObject>& o, bool on) {
-    GameObject* g = require(o.get(), "star image");
-    require(g->getComponent<Renderer>(), "renderer of " + g->name)->setEnabled(on);
-}
-}  // namespace
-
-void MStar::start() {
-    showRenderer(fullstar, false);
-}
-void MStar::update() {
-    showRenderer(fullstar, enabled);
-}
-void MStar::fields(FieldVisitor& v) {
-    v.field("enabled", enabled);
-    v.field("fullstar", fullstar);
-}
 
 void MLevelButton::start() {
     MButton::start();

@@ -1,10 +1,10 @@
+#include "level/Win.h"
+
 #include "audio/MSound.h"
 #include "board/Game.h"
 #include "data/Keys.h"
 #include "engine/World.h"
 #include "framework/MButton.h"
-#include "level/Lose.h"
-#include "level/Win.h"
 #include "services/AdmobController.h"
 
 using namespace eng;
@@ -18,12 +18,6 @@ void leaveWonLevel() {
     store().setInt(Keys::level, Game::LEVEL);
     store().setInt(Keys::money, Game::SCORE);
     store().setInt(Keys::newLevel, 1);
-}
-
-void newGameAnd(const char* scene) {
-    store().setInt(Keys::newgames, 1);
-    World::current().loadScene(scene);
-    AdmobController::SceneLoading();
 }
 }  // namespace
 
@@ -60,19 +54,4 @@ void Win::fields(FieldVisitor& v) {
     MScene::fields(v);
     v.field("Games", Games);
     v.field("winlayer", winlayer);
-}
-
-void Lose::InitGui() {
-    getButton("B_menu_L")->onClick = [this](MButton*) {
-        getSound("Click")->play();
-        newGameAnd("Menu");
-    };
-    getButton("B_restart_L")->onClick = [this](MButton*) {
-        getSound("Click")->play();
-        newGameAnd("Game");
-    };
-}
-
-void Lose::update() {
-    if (world().input.takeEscape()) newGameAnd("Menu");
 }

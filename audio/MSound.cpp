@@ -1,7 +1,7 @@
+#include "audio/MSound.h"
+
 #include <algorithm>
 
-#include "audio/MMusic.h"
-#include "audio/MSound.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 
@@ -67,49 +67,4 @@ void MSound::resumeAll() {
     for (auto* s : soundsResume)
         s->source()->unPause();
     soundsResume.clear();
-}
-
-AudioSource* MMusic::source() const {
-    return require(gameObject()->getComponent<AudioSource>(), "audio of " + gameObject()->name);
-}
-
-void MMusic::awake() {
-    if (!musics) musics = std::make_unique<std::map<std::string, Ref<MMusic>>>();
-    source()->setVolume(_volume);
-    const std::string& name = gameObject()->name;
-    auto it = musics->find(name);
-    if (it != musics->end() && it->second) {
-        source()->stop();
-        world().destroy(gameObject());
-        return;
-    }
-    (*musics)[name] = this;
-    if (gameObject()->parent()) gameObject()->setParent(nullptr, true);
-    gameObject()->dontDestroyOnLoad = true;
-}
-
-void MMusic::play() {
-    source()->play();
-}
-
-void MMusic::volume(float v) {
-    _volume = v;
-    if (!musics) return;
-    for (auto& [n, m] : *musics)
-        if (m) m->source()->setVolume(v);
-}
-
-void MMusic::stop(const std::string& name) {
-    if (!musics) return;
-    for (auto& [n, m] : *musics)
-        if (m && m->gameObject()->name == name) {
-            m->source()->stop();
-            return;
-        }
-}
-
-void MMusic::stopAll() {
-    if (!musics) return;
-    for (auto& [n, m] : *musics)
-        if (m) m->source()->stop();
 }

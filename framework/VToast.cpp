@@ -1,16 +1,15 @@
+#include "framework/VToast.h"
+
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "engine/World.h"
-#include "framework/AnimaColorLoop.h"
-#include "framework/VToast.h"
 
 using namespace eng;
 
 namespace {
 constexpr const char* kToastId = "toast";
-
 }  // namespace
 
 void VToast::Show(const std::string& messageEn, const std::string& messageRu) {
@@ -51,16 +50,4 @@ void VToast::ShowToast(const std::string& messageTxt) {
     w.tweens.delayedCall(kToastId, showTime, [] {
         if (GameObject* o = staticObj.get()) World::current().destroy(o);
     });
-}
-
-void AnimaColorLoop::start() {
-    image = gameObject()->getComponent<UIImage>();
-    if (!image) return;
-    world().tweens.colorLoop(image, color, timeAnimation);
-}
-
-void AnimaColorLoop::fields(FieldVisitor& v) {
-    v.field("color", color);
-    v.field("timeAnimation", timeAnimation);
-    v.field("image", image);
 }

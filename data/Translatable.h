@@ -1,0 +1,19 @@
+// What the label translator works on: a text, the widest its translation may be, and
+// the translate-once mark. MLabel is one; the translator needs nothing else of the
+// framework, which stands above it.
+#pragma once
+#include "engine/TextMesh.h"
+
+class Translatable {
+  public:
+    float magikNumber = 0;  // widest the translated text may be; 0 for no limit
+    bool translateThis = true;
+
+    // The text; a null-reference error while there is none.
+    virtual eng::TextMesh* mesh() const = 0;
+    // False while the object has no text yet (a hidden label that never woke).
+    virtual bool hasText() const = 0;
+
+  protected:
+    ~Translatable() = default;
+};

@@ -1,0 +1,34 @@
+#include "level/Settings.h"
+
+#include "audio/MSound.h"
+#include "engine/World.h"
+#include "framework/MButton.h"
+#include "framework/SettingsState.h"
+#include "level/VolumeSwitch.h"
+
+using namespace eng;
+
+void Settings::InitGui() {
+    MButton* sound = getButton("B_sound");
+    MButton* music = getButton("B_music");
+    showVolume(sound, VolumeKind::Sound);
+    showVolume(music, VolumeKind::Music);
+    sound->onClick = [this](MButton* b) { switchVolume(*this, b, VolumeKind::Sound); };
+    music->onClick = [this](MButton* b) { switchVolume(*this, b, VolumeKind::Music); };
+    getButton("B_back_S")->onClick = [this](MButton*) {
+        getSound("Click")->play();
+        require(settingsLayer.get(), "settingsLayer")->setActive(false);
+        SettingsState::isSettings = false;
+    };
+}
+
+void Settings::update() {
+    if (!world().input.takeEscape()) return;
+    require(settingsLayer.get(), "settingsLayer")->setActive(false);
+    SettingsState::isSettings = false;
+}
+
+void Settings::fields(FieldVisitor& v) {
+    MScene::fields(v);
+    v.field("settingsLayer", settingsLayer);
+}
