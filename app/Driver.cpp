@@ -152,6 +152,23 @@ void Driver::runAll(std::istream& in) {
         if (!run(line)) break;
 }
 
+// One row per command: its name and its handler. A handler returns false when the
+// arguments do not fit the command; it reports any other error itself.
+const std::vector<Driver::Command>& Driver::commands() {
+    static const std::vector<Command> table = {
+        {"quit", &Driver::quit},       {"seed", &Driver::seed},
+        {"lang", &Driver::lang},       {"screen", &Driver::screen},
+        {"data", &Driver::data},       {"store", &Driver::storeCmd},
+        {"scene", &Driver::scene},     {"frames", &Driver::framesCmd},
+        {"wait", &Driver::wait},       {"tap", &Driver::tap},
+        {"press", &Driver::pointer},   {"drag", &Driver::pointer},
+        {"release", &Driver::pointer}, {"key", &Driver::key},
+        {"dump", &Driver::dump},       {"toast", &Driver::toast},
+        {"log", &Driver::log},         {"screenshot", &Driver::screenshot},
+    };
+    return table;
+}
+
 bool Driver::run(const std::string& line) {
     if (line.size() > kMaxLine || !validUtf8(line)) {
         error(line.size() > kMaxLine ? "line longer than " + std::to_string(kMaxLine) + " bytes"
@@ -159,157 +176,226 @@ bool Driver::run(const std::string& line) {
         out_.flush();
         return true;
     }
-    auto w = split(line);
-    if (w.empty() || w[0][0] == '#') return true;
-    const std::string& cmd = w[0];
-    auto args = w.size() - 1;
-    long long n = 0;
-    float fx = 0, fy = 0;
-
-    if (cmd == "quit") {
-        ok("quit");
-        return false;
-    } else if (cmd == "seed" && args == 1 && toInt(w[1], n)) {
-        world_.random.seed(uint64_t(n));
-        ok("seed");
-    } else if (cmd == "lang" && args == 1) {
-        world_.platform.language = w[1];
-        Localize::instance().SetLanguage();
-        ok("lang");
-    } else if (cmd == "screen" && args == 2 && toInt(w[1], n) && n >= 64 && n <= 16384) {
-        long long h = 0;
-        if (!toInt(w[2], h) || h < 64 || h > 16384) {
-            error("screen: bad height '" + w[2] + "'");
-        } else {
-            world_.screenWidth = int(n);
-            world_.screenHeight = int(h);
-            ok("screen");
+    Args a{line, split(line)};
+    if (a.w.empty() || a.w[0][0] == '#') return true;
+    bool understood = false;
+    for (auto& c : commands())
+        if (a.w[0] == c.name) {
+            understood = (this->*c.handler)(a);
+            break;
         }
-    } else if (cmd == "data" && args == 1) {
-        if (world_.hasStore())
-            error("data: the settings store is already open; give 'data' before the first scene");
-        else {
-            world_.dataDir = w[1];
-            ok("data");
-        }
-    } else if (cmd == "store" && args >= 1) {
-        SettingsStore& st = world_.store();
-        if (w[1] == "dump" && args == 1) {
-            json all = json::object();
-            for (auto& k : st.keys())
-                all[k] = storeValue(st, k);
-            out_ << jsonLine(json{{"store", all}}) << "\n";
-        } else if (w[1] == "get" && args == 2) {
-            json v = storeValue(st, w[2]);
-            out_ << jsonLine(json{{"key", w[2]}, {"type", v["type"]}, {"value", v["value"]}})
-                 << "\n";
-        } else if (w[1] == "set" && args >= 4) {
-            const std::string& key = w[2];
-            const std::string& type = w[3];
-            std::string value = restAfter(line, 4);
-            if (type == "int" && args == 4 && toInt(w[4], n) && n >= INT32_MIN && n <= INT32_MAX) {
-                st.setInt(key, int32_t(n));
-                ok("store set");
-            } else if (type == "float" && args == 4 && toFloat(w[4], fx)) {
-                st.setFloat(key, fx);
-                ok("store set");
-            } else if (type == "string") {
-                st.setString(key, value);
-                ok("store set");
-            } else {
-                error("store set: expected KEY int|float|string VALUE");
-            }
-            st.commit();
-        } else {
-            error("store: expected 'set KEY TYPE VALUE', 'get KEY' or 'dump'");
-        }
-    } else if (cmd == "scene" && args == 1) {
-        if (!World::hasScene(w[1])) {
-            error("scene: no scene named '" + w[1] + "'");
-        } else {
-            world_.loadScene(w[1]);
-            frames(2);  // the load applies at the frame's end; the next frame starts it
-            ok("scene");
-        }
-    } else if (cmd == "frames" && args == 1 && toInt(w[1], n) && n >= 0) {
-        if (n > kMaxFrames) {
-            error("frames: at most " + std::to_string(kMaxFrames) + " per command");
-        } else {
-            frames(int(n));
-            ok("frames");
-        }
-    } else if (cmd == "wait" && args == 1 && toFloat(w[1], fx) && fx >= 0) {
-        if (fx > kMaxWait) {
-            error("wait: at most " + std::to_string(int(kMaxWait)) + " seconds per command");
-        } else {
-            frames(int(std::ceil(fx / kStep - 1e-4f)));
-            ok("wait");
-        }
-    } else if (cmd == "tap" && args == 1) {
-        // A collider's centre, or a canvas element's (the consent dialog is one).
-        GameObject* o = world_.find(w[1]);
-        auto* col = o ? o->getComponent<BoxCollider2D>() : nullptr;
-        auto* rt = o ? o->getComponent<RectTransform>() : nullptr;
-        if (!col && !rt) {
-            error("tap: no active object '" + w[1] + "' with a collider or a canvas rectangle");
-        } else {
-            Vec2 s;
-            if (col) {
-                Vec3 c = col->bounds().center();
-                s = toScreen(c.x, c.y);
-            } else {
-                Rect r = rt->screenRect();
-                s = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-            }
-            world_.input.queuePointer(PointerEventType::Down, s);
-            world_.input.queuePointer(PointerEventType::Up, s);
-            frames(1);
-            ok("tap");
-        }
-    } else if ((cmd == "press" || cmd == "drag" || cmd == "release") && args == 2 &&
-               toFloat(w[1], fx) && toFloat(w[2], fy)) {
-        auto type = cmd == "press"  ? PointerEventType::Down
-                    : cmd == "drag" ? PointerEventType::Move
-                                    : PointerEventType::Up;
-        world_.input.queuePointer(type, toScreen(fx, fy));
-        frames(1);
-        ok(cmd);
-    } else if (cmd == "key" && args == 1 && keyOf(w[1])) {
-        queueKey(world_.input, w[1]);
-        frames(1);
-        ok("key");
-    } else if (cmd == "dump" && args <= 1) {
-        if (args == 0) {
-            out_ << jsonLine(dumpTree(world_)) << "\n";
-        } else if (GameObject* o = world_.find(w[1])) {
-            out_ << jsonLine(dumpObject(*o)) << "\n";
-        } else {
-            error("dump: no active object '" + w[1] + "'");
-        }
-    } else if (cmd == "toast" && args >= 1) {
-        std::string text = restAfter(line, 1);
-        if (text.size() > kMaxToast) {
-            error("toast: text longer than " + std::to_string(kMaxToast) + " bytes");
-        } else {
-            VToast::ShowToast(text);
-            frames(1);
-            ok("toast");
-        }
-    } else if (cmd == "log" && args == 0) {
-        out_ << jsonLine(json{{"log", Log::takeNew()}}) << "\n";
-    } else if (cmd == "screenshot" && args == 1) {
-        std::string why;
-        if (!backend_.screenshot(world_, w[1], why))
-            error("screenshot: " + why);
-        else
-            ok("screenshot");
-    } else {
-        error("unknown command or bad arguments: '" + line + "'");
-    }
+    if (!understood) error("unknown command or bad arguments: '" + line + "'");
     out_.flush();
+    if (ending_) return false;
     if (world_.platform.quitRequested()) {
         out_ << jsonLine(json{{"quit", true}}) << "\n";
         return false;
     }
+    return true;
+}
+
+bool Driver::quit(const Args& a) {
+    if (a.count() != 0) return false;
+    ok("quit");
+    ending_ = true;
+    return true;
+}
+
+bool Driver::seed(const Args& a) {
+    long long n = 0;
+    if (a.count() != 1 || !toInt(a.w[1], n)) return false;
+    world_.random.seed(uint64_t(n));
+    ok("seed");
+    return true;
+}
+
+bool Driver::lang(const Args& a) {
+    if (a.count() != 1) return false;
+    world_.platform.language = a.w[1];
+    Localize::instance().SetLanguage();
+    ok("lang");
+    return true;
+}
+
+bool Driver::screen(const Args& a) {
+    long long w = 0, h = 0;
+    if (a.count() != 2 || !toInt(a.w[1], w) || w < 64 || w > 16384) return false;
+    if (!toInt(a.w[2], h) || h < 64 || h > 16384) {
+        error("screen: bad height '" + a.w[2] + "'");
+        return true;
+    }
+    world_.screenWidth = int(w);
+    world_.screenHeight = int(h);
+    ok("screen");
+    return true;
+}
+
+bool Driver::data(const Args& a) {
+    if (a.count() != 1) return false;
+    if (world_.hasStore()) {
+        error("data: the settings store is already open; give 'data' before the first scene");
+        return true;
+    }
+    world_.dataDir = a.w[1];
+    ok("data");
+    return true;
+}
+
+bool Driver::storeCmd(const Args& a) {
+    if (a.count() < 1) return false;
+    SettingsStore& st = world_.store();
+    const auto& w = a.w;
+    if (w[1] == "dump" && a.count() == 1) {
+        json all = json::object();
+        for (auto& k : st.keys())
+            all[k] = storeValue(st, k);
+        out_ << jsonLine(json{{"store", all}}) << "\n";
+    } else if (w[1] == "get" && a.count() == 2) {
+        json v = storeValue(st, w[2]);
+        out_ << jsonLine(json{{"key", w[2]}, {"type", v["type"]}, {"value", v["value"]}}) << "\n";
+    } else if (w[1] == "set" && a.count() >= 4) {
+        const std::string& key = w[2];
+        const std::string& type = w[3];
+        long long n = 0;
+        float f = 0;
+        if (type == "int" && a.count() == 4 && toInt(w[4], n) && n >= INT32_MIN && n <= INT32_MAX) {
+            st.setInt(key, int32_t(n));
+            ok("store set");
+        } else if (type == "float" && a.count() == 4 && toFloat(w[4], f)) {
+            st.setFloat(key, f);
+            ok("store set");
+        } else if (type == "string") {
+            st.setString(key, restAfter(a.line, 4));
+            ok("store set");
+        } else {
+            error("store set: expected KEY int|float|string VALUE");
+        }
+        st.commit();
+    } else {
+        error("store: expected 'set KEY TYPE VALUE', 'get KEY' or 'dump'");
+    }
+    return true;
+}
+
+bool Driver::scene(const Args& a) {
+    if (a.count() != 1) return false;
+    if (!World::hasScene(a.w[1])) {
+        error("scene: no scene named '" + a.w[1] + "'");
+        return true;
+    }
+    world_.loadScene(a.w[1]);
+    frames(2);  // the load applies at the frame's end; the next frame starts it
+    ok("scene");
+    return true;
+}
+
+bool Driver::framesCmd(const Args& a) {
+    long long n = 0;
+    if (a.count() != 1 || !toInt(a.w[1], n) || n < 0) return false;
+    if (n > kMaxFrames) {
+        error("frames: at most " + std::to_string(kMaxFrames) + " per command");
+        return true;
+    }
+    frames(int(n));
+    ok("frames");
+    return true;
+}
+
+bool Driver::wait(const Args& a) {
+    float s = 0;
+    if (a.count() != 1 || !toFloat(a.w[1], s) || s < 0) return false;
+    if (s > kMaxWait) {
+        error("wait: at most " + std::to_string(int(kMaxWait)) + " seconds per command");
+        return true;
+    }
+    frames(int(std::ceil(s / kStep - 1e-4f)));
+    ok("wait");
+    return true;
+}
+
+bool Driver::tap(const Args& a) {
+    if (a.count() != 1) return false;
+    // A collider's centre, or a canvas element's (the consent dialog is one).
+    GameObject* o = world_.find(a.w[1]);
+    auto* col = o ? o->getComponent<BoxCollider2D>() : nullptr;
+    auto* rt = o ? o->getComponent<RectTransform>() : nullptr;
+    if (!col && !rt) {
+        error("tap: no active object '" + a.w[1] + "' with a collider or a canvas rectangle");
+        return true;
+    }
+    Vec2 s;
+    if (col) {
+        Vec3 c = col->bounds().center();
+        s = toScreen(c.x, c.y);
+    } else {
+        Rect r = rt->screenRect();
+        s = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    }
+    world_.input.queuePointer(PointerEventType::Down, s);
+    world_.input.queuePointer(PointerEventType::Up, s);
+    frames(1);
+    ok("tap");
+    return true;
+}
+
+bool Driver::pointer(const Args& a) {
+    float x = 0, y = 0;
+    if (a.count() != 2 || !toFloat(a.w[1], x) || !toFloat(a.w[2], y)) return false;
+    const std::string& cmd = a.w[0];
+    auto type = cmd == "press"  ? PointerEventType::Down
+                : cmd == "drag" ? PointerEventType::Move
+                                : PointerEventType::Up;
+    world_.input.queuePointer(type, toScreen(x, y));
+    frames(1);
+    ok(cmd);
+    return true;
+}
+
+bool Driver::key(const Args& a) {
+    if (a.count() != 1 || !keyOf(a.w[1])) return false;
+    queueKey(world_.input, a.w[1]);
+    frames(1);
+    ok("key");
+    return true;
+}
+
+bool Driver::dump(const Args& a) {
+    if (a.count() > 1) return false;
+    if (a.count() == 0) {
+        out_ << jsonLine(dumpTree(world_)) << "\n";
+    } else if (GameObject* o = world_.find(a.w[1])) {
+        out_ << jsonLine(dumpObject(*o)) << "\n";
+    } else {
+        error("dump: no active object '" + a.w[1] + "'");
+    }
+    return true;
+}
+
+bool Driver::toast(const Args& a) {
+    if (a.count() < 1) return false;
+    std::string text = restAfter(a.line, 1);
+    if (text.size() > kMaxToast) {
+        error("toast: text longer than " + std::to_string(kMaxToast) + " bytes");
+        return true;
+    }
+    VToast::ShowToast(text);
+    frames(1);
+    ok("toast");
+    return true;
+}
+
+bool Driver::log(const Args& a) {
+    if (a.count() != 0) return false;
+    out_ << jsonLine(json{{"log", Log::takeNew()}}) << "\n";
+    return true;
+}
+
+bool Driver::screenshot(const Args& a) {
+    if (a.count() != 1) return false;
+    std::string why;
+    if (!backend_.screenshot(world_, a.w[1], why))
+        error("screenshot: " + why);
+    else
+        ok("screenshot");
     return true;
 }

@@ -25,6 +25,35 @@ class Driver {
     void frames(int n);
 
   private:
+    // A command line split into words; w[0] is the command.
+    struct Args {
+        const std::string& line;
+        std::vector<std::string> w;
+        size_t count() const { return w.size() - 1; }
+    };
+    struct Command {
+        const char* name;
+        bool (Driver::*handler)(const Args&);
+    };
+    static const std::vector<Command>& commands();
+
+    bool quit(const Args& a);
+    bool seed(const Args& a);
+    bool lang(const Args& a);
+    bool screen(const Args& a);
+    bool data(const Args& a);
+    bool storeCmd(const Args& a);
+    bool scene(const Args& a);
+    bool framesCmd(const Args& a);
+    bool wait(const Args& a);
+    bool tap(const Args& a);
+    bool pointer(const Args& a);
+    bool key(const Args& a);
+    bool dump(const Args& a);
+    bool toast(const Args& a);
+    bool log(const Args& a);
+    bool screenshot(const Args& a);
+
     void error(const std::string& message);
     void ok(const std::string& command);
     eng::Vec2 toScreen(float x, float y) const;
@@ -33,4 +62,5 @@ class Driver {
     eng::Backend& backend_;
     std::ostream& out_;
     bool failed_ = false;
+    bool ending_ = false;  // quit was read
 };
