@@ -331,8 +331,7 @@ void World::applySceneLoad() {
 void World::frame(float realDelta) {
     time.advance(realDelta);
     time.frameCount++;
-    for (auto* a : findAll<AudioSource>())
-        a->advance(time.unscaledDeltaTime);
+    AudioSource::advanceAll(*this, time.unscaledDeltaTime);
     for (auto& h : earlyFrameHooks)
         guard("frame hook", h);
     dispatchPointer(input.beginFrame());

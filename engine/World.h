@@ -115,7 +115,8 @@ class World {
     // The topmost collider under a world point (as a press would find it).
     BoxCollider2D* colliderAt(Vec2 worldPoint) const;
 
-    // Sound players run their clocks from this list (kept by AudioSource itself).
+    // Every source from its first wake to its destroy, in wake order (kept by AudioSource
+    // itself); the clocks run from it, and suspendAll holds what it plays.
     std::vector<AudioSource*> audioSources;
     // Sound is held while the window is minimised or hidden (AudioSource::suspendAll).
     bool audioSuspended = false;
