@@ -1,11 +1,23 @@
 // The engine: owns the loaded scene objects and runs frames. One frame, in this order:
-// read input; dispatch presses, drags, releases, pointer over and leave to colliders;
-// let a dialog of the canvas or the GUI take the key press (Input::canvasKeys);
-// run pending start steps; run frame ticks; resume due timed routines; report trigger
-// enters and exits; draw; resume end-of-frame routines; apply a requested scene load;
-// carry out destroys; commit the settings store. Every callback runs inside a guard: a
-// null-reference error (or any other exception) is logged and the frame goes on with
-// the next callback.
+//  1. advance game and real time (scaled, capped);
+//  2. run the clocks of sound sources on active objects (AudioSource::advanceAll);
+//  3. run the early frame hooks;
+//  4. read input; dispatch presses, drags, releases, pointer over and leave to colliders;
+//  5. let a dialog of the canvas or the GUI take the key press (Input::canvasKeys);
+//  6. run pending start steps;
+//  7. run frame ticks;
+//  8. resume due timed routines;
+//  9. advance the tweens (delayed calls on real time, colour loops on game time);
+// 10. report trigger enters and exits;
+// 11. draw;
+// 12. resume end-of-frame routines;
+// 13. apply a requested scene load;
+// 14. carry out destroys;
+// 15. run the end-of-frame hooks;
+// 16. drop finished routines;
+// 17. commit the settings store.
+// Every callback runs inside a guard: a null-reference error (or any other exception)
+// is logged and the frame goes on with the next callback.
 #pragma once
 #include <filesystem>
 #include <functional>
