@@ -1,6 +1,7 @@
 #include "engine/AudioSource.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/World.h"
 
@@ -79,6 +80,13 @@ void AudioSource::advance(float dt) {
         else
             stop();
     }
+}
+
+void AudioSource::advanceAll(World& w, float dt) {
+    // A copy of the list, read through references: an ending clip may change the list.
+    std::vector<Ref<AudioSource>> walk(w.audioSources.begin(), w.audioSources.end());
+    for (auto& r : walk)
+        if (AudioSource* a = r.get(); a && a->gameObject()->activeInHierarchy()) a->advance(dt);
 }
 
 void AudioSource::awake() {

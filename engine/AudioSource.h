@@ -39,6 +39,10 @@ class AudioSource : public ComponentT<AudioSource> {
     float position() const { return position_; }
     // Runs the clock of a playing clip; a clip that is not looped stops at its end.
     void advance(float realSeconds);
+    // The frame's clock step: advances every source on an active object, in the order
+    // they first woke. What a clip's end changes (a source added, destroyed or
+    // deactivated) counts from that moment; an added one starts on the next frame.
+    static void advanceAll(World& world, float realSeconds);
     // The window went away (minimised, hidden) or came back: every source that plays is
     // paused, and exactly those resume; what the game had paused stays paused. A sound
     // started meanwhile waits paused for the return.

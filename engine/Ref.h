@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/base/Errors.h"
 
@@ -30,8 +31,9 @@ class Ref {
                 }
         }
     }
+    // Up the class tree only: nothing here could check a downcast.
     template <class U>
-    Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
+    Ref(const Ref<U>& o) requires std::is_convertible_v<U*, T*> : Ref(o.get()) {}
 
     // The target, or nullptr once it is gone.
     T* get() const {

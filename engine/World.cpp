@@ -342,8 +342,7 @@ void World::applySceneLoad() {
 void World::frame(float realDelta) {
     time.advance(realDelta);
     time.frameCount++;
-    for (auto* a : findAll<AudioSource>())
-        a->advance(time.unscaledDeltaTime);
+    AudioSource::advanceAll(*this, time.unscaledDeltaTime);
     // By index: a service may make another.
     for (size_t i = 0; i < services_.size(); ++i) {
         WorldService* s = services_[i].second.get();

@@ -1,11 +1,20 @@
 // The engine: owns the loaded scene objects and runs frames. One frame, in this order:
-// read input; dispatch presses, drags, releases, pointer over and leave to colliders;
-// let a dialog of the canvas or the GUI take the key press (Input's screen layers);
-// run pending start steps; run frame ticks; resume due timed routines; report trigger
-// enters and exits; draw; resume end-of-frame routines; apply a requested scene load;
-// carry out destroys; commit the settings store. Every callback runs inside a guard: a
-// null-reference error (or any other exception) is logged and the frame goes on with
-// the next callback.
+//  1. advance game and real time (scaled, capped);
+//  2. run the clocks of sound sources on active objects (AudioSource::advanceAll);
+//  3. begin the frame of every world service (the GUI, the ad layer), in the order made;
+//  4. read input; dispatch presses, drags, releases, pointer over and leave to colliders;
+//  5. let a screen layer (a canvas dialog, the GUI) take the key press;
+//  6. run pending start steps;
+//  7. run frame ticks;
+//  8. resume due timed routines;
+//  9. advance the tweens (delayed calls on real time, colour loops on game time);
+// 10. report trigger enters and exits;
+// 11. draw, through the backend (which also keeps its audio device after the frame);
+// 12. resume end-of-frame routines;
+// 13. apply a requested scene load;
+// 14. carry out destroys;
+// 15. drop finished routines;
+// 16. commit the settings store.
 #pragma once
 #include <filesystem>
 #include <functional>
@@ -116,7 +125,8 @@ class World {
     // The topmost collider under a world point (as a press would find it).
     BoxCollider2D* colliderAt(Vec2 worldPoint) const;
 
-    // Sound players run their clocks from this list (kept by AudioSource itself).
+    // Every source from its first wake to its destroy, in wake order (kept by AudioSource
+    // itself); the clocks run from it, and suspendAll holds what it plays.
     std::vector<AudioSource*> audioSources;
     // Sound is held while the window is minimised or hidden (AudioSource::suspendAll).
     bool audioSuspended = false;

@@ -1,5 +1,7 @@
 #include "framework/MUIComponent.h"
 
+#include <iterator>
+
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "framework/MApplication.h"
@@ -11,82 +13,54 @@ void MUIComponent::start() {
     OnInit();
 }
 
+namespace {
+// How an alignment holds one axis: whether it places it at all, where the anchor lies
+// across the view area (0 the low edge, 0.5 the middle, 1 the high edge), and how far
+// the centre sits from the anchor in the component's own size, so it stays inside.
+struct Hold {
+    bool placed;
+    float across;
+    float inset;
+};
+constexpr Hold kKeep{false, 0, 0}, kLow{true, 0, 0.5f}, kMid{true, 0.5f, 0}, kHigh{true, 1, -0.5f};
+
+struct Placement {
+    AligmentType type;
+    Hold x, y;
+};
+// One row per alignment, in the order of its values.
+constexpr Placement kPlacements[] = {
+    {AligmentType::LEFT, kLow, kKeep},         {AligmentType::RIGHT, kHigh, kKeep},
+    {AligmentType::BOTTOM, kKeep, kLow},       {AligmentType::TOP, kKeep, kHigh},
+    {AligmentType::LEFT_CENTER, kLow, kMid},   {AligmentType::RIGHT_CENTER, kHigh, kMid},
+    {AligmentType::BOTTOM_CENTER, kMid, kLow}, {AligmentType::TOP_CENTER, kMid, kHigh},
+    {AligmentType::BOTTOM_LEFT, kLow, kLow},   {AligmentType::BOTTOM_RIGHT, kHigh, kLow},
+    {AligmentType::TOP_LEFT, kLow, kHigh},     {AligmentType::TOP_RIGHT, kHigh, kHigh},
+    {AligmentType::CENTER, kMid, kMid},        {AligmentType::NONE, kKeep, kKeep},
+};
+constexpr bool rowsInOrder() {
+    for (size_t i = 0; i < std::size(kPlacements); ++i)
+        if (size_t(kPlacements[i].type) != i) return false;
+    return std::size(kPlacements) == size_t(AligmentType::NONE) + 1;
+}
+static_assert(rowsInOrder(), "one placement row per alignment, in order");
+}  // namespace
+
 void MUIComponent::OnResize() {
     if (aligment == AligmentType::NONE) return;
     MApplication& app = MApplication::instance();
     const Rect& V = app.viewArea;
     float s = app.scaleFactor;
-    Vec2 p = aligmentPadding;
-    enum Axis { Keep, Low, Mid, High };
-    Axis hx = Keep, vy = Keep;
-    switch (aligment) {
-        case AligmentType::LEFT:
-            hx = Low;
-            break;
-        case AligmentType::RIGHT:
-            hx = High;
-            break;
-        case AligmentType::BOTTOM:
-            vy = Low;
-            break;
-        case AligmentType::TOP:
-            vy = High;
-            break;
-        case AligmentType::LEFT_CENTER:
-            hx = Low;
-            vy = Mid;
-            break;
-        case AligmentType::RIGHT_CENTER:
-            hx = High;
-            vy = Mid;
-            break;
-        case AligmentType::BOTTOM_CENTER:
-            hx = Mid;
-            vy = Low;
-            break;
-        case AligmentType::TOP_CENTER:
-            hx = Mid;
-            vy = High;
-            break;
-        case AligmentType::BOTTOM_LEFT:
-            hx = Low;
-            vy = Low;
-            break;
-        case AligmentType::BOTTOM_RIGHT:
-            hx = High;
-            vy = Low;
-            break;
-        case AligmentType::TOP_LEFT:
-            hx = Low;
-            vy = High;
-            break;
-        case AligmentType::TOP_RIGHT:
-            hx = High;
-            vy = High;
-            break;
-        case AligmentType::CENTER:
-            hx = Mid;
-            vy = Mid;
-            break;
-        case AligmentType::NONE:
-            break;
-    }
+    size_t i = size_t(aligment);
+    const Placement& row = kPlacements[i < std::size(kPlacements) ? i : size_t(AligmentType::NONE)];
     float sx = 0, sy = 0;
-    if (hx == Low) sx = V.x + p.x * s;
-    if (hx == High) sx = V.xMax() + p.x * s;
-    if (hx == Mid) sx = V.x + V.width * 0.5f + p.x * s;
-    if (vy == Low) sy = V.y + p.y * s;
-    if (vy == High) sy = V.yMax() + p.y * s;
-    if (vy == Mid) sy = V.y + V.height * 0.5f + p.y * s;
+    if (row.x.placed) sx = V.x + V.width * row.x.across + aligmentPadding.x * s;
+    if (row.y.placed) sy = V.y + V.height * row.y.across + aligmentPadding.y * s;
     Camera* cam = require(Camera::main(), "main camera");
     Vec3 a = cam->screenToWorld({sx, sy, 0});
     float w = width_clear(), h = height_clear();
-    if (hx == Low) x(a.x + w * 0.5f);
-    if (hx == High) x(a.x - w * 0.5f);
-    if (hx == Mid) x(a.x);
-    if (vy == Low) y(a.y + h * 0.5f);
-    if (vy == High) y(a.y - h * 0.5f);
-    if (vy == Mid) y(a.y);
+    if (row.x.placed) x(a.x + w * row.x.inset);
+    if (row.y.placed) y(a.y + h * row.y.inset);
 }
 
 void MUIComponent::setAligment(AligmentType type, Vec2 padding) {

@@ -1,6 +1,8 @@
 // Object model and frame order: the rules every screen of the game leans on.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/SpriteRenderer.h"
@@ -133,6 +135,12 @@ TEST_F(EngineTest, HandlesReadNoneOnceDestroyed) {
     EXPECT_EQ(ho.get(), nullptr);
     EXPECT_THROW((void)ho->name, NullReferenceError);
 }
+
+// A reference converts up the class tree only; a downcast would be unchecked.
+static_assert(std::is_convertible_v<Ref<Recorder>, Ref<Component>>);
+static_assert(!std::is_constructible_v<Ref<Recorder>, Ref<Component>>);
+static_assert(!std::is_constructible_v<Ref<BoxCollider2D>, Ref<Recorder>>);
+static_assert(!std::is_constructible_v<Ref<GameObject>, Ref<Component>>);
 
 TEST_F(EngineTest, DelayedDestroyWaitsGameTime) {
     auto* o = w.createObject("o");

@@ -82,6 +82,45 @@ TEST_F(ControlsTest, PlacementForEveryAlignment) {
     }
 }
 
+TEST_F(ControlsTest, PaddedPlacementForEveryAlignmentOnBothScreenShapes) {
+    // A 1 x 0.5 unit component starting at (0.15, 0.25), padded by (40, -30) design
+    // pixels = (0.4, -0.3) units; the view is 12.8 x 7.2 units wide, then 7.2 x 12.8.
+    struct Case {
+        AligmentType type;
+        float x, y;    // 1280 x 720
+        float px, py;  // 720 x 1280
+    } cases[] = {
+        {AligmentType::LEFT, -5.5f, 0.25f, -2.7f, 0.25f},
+        {AligmentType::RIGHT, 6.3f, 0.25f, 3.5f, 0.25f},
+        {AligmentType::BOTTOM, 0.15f, -3.65f, 0.15f, -6.45f},
+        {AligmentType::TOP, 0.15f, 3.05f, 0.15f, 5.85f},
+        {AligmentType::LEFT_CENTER, -5.5f, -0.3f, -2.7f, -0.3f},
+        {AligmentType::RIGHT_CENTER, 6.3f, -0.3f, 3.5f, -0.3f},
+        {AligmentType::BOTTOM_CENTER, 0.4f, -3.65f, 0.4f, -6.45f},
+        {AligmentType::TOP_CENTER, 0.4f, 3.05f, 0.4f, 5.85f},
+        {AligmentType::BOTTOM_LEFT, -5.5f, -3.65f, -2.7f, -6.45f},
+        {AligmentType::BOTTOM_RIGHT, 6.3f, -3.65f, 3.5f, -6.45f},
+        {AligmentType::TOP_LEFT, -5.5f, 3.05f, -2.7f, 5.85f},
+        {AligmentType::TOP_RIGHT, 6.3f, 3.05f, 3.5f, 5.85f},
+        {AligmentType::CENTER, 0.4f, -0.3f, 0.4f, -0.3f},
+        {AligmentType::NONE, 0.15f, 0.25f, 0.15f, 0.25f},
+    };
+    for (bool portrait : {false, true}) {
+        world.screenWidth = portrait ? 720 : 1280;
+        world.screenHeight = portrait ? 1280 : 720;
+        MApplication::instance().resize();
+        for (const auto& c : cases) {
+            auto* ui = control<MUIComponent>("ui");
+            ui->gameObject()->localPosition = {0.15f, 0.25f, 0};
+            ui->setAligment(c.type, {40, -30});
+            SCOPED_TRACE(std::to_string(int(c.type)) + (portrait ? " portrait" : " landscape"));
+            EXPECT_NEAR(ui->x(), portrait ? c.px : c.x, 1e-4);
+            EXPECT_NEAR(ui->y(), portrait ? c.py : c.y, 1e-4);
+            world.destroy(ui->gameObject());
+        }
+    }
+}
+
 TEST_F(ControlsTest, PaddingIsAddedInDesignPixelsNeverMirrored) {
     auto* ui = control<MUIComponent>("ui");
     ui->setAligment(AligmentType::TOP_RIGHT, {-20, -10});
