@@ -99,6 +99,108 @@ TEST_F(EngineTest, ObjectActivatedDuringTicksStartsNextFrame) {
     EXPECT_EQ(take(), (V{"P.start", "P.update"}));
 }
 
+TEST_F(EngineTest, AComponentEnabledBeforeItStartedStartsBeforeItsFirstTick) {
+    struct Enabler : ComponentT<Enabler> {
+        Ref<Recorder> target;
+        void update() override {
+            if (target) target->setEnabled(true);
+        }
+    };
+    auto* screen = w.createObject("screen")->addComponent<Enabler>();
+    auto* panel = w.createObject("panel")->addComponent<Recorder>("P");
+    panel->setEnabled(false);
+    screen->target = panel;
+    take();
+    frame();  // enabled by an earlier tick: its start waits for the next frame
+    EXPECT_EQ(take(), (V{"P.enable"}));
+    frame();
+    EXPECT_EQ(take(), (V{"P.start", "P.update"}));
+}
+
+TEST_F(EngineTest, AComponentEnabledByAStartStepStartsInTheSameFrame) {
+    struct Enabler : ComponentT<Enabler> {
+        Ref<Recorder> target;
+        void start() override { target->setEnabled(true); }
+    };
+    auto* panel = w.createObject("panel")->addComponent<Recorder>("P");  // earlier in order
+    panel->setEnabled(false);
+    w.createObject("screen")->addComponent<Enabler>()->target = panel;
+    take();
+    frame();
+    EXPECT_EQ(take(), (V{"P.enable", "P.start", "P.update"}));
+}
+
+TEST_F(EngineTest, ADisabledComponentSeesNothingOfItsObjectsActivity) {
+    auto* o = w.createObject("o");
+    auto* r = o->addComponent<Recorder>("R");
+    r->setEnabled(false);
+    EXPECT_EQ(take(), (V{"R.awake", "R.enable", "R.disable"}));
+    o->setActive(false);
+    o->setActive(true);
+    EXPECT_TRUE(take().empty());
+    r->setEnabled(true);
+    EXPECT_EQ(take(), (V{"R.enable"}));
+}
+
+TEST_F(EngineTest, OnlyAnActiveObjectWakesWhetherClonedOrLoaded) {
+    auto* tmpl = w.createObject("tmpl");
+    tmpl->setActive(false);
+    tmpl->addComponent<Recorder>("T");
+    w.instantiate(tmpl);  // inactive as its template
+    World::registerScene("TestInactiveRoot", [](World& wd) {
+        wd.createObject("hidden")->addComponent<Recorder>("H");
+        wd.roots().back()->setActive(false);
+    });
+    w.loadSceneNow("TestInactiveRoot");
+    EXPECT_TRUE(take().empty());
+    w.roots().back()->setActive(true);
+    EXPECT_EQ(take(), (V{"H.awake", "H.enable"}));
+}
+
+TEST_F(EngineTest, OnlyAWokenComponentIsToldOfItsDestroy) {
+    auto* o = w.createObject("o");
+    o->setActive(false);
+    auto* a = o->addComponent<Recorder>("A");
+    o->addComponent<Recorder>("B");
+    w.destroyComponent(a);
+    w.destroy(o);
+    frame();
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(EngineTest, ACloneLeavesOutAChildWaitingToBeDestroyed) {
+    auto* tmpl = w.createObject("tmpl");
+    w.createObject("kept", tmpl);
+    w.destroy(w.createObject("gone", tmpl));
+    GameObject* copy = w.instantiate(tmpl);
+    ASSERT_EQ(copy->children().size(), 1u);
+    EXPECT_EQ(copy->children()[0]->name, "kept");
+}
+
+TEST_F(EngineTest, DestroyTimesAreExact) {
+    auto* now = w.createObject("now");
+    auto* later = w.createObject("later");
+    Ref<GameObject> hNow(now), hLater(later);
+    w.destroy(now, 0.0f);  // no delay: destroyed at once, as a plain destroy
+    EXPECT_FALSE(hNow);
+    EXPECT_EQ(w.find("now"), nullptr);
+    w.destroy(later, 0.125f);
+    w.frame(0.0625f);
+    EXPECT_TRUE(hLater);
+    w.frame(0.0625f);  // exactly that much game time has passed
+    EXPECT_FALSE(hLater);
+}
+
+TEST_F(EngineTest, LoadingAMissingSceneKeepsTheCurrentOne) {
+    w.createObject("o")->addComponent<Recorder>("R");
+    take();
+    w.loadScene("NoSuchScene");
+    frame();
+    EXPECT_NE(w.find("o"), nullptr);
+    EXPECT_EQ(take(), (V{"R.start", "R.update"}));
+    EXPECT_EQ(Log::all().back(), "Scene 'NoSuchScene' couldn't be loaded: no such scene");
+}
+
 TEST_F(EngineTest, FindByNameRules) {
     auto* a = w.createObject("x");
     auto* b = w.createObject("holder");

@@ -80,6 +80,59 @@ TEST_F(PointerTest, DisabledOrInactiveCollidersTakeNothing) {
     EXPECT_TRUE(under->got.empty());
 }
 
+TEST_F(PointerTest, ADisabledComponentOfThePressedObjectHearsNothing) {
+    auto* a = box("a", {0, 0, 0}, "Default", 0);
+    auto* off = a->gameObject()->addComponent<Taps>();
+    off->setEnabled(false);
+    tapAt({0, 0, 0});
+    EXPECT_EQ(a->got.front(), "down");
+    EXPECT_TRUE(off->got.empty());
+}
+
+TEST_F(PointerTest, AColliderDisabledAfterThePressGetsNoDragOrRelease) {
+    auto* a = box("a", {0, 0, 0}, "Default", 0);
+    w.input.queuePointer(PointerEventType::Down, screenOf({0, 0, 0}));
+    w.frame(1.0f / 60);
+    a->gameObject()->getComponent<BoxCollider2D>()->setEnabled(false);
+    w.input.queuePointer(PointerEventType::Move, screenOf({0.1f, 0, 0}));
+    w.input.queuePointer(PointerEventType::Up, screenOf({0.1f, 0, 0}));
+    w.frame(1.0f / 60);
+    EXPECT_EQ(a->got, (std::vector<std::string>{"down", "enter", "exit"}));
+}
+
+TEST_F(PointerTest, AfterTheReleaseAMoveIsNeitherADragNorAPress) {
+    auto* a = box("a", {0, 0, 0}, "Default", 0);
+    tapAt({0, 0, 0});
+    w.input.queuePointer(PointerEventType::Move, screenOf({0.2f, 0, 0}));
+    w.frame(1.0f / 60);
+    EXPECT_EQ(a->got, (std::vector<std::string>{"down", "up", "enter"}));
+    EXPECT_FALSE(w.input.pointerPressed());
+}
+
+TEST_F(PointerTest, AColliderMovingUnderAStillPointerIsEnteredWithinAFewFrames) {
+    auto* a = box("a", {3, 0, 0}, "Default", 0);
+    w.input.queuePointer(PointerEventType::Move, screenOf({0, 0, 0}));
+    w.frame(1.0f / 60);
+    a->gameObject()->localPosition = {0, 0, 0};
+    for (int i = 0; i < 8; ++i)
+        w.frame(1.0f / 60);
+    EXPECT_EQ(a->got, (std::vector<std::string>{"enter"}));
+}
+
+TEST_F(PointerTest, RenderersOfEqualRankDrawInTreeOrder) {
+    std::vector<Renderer*> made;
+    for (int i = 0; i < 40; ++i) {
+        auto* o = w.createObject("r" + std::to_string(i));
+        made.push_back(o->addComponent<SpriteRenderer>());
+        made.back()->sortingOrder = i % 2;  // two ranks, each with twenty equals
+    }
+    std::vector<Renderer*> want;
+    for (int rank : {0, 1})
+        for (int i = rank; i < 40; i += 2)
+            want.push_back(made[size_t(i)]);
+    EXPECT_EQ(w.renderersInDrawOrder(), want);
+}
+
 TEST_F(PointerTest, CanvasElementsSwallowPresses) {
     auto* a = box("a", {0, 0, 0}, "Default", 0);
     struct Everywhere : ScreenLayer {

@@ -179,6 +179,68 @@ TEST_F(RoutineTest, AnErrorInARoutineIsLoggedAndEndsOnlyThatRoutine) {
     EXPECT_TRUE(logged);
 }
 
+TEST_F(RoutineTest, AWaitSetDuringTicksNeverResumesInTheSameFrame) {
+    struct Later : ComponentT<Later> {
+        int kind = 0;
+        long long startedAt = -1, resumedAt = -1;
+        Routine run() {
+            startedAt = world().time.frameCount;
+            if (kind == 0) co_await Wait(0);
+            if (kind == 1) co_await WaitRealtime(0);
+            if (kind == 2) co_await NextFrame();
+            resumedAt = world().time.frameCount;
+        }
+        void update() override {
+            if (startedAt < 0) startRoutine(run());
+        }
+    };
+    for (int kind : {0, 1, 2}) {
+        SCOPED_TRACE(kind);
+        auto* l = w.createObject("later")->addComponent<Later>();
+        l->kind = kind;
+        frames(3);
+        EXPECT_GT(l->startedAt, 0);
+        EXPECT_EQ(l->resumedAt, l->startedAt + 1);
+    }
+}
+
+TEST_F(RoutineTest, AWaitResumesInTheFrameItsTimeHasFullyPassed) {
+    s->startRoutine(s->waitGame(0.125f));
+    s->startRoutine(s->waitReal(0.125f));
+    w.frame(0.0625f);
+    EXPECT_EQ(s->log, (std::vector<std::string>{"begin"}));
+    w.frame(0.0625f);  // exactly 0.125 s, on both clocks
+    EXPECT_EQ(s->log, (std::vector<std::string>{"begin", "after", "real"}));
+}
+
+// Freeing an object tells its components one by one; by the time a later one hears
+// of it, the earlier ones are gone, and a routine on them must not start.
+TEST_F(RoutineTest, AMemberRoutineOfADestroyedComponentNeverRuns) {
+    struct Target : ComponentT<Target> {
+        int* ran = nullptr;
+        Routine run() {
+            ++*ran;
+            co_await NextFrame();
+        }
+    };
+    struct LastWords : ComponentT<LastWords> {
+        Steps* starter = nullptr;
+        Target* target = nullptr;
+        void onDestroy() override { starter->startRoutine(target->run()); }
+    };
+    int ran = 0;
+    auto* cell = w.createObject("cell");
+    auto* target = cell->addComponent<Target>();
+    target->ran = &ran;
+    auto* lw = cell->addComponent<LastWords>();
+    lw->starter = s;
+    lw->target = target;
+    w.destroy(cell);
+    frames(1);
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(w.routineCount(), 0u);
+}
+
 TEST_F(RoutineTest, InactiveObjectCannotStartARoutine) {
     o->setActive(false);
     s->startRoutine(s->waitGame(0.1f));
