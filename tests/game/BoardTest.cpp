@@ -102,11 +102,7 @@ TEST_F(BoardTest, UnplayableSavedBoardsGetAFreshDealForTheStoredLevel) {
         EXPECT_EQ(Game::SCORE, 700);
         EXPECT_NEAR(game()->timer1, game()->tim_count, 0.1f);  // the level starts afresh
         EXPECT_EQ(game()->combo, 0);
-        int active = 0;
-        for (int i = 0; i < 7; ++i)
-            for (int j = 0; j < 10; ++j)
-                active += gl(i, j)->active_on;
-        EXPECT_EQ(active, 70);
+        EXPECT_EQ(activeCells(), 70);
         bool logged = false;
         for (auto& l : Log::all())
             logged |= l.find("cannot be played") != std::string::npos;

@@ -5,14 +5,10 @@
 using namespace eng;
 using testing_support::Board;
 using testing_support::GameScreenTest;
+using testing_support::kLastPair;
+using testing_support::kStuck;
 
 namespace {
-
-const Board kLastPair = {"11........", "..........", "..........", "..........",
-                         "..........", "..........", ".........."};
-// Pairs left, none can be joined.
-const Board kStuck = {"1234......", "3412......", "..........", "..........",
-                      "..........", "..........", ".........."};
 
 class EscapeTest : public GameScreenTest {
   protected:

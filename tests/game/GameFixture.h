@@ -27,6 +27,13 @@ inline int iconOf(char c) {
     return 0;
 }
 
+// The last pair of a level, side by side.
+inline const Board kLastPair = {"11........", "..........", "..........", "..........",
+                                "..........", "..........", ".........."};
+// Pairs left, none can be joined: each 1 is walled in by 2s and 3s of its own.
+inline const Board kStuck = {"1234......", "3412......", "..........", "..........",
+                             "..........", "..........", ".........."};
+
 class GameScreenTest : public WorldTest {
   protected:
     GameScreenTest() {
@@ -72,6 +79,13 @@ class GameScreenTest : public WorldTest {
     Game* game() { return eng::require(Game::instance.get(), "game screen"); }
     eng::GameObject* cell(int i, int j) { return game()->m_ob(i, j).get(); }
     GL* gl(int i, int j) { return cell(i, j)->getComponent<GL>(); }
+    int activeCells() {
+        int n = 0;
+        for (int i = 0; i < 7; ++i)
+            for (int j = 0; j < 10; ++j)
+                n += gl(i, j)->active_on;
+        return n;
+    }
     float alpha(int i, int j) { return cell(i, j)->getComponent<eng::SpriteRenderer>()->color.a; }
 
     void tapAt(eng::Vec3 p) {

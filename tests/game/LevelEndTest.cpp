@@ -7,14 +7,10 @@
 using namespace eng;
 using testing_support::Board;
 using testing_support::GameScreenTest;
+using testing_support::kLastPair;
+using testing_support::kStuck;
 
 namespace {
-
-const Board kLastPair = {"11........", "..........", "..........", "..........",
-                         "..........", "..........", ".........."};
-// Pairs left, none can be joined: each 1 is walled in by 2s and 3s of its own.
-const Board kStuck = {"1234......", "3412......", "..........", "..........",
-                      "..........", "..........", ".........."};
 
 class LevelEndTest : public GameScreenTest {
   protected:
@@ -78,11 +74,7 @@ TEST_F(LevelEndTest, NextDealsTheNextLevelWithItsTime) {
     EXPECT_EQ(game()->ico_count, 12);
     EXPECT_EQ(text("L_level"), "4");
     EXPECT_EQ(store().getInt(Keys::newLevel), 0);
-    int active = 0;
-    for (int i = 0; i < 7; ++i)
-        for (int j = 0; j < 10; ++j)
-            active += gl(i, j)->active_on;
-    EXPECT_EQ(active, 70);
+    EXPECT_EQ(activeCells(), 70);
     EXPECT_TRUE(bonusOpen(1));
     EXPECT_TRUE(bonusOpen(2));
     EXPECT_FALSE(bonusOpen(3));
@@ -113,11 +105,7 @@ TEST_P(NextRightAfterTheWin, NeverTouchesTheOldBoard) {
     waitSeconds(1.0f);
     EXPECT_EQ(Game::LEVEL, 4);
     EXPECT_TRUE(Game::play_on);
-    int active = 0;
-    for (int i = 0; i < 7; ++i)
-        for (int j = 0; j < 10; ++j)
-            active += gl(i, j)->active_on;
-    EXPECT_EQ(active, 70);
+    EXPECT_EQ(activeCells(), 70);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFrame, NextRightAfterTheWin, ::testing::Range(0, 21));
@@ -146,11 +134,7 @@ TEST_F(LevelEndTest, WinOverlayToTheMenuContinuesOnAFreshBoard) {
     EXPECT_EQ(Game::LEVEL, 4);
     EXPECT_EQ(Game::SCORE, 850);
     EXPECT_NEAR(game()->timer1, 285, 0.05f);
-    int active = 0;
-    for (int i = 0; i < 7; ++i)
-        for (int j = 0; j < 10; ++j)
-            active += gl(i, j)->active_on;
-    EXPECT_EQ(active, 70);
+    EXPECT_EQ(activeCells(), 70);
 }
 
 TEST_F(LevelEndTest, AKillOnTheWinScreenContinuesTheNextLevelOnAFreshBoard) {
@@ -163,11 +147,7 @@ TEST_F(LevelEndTest, AKillOnTheWinScreenContinuesTheNextLevelOnAFreshBoard) {
     EXPECT_EQ(Game::LEVEL, 4);
     EXPECT_EQ(Game::SCORE, 850);
     EXPECT_NEAR(game()->timer1, 285, 0.05f);
-    int active = 0;
-    for (int i = 0; i < 7; ++i)
-        for (int j = 0; j < 10; ++j)
-            active += gl(i, j)->active_on;
-    EXPECT_EQ(active, 70);
+    EXPECT_EQ(activeCells(), 70);
     EXPECT_FALSE(shown("winlayer"));
 }
 

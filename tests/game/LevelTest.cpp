@@ -311,11 +311,7 @@ TEST_F(LevelTest, BombWithoutAChainScoresTenAndStartsNoWindow) {
     EXPECT_EQ(Game::SCORE, 10);
     EXPECT_EQ(game()->combo, 1);
     EXPECT_FALSE(game()->play_combo);
-    int active = 0;
-    for (int i = 0; i < 7; ++i)
-        for (int j = 0; j < 10; ++j)
-            active += gl(i, j)->active_on;
-    EXPECT_EQ(active, 20);
+    EXPECT_EQ(activeCells(), 20);
     bool logged = false;
     for (auto& l : Log::all())
         logged |= l.rfind("killwhile=", 0) == 0;

@@ -79,11 +79,7 @@ TEST_F(MenuTest, WhicheverScreenStartsFirstWritesTheDefaults) {
     EXPECT_EQ(Game::LEVEL, 1);
     EXPECT_EQ(text("L_level"), "1");
     EXPECT_EQ(game()->tim_count, 300);
-    int active = 0;
-    for (int i = 0; i < 7; ++i)
-        for (int j = 0; j < 10; ++j)
-            active += gl(i, j)->active_on;
-    EXPECT_EQ(active, 70);
+    EXPECT_EQ(activeCells(), 70);
     waitSeconds(2);
     EXPECT_FALSE(shown("loselayer"));
     EXPECT_FALSE(shown("winlayer"));
