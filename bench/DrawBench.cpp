@@ -42,6 +42,7 @@ void BM_Draw200Sprites(benchmark::State& state) {
     sdl::Offscreen target(1280, 720);
     target.draw(w);  // loads the textures
     for (auto _ : state) {
+        target.painter().invalidate();  // drawn whole, not repainted in part
         target.draw(w);
         benchmark::DoNotOptimize(target.pixel(640, 360));
     }

@@ -60,12 +60,16 @@ BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+#include <algorithm>
+
+#include "engine/Camera.h"
 #include "engine/sdl/HeadlessBackend.h"
 #include "engine/sdl/Offscreen.h"
 
 namespace {
 
-// One frame of the "Game" scene drawn offscreen at 1280 x 720 (software renderer).
+// One frame of the "Game" scene drawn offscreen at 1280 x 720 (software renderer): the
+// time bar moves, so the frame repaints its changed rectangles.
 void BM_GameFrameDrawn(benchmark::State& state) {
     eng::sdl::HeadlessBackend headless;  // text measures with the font
     GameWorld g(&headless);
@@ -78,5 +82,77 @@ void BM_GameFrameDrawn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameFrameDrawn)->Unit(benchmark::kMillisecond);
+
+// The same frame drawn whole every time, as before partial repaints.
+void BM_GameFrameDrawnFull(benchmark::State& state) {
+    eng::sdl::HeadlessBackend headless;
+    GameWorld g(&headless);
+    eng::sdl::Offscreen target(1280, 720);
+    target.draw(g.w);
+    for (auto _ : state) {
+        g.w.frame(1.0f / 60);
+        target.painter().invalidate();
+        target.draw(g.w);
+        benchmark::DoNotOptimize(target.pixel(640, 360));
+    }
+}
+BENCHMARK(BM_GameFrameDrawnFull)->Unit(benchmark::kMillisecond);
+
+// A frame with nothing changed: recorded and compared, nothing painted.
+void BM_GameFrameUnchanged(benchmark::State& state) {
+    eng::sdl::HeadlessBackend headless;
+    GameWorld g(&headless);
+    eng::sdl::Offscreen target(1280, 720);
+    target.draw(g.w);
+    for (auto _ : state) {
+        target.draw(g.w);
+        benchmark::DoNotOptimize(target.pixel(640, 360));
+    }
+}
+BENCHMARK(BM_GameFrameUnchanged)->Unit(benchmark::kMicrosecond);
+
+// Frames in play: a pair of tiles tapped every half second (the pair fades, the combo
+// bar runs) while the time bar moves.
+void BM_GameFrameInPlay(benchmark::State& state) {
+    eng::sdl::HeadlessBackend headless;
+    GameWorld g(&headless);
+    eng::sdl::Offscreen target(1280, 720);
+    Game* game = Game::instance.get();
+    auto tap = [&](int i, int j) {
+        eng::Vec3 s = eng::Camera::main()->worldToScreen(game->m_ob(i, j)->position());
+        g.w.input.queuePointer(eng::PointerEventType::Down, {s.x, s.y});
+        g.w.input.queuePointer(eng::PointerEventType::Up, {s.x, s.y});
+    };
+    target.draw(g.w);
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame % 30 == 0) {
+            // The next pair found on the board, the board dealt again when none is left.
+            state.PauseTiming();
+            bool found = false;
+            for (int i = 0; i < 7 && !found; ++i)
+                for (int j = 0; j < 10 && !found; ++j)
+                    for (int k = 0; k < 10 && !found; ++k) {
+                        if (k == j || !game->m_pole(i + 1, j + 1)) continue;
+                        if (game->m_pole(i + 1, k + 1) != game->m_pole(i + 1, j + 1)) continue;
+                        bool clear = true;
+                        for (int m = std::min(j, k) + 1; m < std::max(j, k); ++m)
+                            clear = clear && !game->m_pole(i + 1, m + 1);
+                        if (!clear) continue;
+                        tap(i, j);
+                        g.w.frame(1.0f / 60);
+                        tap(i, k);
+                        found = true;
+                    }
+            if (!found) game->START(2);
+            state.ResumeTiming();
+        }
+        ++frame;
+        g.w.frame(1.0f / 60);
+        target.draw(g.w);
+        benchmark::DoNotOptimize(target.pixel(640, 360));
+    }
+}
+BENCHMARK(BM_GameFrameInPlay)->Unit(benchmark::kMillisecond);
 
 }  // namespace

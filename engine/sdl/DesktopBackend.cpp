@@ -1,6 +1,7 @@
 #include "engine/sdl/DesktopBackend.h"
 
 #include <cstring>
+#include <filesystem>
 
 #include "engine/AudioSource.h"
 #include "engine/World.h"
@@ -16,8 +17,8 @@ namespace eng::sdl {
 
 namespace {
 
-// Whether the accelerated renderer is really a CPU rasteriser (Mesa's llvmpipe under a
-// virtual display): SDL's own software renderer then costs a fraction of the CPU.
+// Whether the accelerated renderer is really a CPU rasteriser (Mesa's llvmpipe). Only
+// asked where a GPU device exists, since the question itself loads the GL driver.
 bool emulatedGpu(SDL_Renderer* r) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
@@ -31,25 +32,51 @@ bool emulatedGpu(SDL_Renderer* r) {
            n.find("Software") != std::string::npos;
 }
 
-SDL_Renderer* makeRenderer(SDL_Window* window, bool& vsync) {
-    SDL_Renderer* r =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (r && emulatedGpu(r)) {
-        Log::line("The graphics driver draws on the CPU; using the software renderer");
-        SDL_DestroyRenderer(r);
-        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!r) {
-        Log::line(std::string("No accelerated renderer (") + SDL_GetError() +
-                  "); drawing in software");
-        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    SDL_RendererInfo info{};
-    vsync = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    return r;
+// A GPU this process could draw with: a DRM render node (Mesa, and NVIDIA's driver
+// with its DRM module) or NVIDIA's own device. Without one any GL would be a CPU
+// rasteriser, and merely probing for it maps the whole of Mesa and LLVM and starts its
+// threads; so the choice is made before a GL context exists.
+bool gpuDevice() {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return std::filesystem::exists("/dev/nvidia0", ec);
 }
 
 }  // namespace
+
+// SDL_RENDER_DRIVER, where set, chooses; else the GPU where there is one, else the
+// window surface.
+bool DesktopBackend::makeRenderer() {
+    const char* forced = SDL_getenv("SDL_RENDER_DRIVER");
+    bool software = forced ? std::strcmp(forced, "software") == 0 : !gpuDevice();
+    if (!software) {
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer_ && !forced && emulatedGpu(renderer_)) {
+            Log::line("The graphics driver draws on the CPU; using the software renderer");
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+        } else if (!renderer_) {
+            Log::line(std::string("No accelerated renderer (") + SDL_GetError() +
+                      "); drawing in software");
+        }
+    }
+    if (!renderer_) {
+        // Straight into the window's own pixels (shared memory under X11), not through
+        // a GL texture; the pixels stay between frames, so a frame repaints what changed
+        // and only that is sent to the screen.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        SDL_Surface* surface = renderer_ ? SDL_GetWindowSurface(window_) : nullptr;
+        surfacePresent_ = surface != nullptr;
+        if (surface) surfaceFormat_ = surface->format->format;
+    }
+    SDL_RendererInfo info{};
+    vsync_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+             (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    return renderer_ != nullptr;
+}
 
 DesktopBackend::DesktopBackend() : startedAt_(std::chrono::steady_clock::now()) {}
 
@@ -77,12 +104,12 @@ bool DesktopBackend::open(World& world, const WindowOptions& o, std::string& err
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                o.width, o.height, flags);
-    if (window_) renderer_ = makeRenderer(window_, vsync_);
-    if (!renderer_) {
+    if (!window_ || !makeRenderer()) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
     painter_ = std::make_unique<Painter>(renderer_);
+    if (surfacePresent_) painter_->retain(surfaceFormat_);
     installGui(*painter_);
     events_ = std::make_unique<EventPump>(world, window_, renderer_);
     events_->syncScreenSize();
@@ -110,7 +137,14 @@ float DesktopBackend::frameDelta() {
 
 void DesktopBackend::endFrame(World& world) {
     if (audio_->isOpen()) audio_->update();
-    if (drawn_) SDL_RenderPresent(renderer_);
+    if (drawn_ && surfacePresent_ && !painter_->repaintedAll()) {
+        // Only the repainted rectangles go to the screen; none when nothing changed.
+        SDL_RenderFlush(renderer_);
+        const auto& rects = painter_->repainted();
+        if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+    } else if (drawn_) {
+        SDL_RenderPresent(renderer_);
+    }
     events_->redraw = false;
     if (!shownFirst_) {
         shownFirst_ = true;
@@ -129,6 +163,7 @@ void DesktopBackend::endFrame(World& world) {
 
 void DesktopBackend::draw(World& world) {
     // An unchanged frame is neither drawn nor presented; a window event redraws it all.
+    if (painter_ && events_->redraw) painter_->invalidate();
     drawn_ = painter_ && painter_->draw(world, events_->redraw);
 }
 

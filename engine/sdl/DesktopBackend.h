@@ -4,7 +4,9 @@
 // hidden no frames run and every sound waits (AudioSource::suspendAll). Drawing goes
 // through an accelerated renderer unless that is really a CPU rasteriser (then SDL's
 // own software renderer, which costs a fraction of the CPU); an unchanged frame is
-// neither drawn nor presented. Registered as "desktop".
+// neither drawn nor presented. Where there is no GPU device the software renderer is
+// chosen before any GL is loaded and draws into the window surface, repainting and
+// presenting only the rectangles that changed. Registered as "desktop".
 #pragma once
 #include <SDL.h>
 
@@ -42,6 +44,7 @@ class DesktopBackend : public Backend {
     SDL_Window* window() const { return window_; }
 
   private:
+    bool makeRenderer();
     std::chrono::steady_clock::time_point startedAt_;  // for the first frame's log line
     bool sdlStarted_ = false;
     std::unique_ptr<MixerAudio> audio_;
@@ -50,6 +53,8 @@ class DesktopBackend : public Backend {
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<EventPump> events_;
     bool vsync_ = false;
+    bool surfacePresent_ = false;  // the software renderer on the window surface
+    Uint32 surfaceFormat_ = 0;
     bool drawn_ = false;  // the last frame drew something to present
     bool shownFirst_ = false;
     double tick_ = 0;  // seconds per performance counter step

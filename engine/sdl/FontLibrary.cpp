@@ -1,11 +1,13 @@
 #include "engine/sdl/FontLibrary.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 
 #include "engine/TextMesh.h"
 #include "engine/base/Log.h"
@@ -60,13 +62,18 @@ FontLibrary::Face FontLibrary::find(const std::string& family) {
 
 FontLibrary::FontLibrary(const std::string& file, int faceIndex)
     : file_(file), faceIndex_(faceIndex) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!file.empty() && in) {
-        data_.resize(size_t(in.tellg()));
-        in.seekg(0);
-        if (!in.read(data_.data(), std::streamsize(data_.size()))) data_.clear();
+    if (int fd = file.empty() ? -1 : ::open(file.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* p = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                data_ = static_cast<const char*>(p);
+                size_ = size_t(st.st_size);
+            }
+        }
+        ::close(fd);
     }
-    if (data_.empty()) {
+    if (!size_) {
         Log::line(std::string("Font '") + kFamily + "' not found" +
                   (file.empty() ? "" : " at " + file) +
                   " (install fonts-wqy-microhei); text will not be drawn");
@@ -76,7 +83,7 @@ FontLibrary::FontLibrary(const std::string& file, int faceIndex)
     if (!ttfStarted_ || !font(16)) {
         Log::line(std::string("Font ") + file + " cannot be opened: " + TTF_GetError() +
                   "; text will not be drawn");
-        data_.clear();
+        unmap();
     }
 }
 
@@ -84,6 +91,13 @@ FontLibrary::~FontLibrary() {
     for (auto& [size, f] : fonts_)
         TTF_CloseFont(f);
     if (ttfStarted_) TTF_Quit();
+    unmap();
+}
+
+void FontLibrary::unmap() {
+    if (data_) ::munmap(const_cast<char*>(data_), size_);
+    data_ = nullptr;
+    size_ = 0;
 }
 
 FontLibrary& FontLibrary::shared() {
@@ -111,7 +125,7 @@ std::vector<std::string_view> FontLibrary::splitLines(std::string_view text) {
 }
 
 TTF_Font* FontLibrary::font(int pixelSize) {
-    if (data_.empty()) return nullptr;
+    if (!size_) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
     if (fonts_.size() >= kMaxOpenSizes) {
@@ -119,7 +133,7 @@ TTF_Font* FontLibrary::font(int pixelSize) {
         TTF_CloseFont(std::prev(fonts_.end())->second);
         fonts_.erase(std::prev(fonts_.end()));
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(data_.data(), int(data_.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(data_, int(size_));
     TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, faceIndex_) : nullptr;
     if (f) fonts_[pixelSize] = f;
     return f;

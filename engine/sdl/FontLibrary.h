@@ -40,7 +40,7 @@ class FontLibrary {
     // The text's lines, split at '\n' (a trailing '\r' dropped).
     static std::vector<std::string_view> splitLines(std::string_view text);
 
-    bool available() const { return !data_.empty(); }
+    bool available() const { return size_ > 0; }
     const std::string& file() const { return file_; }
     // The font at a pixel size (clamped to 1..kMaxPixelSize); null without the font.
     TTF_Font* font(int pixelSize);
@@ -50,9 +50,13 @@ class FontLibrary {
     Vec2 measure(const std::string& text, int fontSize);
 
   private:
+    void unmap();
     std::string file_;
     int faceIndex_ = 0;
-    std::vector<char> data_;  // the font file, shared by every opened size
+    // The font file mapped, not copied: shared by every opened size, and only the
+    // pages the glyphs need are ever read in.
+    const char* data_ = nullptr;
+    size_t size_ = 0;
     std::map<int, TTF_Font*> fonts_;
     std::unordered_map<std::string, Vec2> measured_;
     bool ttfStarted_ = false;

@@ -261,6 +261,10 @@ uint64_t guiState() {
 void installGui(Painter& painter) {
     painter.overlays.insert(painter.overlays.begin(), guiOverlay(painter));
     painter.overlayState = &guiState;
+    painter.overlaysBlank = [] {
+        gui::Gui* g = gui::Gui::current();
+        return !g || g->commands().empty();
+    };
 }
 
 }  // namespace eng::sdl

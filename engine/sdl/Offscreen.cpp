@@ -20,6 +20,7 @@ Offscreen::Offscreen(int width, int height, FontLibrary& fonts) : width_(width),
         return;
     }
     painter_ = std::make_unique<Painter>(renderer_, fonts);
+    painter_->retain(surface_->format->format);  // the surface keeps its pixels
 }
 
 Offscreen::~Offscreen() {

@@ -1,6 +1,7 @@
 // An offscreen drawing target: a surface in memory with SDL's software renderer, so
 // the same world always gives the same pixels (no window, no display, no GPU). Serves
-// screenshots and pixel tests.
+// screenshots and pixel tests. The surface keeps its pixels, so a frame repaints only
+// what changed (Painter::retain).
 #pragma once
 #include <SDL.h>
 
@@ -26,6 +27,8 @@ class Offscreen {
     int height() const { return height_; }
     SDL_Renderer* renderer() const { return renderer_; }
     Painter& painter() { return *painter_; }
+    // The drawn pixels (null when !ok()).
+    const SDL_Surface* surface() const { return surface_; }
 
     // Draws the running world; its screen size should be this target's.
     void draw(World& world);

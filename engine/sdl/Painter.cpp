@@ -74,9 +74,210 @@ bool Painter::draw(World& world, bool always) {
     if (overlayState) sig ^= overlayState() * 0x9E3779B97F4A7C15ull;
     if (!always && overlaysKnown && sig == lastSignature_) return false;
     lastSignature_ = sig;
-    execute();
-    for (auto& overlay : overlays)
-        overlay(renderer_);
+    // Overlays are drawn whole: a frame with any (or right after one) is drawn in full.
+    bool blank = overlays.empty() || (overlaysBlank && overlaysBlank());
+    bool partial = retained_ && valid_ && blank && lastBlank_ && lastWidth_ == screenWidth_ &&
+                   lastHeight_ == screenHeight_ &&
+                   std::equal(background_, background_ + 3, lastBackground_);
+    lastBlank_ = blank;
+    if (!(partial && repaint())) {
+        execute();
+        for (auto& overlay : overlays)
+            overlay(renderer_);
+        repaintedAll_ = true;
+        repainted_.clear();
+        leastPrefix_ = 0;
+        layerCount_ = kNoLayer;  // built again from the next frame's commands
+    }
+    if (retained_) {
+        last_ = commands_;
+        valid_ = true;
+        lastWidth_ = screenWidth_;
+        lastHeight_ = screenHeight_;
+        std::copy(background_, background_ + 3, lastBackground_);
+    }
+    return true;
+}
+
+Painter::~Painter() {
+    if (layer_) SDL_DestroyTexture(layer_);
+}
+
+void Painter::retain(Uint32 targetFormat) {
+    retained_ = true;
+    targetFormat_ = targetFormat;
+    valid_ = false;
+}
+
+namespace {
+bool same(const auto& a, const auto& b) {
+    return a.texture == b.texture && a.hasSrc == b.hasSrc &&
+           (!a.hasSrc || (a.src.x == b.src.x && a.src.y == b.src.y && a.src.w == b.src.w &&
+                          a.src.h == b.src.h)) &&
+           a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w && a.dst.h == b.dst.h &&
+           a.angle == b.angle && a.flip == b.flip && std::equal(a.rgba, a.rgba + 4, b.rgba) &&
+           a.blend == b.blend;
+}
+
+bool meets(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect joined(const SDL_Rect& a, const SDL_Rect& b) {
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool contains(const SDL_Rect& a, const SDL_Rect& b) {
+    return b.x >= a.x && b.y >= a.y && b.x + b.w <= a.x + a.w && b.y + b.h <= a.y + a.h;
+}
+
+// Frames whose unchanged prefix must stay at least as long before the layer takes more.
+constexpr int kSettleFrames = 8;
+// Past this share of the screen a full redraw is cheaper than rectangles.
+constexpr double kMostOfTheScreen = 0.6;
+}  // namespace
+
+SDL_Rect Painter::bounds(const Command& c) const {
+    // Pixels a command can touch, a pixel wider on each side than its rectangle.
+    SDL_Rect r;
+    if (std::fabs(c.angle) < 1e-3) {
+        r = {int(std::floor(c.dst.x)) - 1, int(std::floor(c.dst.y)) - 1,
+             int(std::ceil(c.dst.w)) + 3, int(std::ceil(c.dst.h)) + 3};
+    } else {
+        float reach = 0.5f * std::hypot(c.dst.w, c.dst.h);
+        float cx = c.dst.x + c.dst.w * 0.5f, cy = c.dst.y + c.dst.h * 0.5f;
+        r = {int(std::floor(cx - reach)) - 2, int(std::floor(cy - reach)) - 2,
+             int(std::ceil(2 * reach)) + 5, int(std::ceil(2 * reach)) + 5};
+    }
+    SDL_Rect screen{0, 0, screenWidth_, screenHeight_}, out{0, 0, 0, 0};
+    SDL_IntersectRect(&r, &screen, &out);
+    return out;
+}
+
+std::vector<SDL_Rect> Painter::changedRects() const {
+    std::vector<SDL_Rect> rects;
+    auto mark = [&](const Command& c) {
+        SDL_Rect r = bounds(c);
+        if (r.w > 0 && r.h > 0) rects.push_back(r);
+    };
+    // The two lists matched in order (a removed or added run is found a few steps
+    // ahead); whatever is left unmatched is where the pictures differ.
+    constexpr size_t kLookAhead = 16;
+    size_t i = 0, j = 0;
+    while (i < last_.size() && j < commands_.size()) {
+        if (same(last_[i], commands_[j])) {
+            ++i, ++j;
+            continue;
+        }
+        size_t added = 0, removed = 0;
+        for (size_t k = 1; k <= kLookAhead && !added && j + k < commands_.size(); ++k)
+            if (same(last_[i], commands_[j + k])) added = k;
+        for (size_t k = 1; k <= kLookAhead && !removed && i + k < last_.size(); ++k)
+            if (same(last_[i + k], commands_[j])) removed = k;
+        if (added && (!removed || added <= removed)) {
+            for (size_t k = 0; k < added; ++k)
+                mark(commands_[j + k]);
+            j += added;
+        } else if (removed) {
+            for (size_t k = 0; k < removed; ++k)
+                mark(last_[i + k]);
+            i += removed;
+        } else {
+            mark(last_[i++]);
+            mark(commands_[j++]);
+        }
+    }
+    for (; i < last_.size(); ++i)
+        mark(last_[i]);
+    for (; j < commands_.size(); ++j)
+        mark(commands_[j]);
+    // A command drawn scaled or turned is repainted whole, never cut by a rectangle
+    // (the scaler's sampling could differ at the cut); a plain copy or fill may be.
+    auto whole = [&](const Command& c) {
+        if (!c.texture) return false;
+        if (std::fabs(c.angle) >= 1e-3 || c.flip != SDL_FLIP_NONE) return true;
+        int w = c.src.w, h = c.src.h;
+        if (!c.hasSrc) SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h);
+        return w != int(c.dst.w) || h != int(c.dst.h) || float(w) != c.dst.w || float(h) != c.dst.h;
+    };
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (size_t k = layerCount_; k < commands_.size(); ++k) {
+            if (!whole(commands_[k])) continue;
+            SDL_Rect b = bounds(commands_[k]);
+            for (auto& r : rects)
+                if (meets(r, b) && !contains(r, b)) {
+                    r = joined(r, b);
+                    grew = true;
+                }
+        }
+        for (size_t a = 0; a < rects.size(); ++a)
+            for (size_t b = a + 1; b < rects.size();)
+                if (meets(rects[a], rects[b])) {
+                    rects[a] = joined(rects[a], rects[b]);
+                    rects.erase(rects.begin() + long(b));
+                    grew = true;
+                } else {
+                    ++b;
+                }
+    }
+    return rects;
+}
+
+void Painter::buildLayer(size_t count) {
+    int w = 0, h = 0;
+    if (layer_) SDL_QueryTexture(layer_, nullptr, nullptr, &w, &h);
+    if (layer_ && (w != screenWidth_ || h != screenHeight_)) {
+        SDL_DestroyTexture(layer_);
+        layer_ = nullptr;
+    }
+    if (!layer_) {
+        layer_ = SDL_CreateTexture(renderer_, targetFormat_, SDL_TEXTUREACCESS_TARGET, screenWidth_,
+                                   screenHeight_);
+        if (!layer_) return;
+        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    }
+    SDL_SetRenderTarget(renderer_, layer_);
+    SDL_SetRenderDrawColor(renderer_, background_[0], background_[1], background_[2], 255);
+    SDL_RenderClear(renderer_);
+    for (size_t k = 0; k < count; ++k)
+        run(commands_[k]);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    layerCount_ = count;
+    leastPrefix_ = count;
+    sinceLayer_ = 0;
+}
+
+bool Painter::repaint() {
+    size_t prefix = 0;
+    while (prefix < last_.size() && prefix < commands_.size() &&
+           same(last_[prefix], commands_[prefix]))
+        ++prefix;
+    if (layerCount_ == kNoLayer || layerCount_ > prefix) {
+        buildLayer(prefix);
+    } else {
+        leastPrefix_ = std::min(leastPrefix_, prefix);
+        if (++sinceLayer_ >= kSettleFrames && leastPrefix_ > layerCount_) buildLayer(leastPrefix_);
+    }
+    if (!layer_) return false;
+    std::vector<SDL_Rect> rects = changedRects();
+    double area = 0;
+    for (const auto& r : rects)
+        area += double(r.w) * r.h;
+    if (area > kMostOfTheScreen * screenWidth_ * screenHeight_) return false;
+    for (const auto& r : rects) {
+        SDL_RenderSetClipRect(renderer_, &r);
+        SDL_RenderCopy(renderer_, layer_, &r, &r);
+        for (size_t k = layerCount_; k < commands_.size(); ++k) {
+            SDL_Rect b = bounds(commands_[k]);
+            if (meets(b, r)) run(commands_[k]);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    repaintedAll_ = false;
+    repainted_ = std::move(rects);
     return true;
 }
 
@@ -117,22 +318,25 @@ uint64_t Painter::signature() const {
 void Painter::execute() {
     SDL_SetRenderDrawColor(renderer_, background_[0], background_[1], background_[2], 255);
     SDL_RenderClear(renderer_);
-    for (const auto& c : commands_) {
-        if (!c.texture) {
-            SDL_SetRenderDrawBlendMode(renderer_, c.blend);
-            SDL_SetRenderDrawColor(renderer_, c.rgba[0], c.rgba[1], c.rgba[2], c.rgba[3]);
-            SDL_RenderFillRectF(renderer_, &c.dst);
-            continue;
-        }
-        SDL_SetTextureColorMod(c.texture, c.rgba[0], c.rgba[1], c.rgba[2]);
-        SDL_SetTextureAlphaMod(c.texture, c.rgba[3]);
-        SDL_SetTextureBlendMode(c.texture, c.blend);
-        const SDL_Rect* src = c.hasSrc ? &c.src : nullptr;
-        if (std::fabs(c.angle) < 1e-3 && c.flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(renderer_, c.texture, src, &c.dst);
-        else
-            SDL_RenderCopyExF(renderer_, c.texture, src, &c.dst, c.angle, nullptr, c.flip);
+    for (const auto& c : commands_)
+        run(c);
+}
+
+void Painter::run(const Command& c) {
+    if (!c.texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, c.blend);
+        SDL_SetRenderDrawColor(renderer_, c.rgba[0], c.rgba[1], c.rgba[2], c.rgba[3]);
+        SDL_RenderFillRectF(renderer_, &c.dst);
+        return;
     }
+    SDL_SetTextureColorMod(c.texture, c.rgba[0], c.rgba[1], c.rgba[2]);
+    SDL_SetTextureAlphaMod(c.texture, c.rgba[3]);
+    SDL_SetTextureBlendMode(c.texture, c.blend);
+    const SDL_Rect* src = c.hasSrc ? &c.src : nullptr;
+    if (std::fabs(c.angle) < 1e-3 && c.flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, c.texture, src, &c.dst);
+    else
+        SDL_RenderCopyExF(renderer_, c.texture, src, &c.dst, c.angle, nullptr, c.flip);
 }
 
 bool Painter::spriteSource(const Sprite& sprite, SDL_Texture*& texture, SDL_Rect& src) {
@@ -192,8 +396,9 @@ void Painter::drawSprite(const SpriteRenderer& s, const Camera& cam) {
     // screen the half-size copy serves, and the full one is never loaded.
     float k = cam.worldUnitsPerPixel();
     float shown = k > 0 ? size.x * std::hypot(m.a, m.b) / k : 0;
-    bool half =
-        shown > 0 && shown <= sp.rect.width * 0.5f && sp.rect.width >= 2 && sp.rect.height >= 2;
+    // A little slack: a scale of 1.0000001 still draws the half-size copy at its size.
+    bool half = shown > 0 && shown <= sp.rect.width * 0.5f * (1 + 1e-4f) && sp.rect.width >= 2 &&
+                sp.rect.height >= 2;
     SDL_Texture* texture = half ? images_.half(sp.texture->file) : nullptr;
     SDL_Rect src;
     if (texture) {

@@ -47,6 +47,26 @@ class Painter {
     // What the overlays will show, as a number; while it and the recorded frame stay
     // the same the frame is skipped. Without it, overlays make every frame draw.
     std::function<uint64_t()> overlayState;
+    // Whether the overlays will draw nothing this frame (a retained target can then
+    // repaint only what changed). Without it, overlays always count as drawing.
+    std::function<bool()> overlaysBlank;
+
+    // Set when the target keeps its pixels from one frame to the next (a surface in
+    // memory, a window surface): a frame then repaints only the rectangles whose
+    // drawing changed, over a cached layer of the leading commands that stay the same
+    // (background, board), with the same pixels a full redraw would give. The layer is
+    // a texture of targetFormat, the format of the target's pixels.
+    void retain(Uint32 targetFormat);
+    bool retained() const { return retained_; }
+    // The next frame is drawn in full (the target lost its pixels).
+    void invalidate() { valid_ = false; }
+    // What the last drawn frame changed, in target pixels: everything, or these rectangles.
+    bool repaintedAll() const { return repaintedAll_; }
+    const std::vector<SDL_Rect>& repainted() const { return repainted_; }
+
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
   private:
     // One deferred copy or fill; recorded first, so an unchanged frame can be skipped.
@@ -63,7 +83,26 @@ class Painter {
     void emit(const Command& c) { commands_.push_back(c); }
     uint64_t signature() const;
     void execute();
+    void run(const Command& c);
     std::vector<Command> commands_;
+
+    // Partial repaints (a retained target).
+    bool repaint();
+    void buildLayer(size_t count);
+    std::vector<SDL_Rect> changedRects() const;
+    SDL_Rect bounds(const Command& c) const;
+    bool retained_ = false, valid_ = false, lastBlank_ = false;
+    Uint32 targetFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    std::vector<Command> last_;  // the commands of the frame on the target
+    SDL_Texture* layer_ = nullptr;
+    static constexpr size_t kNoLayer = size_t(-1);
+    size_t layerCount_ = kNoLayer;  // leading commands drawn into the layer
+    size_t leastPrefix_ = 0;        // shortest unchanged prefix since the layer was built
+    int sinceLayer_ = 0;            // frames drawn since then
+    int lastWidth_ = 0, lastHeight_ = 0;
+    Uint8 lastBackground_[3] = {0, 0, 0};
+    bool repaintedAll_ = true;
+    std::vector<SDL_Rect> repainted_;
     uint64_t lastSignature_ = 0;
     Uint8 background_[3] = {0, 0, 0};
 

@@ -1,5 +1,8 @@
 // The game screen drawn offscreen as a player sees it: the board's tiles, a removed pair
-// gone once its fade is over, an overlay over everything.
+// gone once its fade is over, an overlay over everything; and a frame repainted in
+// changed rectangles over the cached layer has the pixels of a full redraw.
+#include <cstring>
+
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/Offscreen.h"
 #include "tests/game/GameFixture.h"
@@ -50,6 +53,51 @@ TEST_F(GameRenderTest, AnOverlayDrawsOverTheBoard) {
     EXPECT_TRUE(cream(centre));  // the panel
     SDL_Color dimmed = at(tileFace(6, 0));
     EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, (before.r + before.g + before.b) * 3 / 4);
+}
+
+// Side-by-side pairs: tapping (i, 2k) and (i, 2k + 1) removes one.
+constexpr testing_support::Board kPairs = {"1122334455", "6677889911", "2233445566", "7788991122",
+                                           "3344556677", "8899112233", "4455667788"};
+
+TEST_F(GameRenderTest, PartialRepaintsGiveTheFullRedrawsPixels) {
+    savedGame(kPairs);
+    startGame();
+    sdl::Offscreen full{1280, 720};
+    int drawn = 0, partial = 0;
+    auto compare = [&](int n) {
+        for (int f = 0; f < n; ++f) {
+            frames(1);
+            target.draw(world);
+            full.painter().invalidate();  // redrawn whole every frame
+            full.draw(world);
+            ++drawn;
+            partial += target.painter().repaintedAll() ? 0 : 1;
+            const SDL_Surface* a = target.surface();
+            const SDL_Surface* b = full.surface();
+            ASSERT_EQ(a->pitch, b->pitch);
+            for (int y = 0; y < a->h; ++y)
+                ASSERT_EQ(0, std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
+                                         static_cast<const char*>(b->pixels) + y * b->pitch,
+                                         size_t(a->w) * 4))
+                    << "frame " << drawn << ", row " << y;
+        }
+    };
+    compare(3);
+    for (int i = 0; i < 7; ++i)
+        for (int k = 0; k < 5; ++k) {
+            tapCell(i, 2 * k);
+            compare(2);
+            tapCell(i, 2 * k + 1);
+            compare(i == 0 && k < 2 ? 40 : 4);  // the first fades run to their end
+            if (i == 2 && k == 0) {
+                tap("B_pause");
+                compare(20);
+                escape();
+                compare(10);
+            }
+        }
+    compare(120);                   // the board cleared: the win
+    EXPECT_GT(partial, drawn / 2);  // most frames were repainted in part
 }
 
 }  // namespace

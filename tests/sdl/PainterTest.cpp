@@ -297,3 +297,21 @@ TEST(PainterSkipTest, UnchangedFramesAreSkipped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sprite shown at half its image's size draws the prepared half-size copy, also when
+// its scale is a rounding error above one; the full image is then never loaded.
+TEST(PainterHalfTest, HalfSizeCopyServesAScaleAHairAboveOne) {
+    TempDir dir;
+    auto img = Sprite::create(writePNG(dir, "w", 10, 10, [](int, int) { return kWhite; }),
+                              {0, 0, 10, 10}, {0.5f, 0.5f}, 200);  // 5 px on screen
+    Stage stage;
+    SpriteRenderer* s = stage.sprite("s", img, {0, 0});
+    s->gameObject()->localScale = {1.0000001f, 1.0000001f, 1};
+    stage.draw();
+    EXPECT_EQ(stage.target.painter().images().size(), 0u);
+    EXPECT_TRUE(near(stage.at({0, 0}), kWhite));
+}
+
+}  // namespace
