@@ -34,8 +34,11 @@ MixerAudio::MixerAudio(int channels) {
 MixerAudio::~MixerAudio() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (auto& [file, c] : chunks_)
         if (c) Mix_FreeChunk(c);
+    for (auto& [file, m] : musics_)
+        if (m) Mix_FreeMusic(m);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -68,12 +71,45 @@ int MixerAudio::freeChannel() {
     return int(owners_.size()) > first ? first : -1;
 }
 
+bool MixerAudio::streamed(const AudioSource& s) {
+    return s.loop && s.clip && s.clip->length >= kStreamSeconds;
+}
+
+void MixerAudio::stopStream() {
+    if (stream_.get() || Mix_PlayingMusic()) Mix_HaltMusic();
+    stream_.reset();
+}
+
+void MixerAudio::playStream(AudioSource& s) {
+    stopStream();
+    const std::string& file = s.clip->file;
+    auto it = musics_.find(file);
+    if (it == musics_.end()) {
+        Mix_Music* m = Mix_LoadMUS(file.c_str());
+        if (!m) Log::line("Music " + file + " cannot be played: " + Mix_GetError());
+        it = musics_.emplace(file, m).first;  // a failure is remembered, so reported once
+    }
+    if (!it->second) return;
+    Mix_VolumeMusic(mixerVolume(s.volume()));
+    if (Mix_PlayMusic(it->second, -1) < 0) {
+        Log::line("Music " + file + " cannot be played: " + Mix_GetError());
+        return;
+    }
+    stream_ = &s;
+}
+
 void MixerAudio::play(AudioSource& s) {
     if (!open_) return;
     if (idle_) {
         SDL_PauseAudio(0);
         idle_ = false;
     }
+    if (streamed(s)) {
+        stop(s);
+        playStream(s);
+        return;
+    }
+    if (streams(s)) stopStream();
     if (owns(s)) {
         Mix_HaltChannel(s.channel);
         release(s.channel);
@@ -97,6 +133,7 @@ void MixerAudio::play(AudioSource& s) {
 }
 
 void MixerAudio::stop(AudioSource& s) {
+    if (streams(s)) stopStream();
     if (owns(s)) {
         Mix_HaltChannel(s.channel);
         release(s.channel);
@@ -105,14 +142,17 @@ void MixerAudio::stop(AudioSource& s) {
 }
 
 void MixerAudio::pause(AudioSource& s) {
+    if (streams(s)) Mix_PauseMusic();
     if (owns(s)) Mix_Pause(s.channel);
 }
 
 void MixerAudio::resume(AudioSource& s) {
+    if (streams(s)) Mix_ResumeMusic();
     if (owns(s)) Mix_Resume(s.channel);
 }
 
 void MixerAudio::volumeChanged(AudioSource& s) {
+    if (streams(s)) Mix_VolumeMusic(mixerVolume(s.volume()));
     if (owns(s)) Mix_Volume(s.channel, mixerVolume(s.volume()));
 }
 
@@ -126,8 +166,11 @@ void MixerAudio::update() {
             release(ch);
         }
     }
+    // A destroyed source takes its music with it (a paused stream still counts as playing).
+    if (!stream_.get() && Mix_PlayingMusic()) Mix_HaltMusic();
+    if (stream_.get() && !Mix_PlayingMusic()) stream_.reset();
     // With nothing to play the device is paused, so its mixing thread sleeps.
-    if (open_ && !idle_ && Mix_Playing(-1) == 0) {
+    if (open_ && !idle_ && Mix_Playing(-1) == 0 && !Mix_PlayingMusic()) {
         SDL_PauseAudio(1);
         idle_ = true;
     }

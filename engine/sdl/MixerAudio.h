@@ -1,5 +1,7 @@
 // Sound through SDL2_mixer: every AudioSource that plays gets a mixer channel of its
-// own (looping ones, music included, loop until stopped). A channel belongs to the
+// own (looping ones loop until stopped), except a long looping clip (the music), which
+// is streamed from its file as the mixer's one music stream instead of being decoded
+// whole; a second such clip takes the stream over. A channel belongs to the
 // source that started the sound on it; once that sound ends the channel is free and a
 // late stop or pause from the old source never touches a newer sound there. When the
 // audio device cannot open, this logs once and stays silent.
@@ -37,9 +39,17 @@ class MixerAudio : public AudioOutput {
     // The source whose sound a channel plays, or null.
     AudioSource* owner(int channel) const;
     int busyChannels() const;
+    // The source the music stream plays, or null.
+    AudioSource* streamOwner() const { return stream_.get(); }
+    // Clips this long or longer that loop are streamed.
+    static constexpr float kStreamSeconds = 8;
 
   private:
     bool owns(const AudioSource& s) const;
+    bool streams(const AudioSource& s) const { return stream_.get() == &s; }
+    static bool streamed(const AudioSource& s);
+    void playStream(AudioSource& s);
+    void stopStream();
     void release(int channel);
     int freeChannel();
     Mix_Chunk* chunk(const std::string& file);
@@ -47,6 +57,8 @@ class MixerAudio : public AudioOutput {
     bool open_ = false;
     std::vector<Ref<AudioSource>> owners_;  // by channel
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
+    std::unordered_map<std::string, Mix_Music*> musics_;
+    Ref<AudioSource> stream_;
     bool idle_ = false;  // the device is paused while nothing plays
 };
 

@@ -20,7 +20,7 @@ class TextCache {
         int width = 0, height = 0;       // pixels
     };
 
-    TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t budgetBytes = 32u << 20)
+    TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t budgetBytes = 4u << 20)
         : renderer_(renderer), fonts_(fonts), budget_(budgetBytes) {}
     ~TextCache();
     TextCache(const TextCache&) = delete;

@@ -106,6 +106,51 @@ TEST_F(MixerAudioTest, LoopingSourceKeepsPlayingPastItsLength) {
     EXPECT_EQ(music->channel, ch);
 }
 
+// The music is streamed from its file rather than decoded whole: it takes no channel,
+// follows pause, volume and stop, hands the stream to the next long loop, and stops
+// with a destroyed source. Effects keep their channels beside it.
+TEST_F(MixerAudioTest, ALongLoopStreamsAsTheMusic) {
+    auto song = writeWAV(dir, "song", sdl::MixerAudio::kStreamSeconds);
+    auto other = writeWAV(dir, "other", sdl::MixerAudio::kStreamSeconds + 1);
+    AudioSource* music = source(song, true);
+    music->setVolume(0.5f);
+    music->play();
+    EXPECT_EQ(music->channel, -1);
+    EXPECT_EQ(audio.streamOwner(), music);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    AudioSource* effect = source(tone);
+    effect->play();
+    EXPECT_GE(effect->channel, 0);
+    music->pause();
+    EXPECT_TRUE(Mix_PausedMusic());
+    music->unPause();
+    EXPECT_FALSE(Mix_PausedMusic());
+    music->setVolume(1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+
+    AudioSource* next = source(other, true);
+    next->play();
+    EXPECT_EQ(audio.streamOwner(), next);
+    music->stop();  // a late stop from the old owner leaves the new music alone
+    EXPECT_TRUE(Mix_PlayingMusic());
+    next->stop();
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(audio.streamOwner(), nullptr);
+
+    next->play();
+    world.destroy(next->gameObject());
+    world.frame(1.0f / 60);
+    audio.update();
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_TRUE(Mix_Playing(effect->channel));
+    // A short loop still plays on a channel, decoded.
+    AudioSource* shortLoop = source(blip, true);
+    shortLoop->play();
+    EXPECT_GE(shortLoop->channel, 0);
+    EXPECT_EQ(audio.streamOwner(), nullptr);
+}
+
 TEST_F(MixerAudioTest, ManySoundsGetChannelsOfTheirOwn) {
     std::set<int> channels;
     for (int i = 0; i < 40; ++i) {
