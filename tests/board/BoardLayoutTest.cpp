@@ -24,12 +24,12 @@ TEST(BoardLayoutTest, PlacesOfASmallBoardFlatAndTurned) {
         int row, col;  // padded
         Vec2 flat, turned;
     } cases[] = {
-        {1, 1, {-1, 0.5f}, {0.5f, 1}},      // a: top left, then top right
-        {1, 3, {1, 0.5f}, {0.5f, -1}},      // c: top right, then bottom right
-        {2, 1, {-1, -0.5f}, {-0.5f, 1}},    // d: bottom left, then top left
-        {2, 2, {0, -0.5f}, {-0.5f, 0}},     // e: the middle of the left column
-        {0, 2, {0, 1.5f}, {1.5f, 0}},       // the top ring row becomes the right ring column
-        {2, 4, {2, -0.5f}, {-0.5f, -2}},    // the right ring column becomes the bottom ring row
+        {1, 1, {-1, 0.5f}, {0.5f, 1}},    // a: top left, then top right
+        {1, 3, {1, 0.5f}, {0.5f, -1}},    // c: top right, then bottom right
+        {2, 1, {-1, -0.5f}, {-0.5f, 1}},  // d: bottom left, then top left
+        {2, 2, {0, -0.5f}, {-0.5f, 0}},   // e: the middle of the left column
+        {0, 2, {0, 1.5f}, {1.5f, 0}},     // the top ring row becomes the right ring column
+        {2, 4, {2, -0.5f}, {-0.5f, -2}},  // the right ring column becomes the bottom ring row
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
@@ -103,10 +103,11 @@ TEST(BoardLayoutTest, BoardFitsEveryShape) {
         float w, h;
         bool turned;
     } cases[] = {
-        {"9:21", 7.2f, 16.8f, true}, {"9:19.5", 7.2f, 15.6f, true}, {"9:16", 7.2f, 12.8f, true},
-        {"1:1", 12.8f, 12.8f, false}, {"5:4", 9.0f, 7.2f, false},   {"4:3", 9.6f, 7.2f, false},
-        {"16:9", 12.8f, 7.2f, false}, {"21:9", 16.8f, 7.2f, false}, {"32:9", 25.6f, 7.2f, false},
-        {"near square", 7.3f, 7.2f, false},
+        {"9:21", 7.2f, 16.8f, true},  {"9:19.5", 7.2f, 15.6f, true},
+        {"9:16", 7.2f, 12.8f, true},  {"1:1", 12.8f, 12.8f, false},
+        {"5:4", 9.0f, 7.2f, false},   {"4:3", 9.6f, 7.2f, false},
+        {"16:9", 12.8f, 7.2f, false}, {"21:9", 16.8f, 7.2f, false},
+        {"32:9", 25.6f, 7.2f, false}, {"near square", 7.3f, 7.2f, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shape);
