@@ -1,8 +1,10 @@
 #include "engine/sdl/EventPump.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/World.h"
+#include "engine/base/Log.h"
 
 namespace eng::sdl {
 
@@ -71,7 +73,11 @@ void EventPump::toggleFullscreen() {
         SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
         windowedKnown_ = true;
     }
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::line(std::string("Full screen could not be switched: ") + SDL_GetError());
+        return;
+    }
+    Log::line(full ? "Full screen off" : "Full screen on");
     if (full && windowedKnown_) {
         SDL_SetWindowSize(window_, windowedW_, windowedH_);
         SDL_SetWindowPosition(window_, windowedX_, windowedY_);
