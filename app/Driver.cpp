@@ -13,6 +13,7 @@
 #include "engine/RectTransform.h"
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
+#include "framework/Relayout.h"
 #include "framework/VToast.h"
 
 using nlohmann::json;
@@ -226,6 +227,8 @@ bool Driver::screen(const Args& a) {
     }
     world_.screenWidth = int(w);
     world_.screenHeight = int(h);
+    // Mid-scene it is a window resize: the scene lays itself out again at once.
+    if (auto* r = world_.findService<Relayout>()) r->check();
     ok("screen");
     return true;
 }

@@ -48,6 +48,18 @@ void CREATE_M::STROY() {
         }
 }
 
+board::BoardGeometry CREATE_M::geometry() const {
+    board::BoardGeometry g;
+    g.pitchX = x_Sone + otstup_x;
+    g.pitchY = y_Sone + otstup_y;
+    g.columns = x_N;
+    g.rows = y_N;
+    // Cell (0, 0) as STROY places it, then half the board onwards.
+    float x00 = xy1.x + x_sprite * x_Scale * 0.5f, y00 = xy1.y - y_sprite * y_Scale * 0.5f;
+    g.centre = {x00 + float(x_N - 1) * g.pitchX * 0.5f, y00 - float(y_N - 1) * g.pitchY * 0.5f};
+    return g;
+}
+
 void CREATE_M::fields(FieldVisitor& v) {
     MScene::fields(v);
     v.field("p_cell", p_cell);

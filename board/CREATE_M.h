@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "board/BoardLayout.h"
 #include "framework/VLab.h"
 
 class CREATE_M : public eng::ComponentT<CREATE_M, VLab> {
@@ -21,5 +22,7 @@ class CREATE_M : public eng::ComponentT<CREATE_M, VLab> {
     eng::Ref<eng::GameObject> ob;
 
     void STROY();
+    // The built board's centre and pitch in local units, for drawing it elsewhere.
+    board::BoardGeometry geometry() const;
     void fields(eng::FieldVisitor& v) override;
 };

@@ -99,12 +99,20 @@ class Game : public eng::ComponentT<Game, VLab> {
     void LOSE();
     void closeNoMoves();
 
+    // Places the board in the view again (the view changed): size, place and, on a view
+    // taller than wide, the quarter turn.
+    void OnResize() override;
+    void placeBoard();
+    // Whether the board is drawn turned, 7 columns by 10 rows.
+    bool boardTurned() const { return turned_; }
+
     // The cell object at padded (row, column), inside the board or on the ring.
     eng::GameObject* placeObject(int row, int col) const;
     // Whether this board has already been won or lost.
     bool boardEnded() const { return boardEnded_; }
 
   private:
+    bool turned_ = false;
     void levelReset();
     void dealFresh();
     void restoreBoard();

@@ -2,6 +2,7 @@
 // its removal, the path drawing and the move check.
 #include <algorithm>
 
+#include "board/BoardLayout.h"
 #include "board/CREATE_M.h"
 #include "board/Deal.h"
 #include "board/GL.h"
@@ -107,6 +108,8 @@ void Game::START(int tip) {
             m_pole(i + 1, j + 1) = g->active_on ? g->icon : 0;
         }
     buildBorder();
+    turned_ = false;  // the new cells lie flat
+    placeBoard();
     startRoutine(allturn(), "allturn");
 }
 
@@ -272,7 +275,7 @@ void Game::MOLNIA() {
     auto show = [&](GameObject* o, const std::string& image, float rot) {
         Vsprite(o, image);
         require(o->getComponent<SpriteRenderer>(), "piece renderer")->setEnabled(true);
-        o->setRotation(rot);
+        o->setRotation(board::drawnRotation(rot, turned_));
     };
     show(at(0), "line_4", pointing(l_y[0], l_x[0], l_y[1], l_x[1]));
     bool vertical = l_x[0] == l_x[1];
@@ -283,13 +286,14 @@ void Game::MOLNIA() {
         require(o->getComponent<SpriteRenderer>(), "piece renderer")->setEnabled(true);
         bool straight = vertical ? l_x[k + 1] == line : l_y[k + 1] == line;
         if (straight) {
-            o->setRotation(vertical ? 90.0f : 0.0f);
+            o->setRotation(board::drawnRotation(vertical ? 90.0f : 0.0f, turned_));
             startRoutine(glOf(o)->ie_volna());
         } else {
             show(o, "line_4", pointing(l_y[k], l_x[k], l_y[k - 1], l_x[k - 1]));
             GameObject* half = require(o->child("s_luch"), "s_luch of " + o->name);
             require(half->getComponent<SpriteRenderer>(), "s_luch renderer")->setEnabled(true);
-            half->setRotation(pointing(l_y[k], l_x[k], l_y[k + 1], l_x[k + 1]));
+            half->setRotation(
+                board::drawnRotation(pointing(l_y[k], l_x[k], l_y[k + 1], l_x[k + 1]), turned_));
             vertical = !vertical;
             line = vertical ? l_x[k] : l_y[k];
         }

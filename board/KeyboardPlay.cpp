@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/BoardLayout.h"
 #include "board/GL.h"
 #include "board/Game.h"
 #include "engine/BoxCollider2D.h"
@@ -28,8 +29,10 @@ void KeyboardPlay::update() {
     if (arrow && !blocked) {
         in.take(*in.pendingKey());
         if (shown) {
-            col = std::clamp(col + dc, 0, g->x_size - 1);
-            row = std::clamp(row + dr, 0, g->y_size - 1);
+            // On a turned board the arrows move as the player sees the cells.
+            board::Step s = board::boardStep(dc, dr, g->boardTurned());
+            col = std::clamp(col + s.dcol, 0, g->x_size - 1);
+            row = std::clamp(row + s.drow, 0, g->y_size - 1);
         }
         shown = true;
         if (auto* f = w.findFirst<ButtonFocus>()) f->active = false;  // Enter is ours now
@@ -43,6 +46,8 @@ void KeyboardPlay::update() {
                     gl->onPointerDown();
     }
     h->setActive(shown && !blocked);
+    // The highlight hangs under this object, which takes the board's size.
+    if (GameObject* pole = g->ob_pole.get()) gameObject()->localScale = pole->localScale;
     if (GameObject* c = g->m_ob(row, col).get()) {
         Vec3 p = c->position();
         h->setPosition({p.x, p.y, p.z});

@@ -86,8 +86,17 @@ void MApplication::resize() {
         appHeight = 1280;
     }
     scaleFactor = std::max(viewArea.width / appWidth, viewArea.height / appHeight);
+    // A window taller than the upright design (past 9:16) would cut its width, and the
+    // board with it: such a window fits the design's width and shows more height.
+    float viewHeight = appHeight;
+    if (appWidth < appHeight && viewArea.width / appWidth < viewArea.height / appHeight) {
+        scaleFactor = viewArea.width / appWidth;
+        viewHeight = viewArea.height / scaleFactor;
+    }
+    laidOutWidth = w.screenWidth;
+    laidOutHeight = w.screenHeight;
     if (Camera* cam = Camera::main()) {
-        cam->orthographicSize = appHeight * 0.005f;
+        cam->orthographicSize = viewHeight * 0.005f;
         Vec3 lo = cam->screenToWorld({viewArea.x, viewArea.y, 0});
         Vec3 hi = cam->screenToWorld({viewArea.xMax(), viewArea.yMax(), 0});
         worldViewArea = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};

@@ -26,6 +26,8 @@ class MApplication {
     float appWidth = 1280;
     float appHeight = 720;
     float scaleFactor = 1;
+    // The drawable size the view area was last computed for.
+    int laidOutWidth = 0, laidOutHeight = 0;
 
     void resize();
     // The level at currentLevel, or nothing outside the list.

@@ -1,12 +1,16 @@
 #include "framework/MScene.h"
 
+#include <algorithm>
+
 #include "audio/MSound.h"
 #include "data/Localize.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "framework/MApplication.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
 #include "framework/MSlider.h"
+#include "framework/Relayout.h"
 
 using namespace eng;
 
@@ -29,6 +33,10 @@ void MScene::start() {
     // Hidden layers too (win, lose, no moves, ...): a layer shown later without a start
     // step of its own would otherwise keep its keys. Each label is translated once.
     Localize::instance().Translate(world().findAll<MLabel>(true));
+    // What the screen places from the view itself (the board, the pager's pages), last,
+    // so it sees the controls placed; the same hook runs at every later relayout.
+    OnResize();
+    world().service<Relayout>();
 }
 
 void MScene::update() {
@@ -65,6 +73,19 @@ void MScene::resizeBase() {
     s->x(app.worldViewArea.x + app.worldViewArea.width * 0.5f);
     s->y(app.worldViewArea.y + app.worldViewArea.height * 0.5f);
     back->localScale = {kBackScale, kBackScale, 1};
+    coverView(app.worldViewArea);
+}
+
+void MScene::coverView(const Rect& view) {
+    // The image covers the whole view: where the view is wider or taller than the image
+    // at its fixed scale, it is drawn larger (fewer pixels per unit), keeping its shape.
+    auto* r = back->getComponent<SpriteRenderer>();
+    if (!r || !r->sprite || view.width <= 0 || view.height <= 0) return;
+    const Sprite& s = *r->sprite;
+    float ppu =
+        std::min(s.rect.width * kBackScale / view.width, s.rect.height * kBackScale / view.height);
+    if (ppu > 0 && ppu != s.pixelsPerUnit)
+        r->sprite = Sprite::create(s.texture, s.rect, s.pivot, ppu);
 }
 
 void MScene::resizeGUI() {

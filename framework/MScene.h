@@ -41,4 +41,7 @@ class MScene : public eng::ComponentT<MScene> {
     void resizeGUI();
     void resize();
     void fields(eng::FieldVisitor& v) override;
+
+  private:
+    void coverView(const eng::Rect& view);
 };

@@ -47,15 +47,18 @@ static_assert(rowsInOrder(), "one placement row per alignment, in order");
 }  // namespace
 
 void MUIComponent::OnResize() {
-    if (aligment == AligmentType::NONE) return;
     MApplication& app = MApplication::instance();
+    bool narrow = narrowBelow > 0 && app.worldViewArea.width < narrowBelow;
+    AligmentType type = narrow ? narrowAligment : aligment;
+    Vec2 padding = narrow ? narrowPadding : aligmentPadding;
+    if (type == AligmentType::NONE) return;
     const Rect& V = app.viewArea;
     float s = app.scaleFactor;
-    size_t i = size_t(aligment);
+    size_t i = size_t(type);
     const Placement& row = kPlacements[i < std::size(kPlacements) ? i : size_t(AligmentType::NONE)];
     float sx = 0, sy = 0;
-    if (row.x.placed) sx = V.x + V.width * row.x.across + aligmentPadding.x * s;
-    if (row.y.placed) sy = V.y + V.height * row.y.across + aligmentPadding.y * s;
+    if (row.x.placed) sx = V.x + V.width * row.x.across + padding.x * s;
+    if (row.y.placed) sy = V.y + V.height * row.y.across + padding.y * s;
     Camera* cam = require(Camera::main(), "main camera");
     Vec3 a = cam->screenToWorld({sx, sy, 0});
     float w = width_clear(), h = height_clear();
@@ -77,4 +80,7 @@ void MUIComponent::fields(FieldVisitor& v) {
     MSprite::fields(v);
     v.field("aligment", aligment);
     v.field("aligmentPadding", aligmentPadding);
+    v.field("narrowBelow", narrowBelow);
+    v.field("narrowAligment", narrowAligment);
+    v.field("narrowPadding", narrowPadding);
 }

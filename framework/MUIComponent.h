@@ -9,6 +9,11 @@ class MUIComponent : public eng::ComponentT<MUIComponent, MSprite> {
   public:
     AligmentType aligment = AligmentType::NONE;
     eng::Vec2 aligmentPadding{0, 0};  // design pixels; +x right, +y up, never mirrored
+    // Where it goes instead on a view narrower than `narrowBelow` world units (0: never),
+    // so a strip that shares one row on a wide view can take two on a narrow one.
+    float narrowBelow = 0;
+    AligmentType narrowAligment = AligmentType::NONE;
+    eng::Vec2 narrowPadding{0, 0};
 
     void start() override;
     // Places the component by `aligment`.

@@ -32,6 +32,9 @@ namespace scene {
 namespace {
 
 constexpr float kPitchGap = 0.03f;
+// Below this view width (world units) the bars leave the top row for a row of their own
+// under it, clear of the level and the money.
+constexpr float kNarrowHud = 11.0f;
 constexpr Vec2 kFieldTopLeft{-3.335f, 2.38f};
 constexpr Vec2 kFieldBottomRight{3.335f, -2.28f};
 
@@ -51,12 +54,22 @@ GameObject* cellTemplate(World& w, GameObject* templates) {
     return cell;
 }
 
+// Places an aligned object, with a second place on a narrow view.
+void alignNarrow(GameObject* o, AligmentType type, Vec2 padding, AligmentType narrow,
+                 Vec2 narrowPadding) {
+    align(o, type, padding);
+    auto* ui = o->getComponent<MUIComponent>();
+    ui->narrowBelow = kNarrowHud;
+    ui->narrowAligment = narrow;
+    ui->narrowPadding = narrowPadding;
+}
+
 void hud(World& w, Game* g) {
     // Top left: the level as a caption over its number, then the money by its coin.
     // Numbers change during play, so they carry no shadow (a shadow keeps its first text).
     LabelStyle big{40, kInk, false};
     LabelStyle caption{24, kInk, true};
-    caption.maxWidth = 1.4f;
+    caption.maxWidth = 0.75f;  // clear of the coin in every language
     GameObject* lvl = label(w, "L_level_t", "Level", nullptr, {}, caption)->gameObject();
     align(lvl, AligmentType::TOP_LEFT, {24, -10});
     // The numbers hang from aligned objects, so they grow away from the edge.
@@ -64,7 +77,7 @@ void hud(World& w, Game* g) {
 
     GameObject* coin = sprite(w, "coin", "ui/coin", nullptr, {}, "ui", kHud + 1);
     coin->addComponent<MUIComponent>();
-    align(coin, AligmentType::TOP_LEFT, {110, -30});
+    align(coin, AligmentType::TOP_LEFT, {122, -30});
     GameObject* money = label(w, "L_money", "0", coin, {0.3f, 0.02f, 0}, big)->gameObject();
     money->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
 
@@ -72,7 +85,7 @@ void hud(World& w, Game* g) {
     GameObject* frame = sprite(w, "bar_frame", "ui/bar_frame", nullptr, {}, "ui", kHud);
     frame->localScale = {0.6f, 0.8f, 1};  // 3.6 units: clear of the money at 4:3
     frame->addComponent<MUIComponent>();
-    align(frame, AligmentType::TOP_CENTER, {0, -22});
+    alignNarrow(frame, AligmentType::TOP_CENTER, {0, -22}, AligmentType::TOP_CENTER, {0, -92});
     auto leftPivot = [&](GameObject* o) {
         auto* r = o->getComponent<SpriteRenderer>();
         if (r->sprite)
@@ -89,7 +102,7 @@ void hud(World& w, Game* g) {
 
     LabelStyle comboStyle{34, {0.93f, 0.45f, 0.05f, 1}, false};
     GameObject* lc = label(w, "L_combo", "", nullptr, {}, comboStyle)->gameObject();
-    align(lc, AligmentType::TOP_CENTER, {225, -36});
+    alignNarrow(lc, AligmentType::TOP_CENTER, {225, -36}, AligmentType::TOP_CENTER, {225, -106});
 
     MButton* pause = button(w, "B_pause", "ui/btn_pause", nullptr, {}, 0.75f, kHud + 1);
     align(pause->gameObject(), AligmentType::TOP_RIGHT, {-14, -8});
@@ -251,7 +264,11 @@ void buildGame(World& w) {
     for (int n = 1; n <= 20; ++n)
         g->l_icon.push_back(Sprite::load("icons/icon_" + two(n)));
 
-    sprite(w, "board_field", "ui/board_field", nullptr, {0, 0.05f, 0}, "Default", -1);
+    // Centred on the cells; the board's placement sizes and turns it with them.
+    sprite(w, "board_field", "ui/board_field", nullptr,
+           {(kFieldTopLeft.x + kFieldBottomRight.x) * 0.5f,
+            (kFieldTopLeft.y + kFieldBottomRight.y) * 0.5f, 0},
+           "Default", -1);
     GameObject* pole = w.createObject("ob_pole");
     auto* builder = pole->addComponent<CREATE_M>();
     builder->p_cell = cell;

@@ -49,6 +49,14 @@ void SVIPE::InitGui() {
     }
 }
 
+void SVIPE::OnResize() {
+    float w = ScreenSizeInWorldCoords().x;
+    gameObject()->setPosition({-float(Level::SCREEN) * w, 0, 0});
+    for (size_t p = 0; p < screen_lis.size(); ++p)
+        if (GameObject* page = screen_lis[p].get())
+            page->setPosition({(float(p) - float(Level::SCREEN)) * w, 0, 0});
+}
+
 void SVIPE::select_screen(int number) {
     for (auto& d : dots_lis)
         dotRenderer(d)->sprite = s_tochpusto;

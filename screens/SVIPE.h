@@ -25,6 +25,8 @@ class SVIPE : public eng::ComponentT<SVIPE, VLab> {
     std::vector<eng::Ref<eng::GameObject>> dots_lis;
 
     void InitGui() override;
+    // The view's width changed: the pages stand one new width apart, on the same page.
+    void OnResize() override;
     void select_screen(int number);
     void fields(eng::FieldVisitor& v) override;
 };

@@ -1,8 +1,10 @@
 #include "engine/sdl/EventPump.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/World.h"
+#include "engine/base/Log.h"
 
 namespace eng::sdl {
 
@@ -64,8 +66,35 @@ void EventPump::handle(const SDL_Event& e) {
     }
 }
 
+void EventPump::toggleFullscreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+    if (!full) {
+        SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+        SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+        windowedKnown_ = true;
+    }
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::line(std::string("Full screen could not be switched: ") + SDL_GetError());
+        return;
+    }
+    Log::line(full ? "Full screen off" : "Full screen on");
+    if (full && windowedKnown_) {
+        SDL_SetWindowSize(window_, windowedW_, windowedH_);
+        SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+    }
+    // The next frame lays the scene out for the new size and draws all of it.
+    syncScreenSize();
+    redraw = true;
+}
+
 void EventPump::key(const SDL_KeyboardEvent& k) {
-    switch (k.keysym.sym) {
+    SDL_Keycode sym = k.keysym.sym;
+    bool alt = (k.keysym.mod & KMOD_ALT) != 0;
+    if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) {
+        if (!k.repeat) toggleFullscreen();
+        return;  // Alt+Enter is not Enter
+    }
+    switch (sym) {
         case SDLK_ESCAPE:
         case SDLK_BACKSPACE:
         case SDLK_AC_BACK:

@@ -1,7 +1,8 @@
 // Turns SDL events into the world's input: the left mouse button and the first finger
 // down are the pointer, Escape, Backspace and the back key the back key, the arrows,
 // Tab and Enter (or Space) keyboard play. Window coordinates are scaled to the
-// renderer's output, which differs from them on high-DPI screens.
+// renderer's output, which differs from them on high-DPI screens. F11 and Alt+Enter
+// switch full screen on and off; leaving it gives the window back its size and place.
 #pragma once
 #include <SDL.h>
 
@@ -33,12 +34,16 @@ class EventPump {
     Vec2 windowPoint(int x, int y) const;
     void finger(const SDL_TouchFingerEvent& f);
     void pointer(PointerEventType type, Vec2 p);
+    void toggleFullscreen();
 
     World& world_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
+    // The window's size and place before full screen; none when it started in it.
+    bool windowedKnown_ = false;
+    int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
 };
 
 }  // namespace eng::sdl

@@ -213,6 +213,33 @@ TEST(DriverTest, FirstStartToGamePauseMenuContinueAndQuit) {
 
 namespace {
 
+// "screen" given mid-scene is a window resize: the scene is laid out again at once, as
+// a run started at that size lays it out.
+TEST(DriverTest, ScreenMidSceneLaysTheSceneOutAsAFreshStartAtThatSize) {
+    const std::string game = "seed 3\nstore set newgames int 1\nscene Game\nframes 2\n";
+    ScriptRun live = runScript("screen 1280 720\n" + game + "screen 1080 2340\ndump\nquit\n");
+    ScriptRun fresh = runScript("screen 1080 2340\n" + game + "dump\nquit\n");
+    ASSERT_EQ(live.status, 0);
+    ASSERT_EQ(fresh.status, 0);
+    const json& a = live.lines[live.lines.size() - 2];
+    const json& b = fresh.lines[fresh.lines.size() - 2];
+    for (const char* name : {"Main Camera", "back", "B_pause", "bar_frame", "L_level_t", "s_bonus4",
+                             "ob_pole", "cell00", "cell69", "board_field"}) {
+        SCOPED_TRACE(name);
+        const json* x = findObject(a["objects"], name);
+        const json* y = findObject(b["objects"], name);
+        ASSERT_NE(x, nullptr);
+        ASSERT_NE(y, nullptr);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_NEAR((*x)["position"][k].get<double>(), (*y)["position"][k].get<double>(), 1e-3);
+            EXPECT_NEAR((*x)["localScale"][k].get<double>(), (*y)["localScale"][k].get<double>(),
+                        1e-4);
+        }
+    }
+    const json* cam = findObject(a["objects"], "Main Camera");
+    EXPECT_NEAR((*cam)["components"][0]["fields"]["orthographicSize"].get<double>(), 7.8, 1e-4);
+}
+
 TEST(DriverTest, LanguageOfTheDevice) {
     std::string script = "scene Menu\ntap B_setting\nframes 2\ndump L_settings\n";
     for (auto [lang, want] :

@@ -33,7 +33,10 @@ struct ScreenCase {
 TEST_F(ApplicationTest, ViewAreaForScreenShapes) {
     const ScreenCase cases[] = {
         {1920, 1080, 1280, 720, 1.5f, 3.6f},
-        {1080, 2340, 720, 1280, 1.828125f, 6.4f},
+        {1080, 1920, 720, 1280, 1.5f, 6.4f},
+        // Taller than 9:16: the design's width fits the screen, the view shows more height.
+        {1080, 2340, 720, 1280, 1.5f, 7.8f},
+        {1080, 2520, 720, 1280, 1.5f, 8.4f},
         {1000, 1000, 720, 1280, 1000.0f / 720, 6.4f},  // square counts as portrait
         {800, 600, 1280, 720, 600.0f / 720, 3.6f},     // the larger ratio covers the screen
     };

@@ -184,3 +184,22 @@ TEST_F(PagerTest, TheButtonsFireOnlyIfTheFingerLiftsOnThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A resize on the second page: the pages stand one new view width apart and the pager
+// still shows the second page, as a start at the new size shows it.
+TEST_F(PagerTest, AResizeKeepsThePagesOneViewApartOnTheSamePage) {
+    Level::SCREEN = 1;
+    open(3);
+    world.screenWidth = 800;
+    world.screenHeight = 600;
+    frames(1);
+    float w = viewWidth();
+    EXPECT_NEAR(w, 9.6f, 1e-4);
+    EXPECT_NEAR(pagerX(), -w, 1e-4);
+    for (int p = 0; p < 3; ++p)
+        EXPECT_NEAR(svipe()->screen_lis[size_t(p)]->position().x, float(p - 1) * w, 1e-4) << p;
+}
+
+}  // namespace

@@ -1,7 +1,9 @@
 // The game screen drawn offscreen as a player sees it: the board's tiles, a removed pair
 // gone once its fade is over, an overlay over everything; and a frame repainted in
 // changed rectangles over the cached layer has the pixels of a full redraw.
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/Offscreen.h"
@@ -98,6 +100,50 @@ TEST_F(GameRenderTest, PartialRepaintsGiveTheFullRedrawsPixels) {
         }
     compare(120);                   // the board cleared: the win
     EXPECT_GT(partial, drawn / 2);  // most frames were repainted in part
+}
+
+}  // namespace
+
+namespace {
+
+// A phone held upright and a 32:9 monitor, drawn as the player sees them: every tile in
+// the picture, and the background image (not the camera's flat colour) in every corner.
+TEST_F(GameRenderTest, TallAndVeryWideScreensShowEveryTileOnTheBackground) {
+    struct Shape {
+        int w, h;
+    } shapes[] = {{1080, 2340}, {3840, 1080}};
+    for (auto [w, h] : shapes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        world.screenWidth = w;
+        world.screenHeight = h;
+        savedGame(kPairs);
+        startGame();
+        sdl::Offscreen shot{w, h};
+        shot.draw(world);
+        if (const char* dir = std::getenv("PAIRLINK_RENDER_OUT")) {
+            std::string why;
+            shot.savePNG(
+                std::string(dir) + "/game-" + std::to_string(w) + "x" + std::to_string(h) + ".png",
+                why);
+        }
+        for (int i = 0; i < 7; ++i)
+            for (int j = 0; j < 10; ++j) {
+                // The top left corner area of the tile, at the board's size.
+                float k = world.find("ob_pole")->localScale.x;
+                Vec3 face = cell(i, j)->position() + Vec3{-0.22f, 0.22f, 0} * k;
+                Vec3 s = Camera::main()->worldToScreen(face);
+                ASSERT_TRUE(s.x >= 0 && s.y >= 0 && s.x < w && s.y < h) << i << "," << j;
+                EXPECT_TRUE(cream(shot.pixel(int(s.x), int(s.y)))) << i << "," << j;
+            }
+        Color flat = Camera::main()->backgroundColor;
+        auto isFlat = [&](SDL_Color c) {
+            return std::abs(c.r - int(flat.r * 255)) < 3 && std::abs(c.g - int(flat.g * 255)) < 3 &&
+                   std::abs(c.b - int(flat.b * 255)) < 3;
+        };
+        for (auto [x, y] : {std::pair{1, 1}, std::pair{w - 2, 1}, std::pair{1, h - 2},
+                            std::pair{w - 2, h - 2}, std::pair{w / 2, h - 2}, std::pair{w / 2, 1}})
+            EXPECT_FALSE(isFlat(shot.pixel(x, y))) << x << "," << y;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+// Game: where the board is drawn in the view, at the screen's start, at every new board
+// and whenever the view changes size.
+#include <algorithm>
+#include <limits>
+
+#include "board/BoardLayout.h"
+#include "board/CREATE_M.h"
+#include "board/GL.h"
+#include "board/Game.h"
+#include "engine/Renderer.h"
+#include "engine/World.h"
+#include "framework/MApplication.h"
+
+using namespace eng;
+
+namespace {
+// Clear space between the cells and the strips of controls: the field's rim behind the
+// cells (about 0.22) and a little air.
+constexpr float kStripGap = 0.27f;
+// The controls above and below the board: their images bound the band it lies in.
+constexpr const char* kTopStrip[] = {"B_pause", "coin", "bar_frame", "ob_timer1", "ob_timer2"};
+constexpr const char* kBottomStrip[] = {"s_bonus1", "s_bonus2", "s_bonus3", "s_bonus4"};
+
+template <size_t N>
+float stripEdge(World& w, const char* const (&names)[N], bool top, float fallback) {
+    float edge = top ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
+    bool any = false;
+    for (const char* n : names) {
+        GameObject* o = w.find(n);
+        Renderer* r = o ? o->getComponent<Renderer>() : nullptr;
+        if (!r || !r->enabled()) continue;
+        Bounds b = r->bounds();
+        edge = top ? std::min(edge, b.min.y) : std::max(edge, b.max.y);
+        any = true;
+    }
+    return any ? edge : fallback;
+}
+}  // namespace
+
+void Game::OnResize() {
+    placeBoard();
+}
+
+void Game::placeBoard() {
+    GameObject* pole = ob_pole.get();
+    auto* builder = pole ? pole->getComponent<CREATE_M>() : nullptr;
+    if (!builder || m_ob.rows() != y_size || m_ob.cols() != x_size) return;
+    board::BoardGeometry geo = builder->geometry();
+    const Rect& view = MApplication::instance().worldViewArea;
+    World& w = world();
+    board::BoardRoom room{view, stripEdge(w, kTopStrip, true, view.yMax()) - kStripGap,
+                          stripEdge(w, kBottomStrip, false, view.y) + kStripGap};
+    board::BoardFit fit = board::fitBoard(geo, room);
+
+    pole->localScale = {fit.scale, fit.scale, 1};
+    pole->setPosition({fit.centre.x - geo.centre.x * fit.scale,
+                       fit.centre.y - geo.centre.y * fit.scale, pole->position().z});
+    // A path on display turns with the board; the icons stay upright.
+    float turn = fit.turned == turned_ ? 0 : (fit.turned ? board::kTurn : -board::kTurn);
+    auto put = [&](GameObject* o, int row, int col) {
+        if (!o) return;
+        Vec2 d = board::placeOffset(geo, row, col, fit.turned);
+        o->localPosition = {geo.centre.x + d.x, geo.centre.y + d.y, o->localPosition.z};
+        GL* g = o->getComponent<GL>();
+        Renderer* r = o->getComponent<Renderer>();
+        if (turn != 0 && r && r->enabled() && !(g && g->active_on))
+            o->setRotation(o->rotation() + turn);
+    };
+    for (int i = 0; i < y_size; ++i)
+        for (int j = 0; j < x_size; ++j)
+            put(m_ob(i, j).get(), i + 1, j + 1);
+    for (size_t k = 0; k < m_ob_dop[0].size(); ++k)
+        put(m_ob_dop[0][k].get(), 0, int(k) + 1);
+    for (size_t k = 0; k < m_ob_dop[1].size(); ++k)
+        put(m_ob_dop[1][k].get(), y_size + 1, int(k) + 1);
+    for (size_t k = 0; k < m_ob_dop[2].size(); ++k)
+        put(m_ob_dop[2][k].get(), int(k) + 1, 0);
+    for (size_t k = 0; k < m_ob_dop[3].size(); ++k)
+        put(m_ob_dop[3][k].get(), int(k) + 1, x_size + 1);
+    turned_ = fit.turned;
+
+    // The field behind the cells is centred on them and turns with them.
+    if (GameObject* field = GF("board_field")) {
+        field->setPosition({fit.centre.x, fit.centre.y, field->position().z});
+        field->localScale = {fit.scale, fit.scale, 1};
+        field->localRotation = fit.turned ? 90.0f : 0.0f;
+    }
+}
