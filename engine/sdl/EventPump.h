@@ -1,9 +1,14 @@
 // Turns SDL events into the world's input: the left mouse button and the first finger
 // down are the pointer, Escape, Backspace and the back key the back key, the arrows,
-// Tab and Enter (or Space) keyboard play. Window coordinates are scaled to the
-// renderer's output, which differs from them on high-DPI screens.
+// Tab (Shift+Tab back) and Enter (or Space) keyboard play. Gamepads play through the
+// same keys: the d-pad and the left stick are the arrows, A is Enter, B and Start the
+// back key, the shoulders Shift+Tab and Tab; a pad plugged in or out is taken or dropped
+// at once. Window coordinates are scaled to the renderer's output, which differs from
+// them on high-DPI screens.
 #pragma once
 #include <SDL.h>
+
+#include <map>
 
 #include "engine/Input.h"
 
@@ -17,6 +22,9 @@ class EventPump {
   public:
     EventPump(World& world, SDL_Window* window, SDL_Renderer* renderer)
         : world_(world), window_(window), renderer_(renderer) {}
+    ~EventPump();
+    EventPump(const EventPump&) = delete;
+    EventPump& operator=(const EventPump&) = delete;
 
     bool closing = false;  // the window was closed; one more frame saves the game
     bool redraw = true;    // the window's contents must be drawn whatever changed
@@ -33,12 +41,24 @@ class EventPump {
     Vec2 windowPoint(int x, int y) const;
     void finger(const SDL_TouchFingerEvent& f);
     void pointer(PointerEventType type, Vec2 p);
+    void padAdded(int deviceIndex);
+    void padRemoved(SDL_JoystickID id);
+    void padButton(const SDL_ControllerButtonEvent& b);
+    void padAxis(const SDL_ControllerAxisEvent& a);
+
+    // An open gamepad and where its left stick points.
+    struct Pad {
+        SDL_GameController* controller = nullptr;
+        int x = 0, y = 0;  // the stick's last axis values
+        int dir = -1;      // the arrow (a Key) it holds now, -1 in the dead zone
+    };
 
     World& world_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
+    std::map<SDL_JoystickID, Pad> pads_;
 };
 
 }  // namespace eng::sdl
