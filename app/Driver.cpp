@@ -68,9 +68,9 @@ std::string restAfter(const std::string& line, int count) {
 
 // Keys the driver can press: the back key, the keyboard-play keys, and losing focus.
 const std::pair<const char*, int> kKeys[] = {
-    {"escape", -1},         {"left", int(Key::Left)}, {"right", int(Key::Right)},
-    {"up", int(Key::Up)},   {"down", int(Key::Down)}, {"enter", int(Key::Enter)},
-    {"tab", int(Key::Tab)}, {"focus-lost", -2}};
+    {"escape", -1},         {"left", int(Key::Left)},       {"right", int(Key::Right)},
+    {"up", int(Key::Up)},   {"down", int(Key::Down)},       {"enter", int(Key::Enter)},
+    {"tab", int(Key::Tab)}, {"backtab", int(Key::BackTab)}, {"focus-lost", -2}};
 
 bool keyOf(const std::string& name) {
     for (auto& [n, k] : kKeys)

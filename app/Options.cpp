@@ -24,6 +24,39 @@ const char* usageText() {
            "                [--seed N] [--services-config FILE]\n";
 }
 
+const char* helpText() {
+    static const std::string text =
+        std::string(usageText()) +
+        "\n"
+        "A tile-matching puzzle: tap two equal animal tiles joined by a path of at most two\n"
+        "turns. Plays with the mouse, touch, the keyboard or a gamepad.\n"
+        "\n"
+        "  --headless             no window, display or sound device (tests, scripts)\n"
+        "  --script FILE|-        with --headless: driver commands from FILE or stdin\n"
+        "  --scene NAME           the first scene (Menu, Game or Level; default Menu)\n"
+        "  --lang NAME            the language, by its English name (German, Russian, ...)\n"
+        "  --data-dir DIR         where the saved game lives\n"
+        "                         (default $XDG_DATA_HOME/pairlink or ~/.local/share/pairlink)\n"
+        "  --assets DIR           the game's images, sounds and texts\n"
+        "  --size WxH             the window size (default 1280x720)\n"
+        "  --fullscreen           start in fullscreen\n"
+        "  --seed N               replays the boards of an earlier run (its log names N)\n"
+        "  --services-config FILE the advertising, cross-promotion and policy settings\n"
+        "  --soak N|Ns            the soak bot: N commands or N seconds of random play\n"
+        "  --kill-test COUNT      COUNT soaks killed at random moments, the store checked\n"
+        "  -h, --help             prints this help\n"
+        "  --version              prints the version\n";
+    return text.c_str();
+}
+
+std::string versionText() {
+#ifdef PAIRLINK_VERSION
+    return std::string("pairlink ") + PAIRLINK_VERSION;
+#else
+    return "pairlink (unversioned build)";
+#endif
+}
+
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
     for (int i = 1; i < argc; ++i) {
@@ -43,6 +76,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.fullscreen = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--script") {
             if (!next(o.script)) return std::nullopt;
         } else if (a == "--scene") {
@@ -90,6 +125,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             return std::nullopt;
         }
     }
+    if (o.help || o.version) return o;  // asked for, whatever else the line holds
     if (!o.script.empty() && !o.headless) {
         error = "--script needs --headless";
         return std::nullopt;

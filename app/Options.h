@@ -15,6 +15,7 @@ struct Options {
     bool fullscreen = false;
     std::optional<unsigned long long> seed;
     bool help = false;
+    bool version = false;
     std::string soak;         // "N" commands or "Ns" seconds of the soak bot
     std::string soakJournal;  // the soak's journal of committed states
     long long killTest = 0;   // runs of the kill test
@@ -22,4 +23,8 @@ struct Options {
 
 // Parses argv; on a bad argument returns nullopt and fills error.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+// The synopsis, printed with an error; helpText() is it with every option explained.
 const char* usageText();
+const char* helpText();
+// "pairlink 1.2.3": the version the build was made from.
+std::string versionText();

@@ -17,10 +17,31 @@
 #ifndef PAIRLINK_ASSETS_DIR
 #define PAIRLINK_ASSETS_DIR "assets"
 #endif
+#ifndef PAIRLINK_DATA_FROM_BIN
+#define PAIRLINK_DATA_FROM_BIN "../share/pairlink"
+#endif
+
+std::filesystem::path installedDataDir(const std::filesystem::path& binary) {
+    std::error_code ec;
+    std::filesystem::path dir = binary.parent_path() / PAIRLINK_DATA_FROM_BIN;
+    if (!std::filesystem::is_directory(dir, ec)) return {};
+    return std::filesystem::weakly_canonical(dir, ec);
+}
 
 void setUpWorld(eng::World& world, const Options& o) {
-    eng::Resources::setRoot(o.assetsDir.empty() ? PAIRLINK_ASSETS_DIR : o.assetsDir);
-    if (!o.servicesConfig.empty()) ServiceConfig::setPath(o.servicesConfig);
+    // An installed game carries its data; a game in its build folder reads the sources'.
+    std::error_code ec;
+    std::filesystem::path installed =
+        installedDataDir(std::filesystem::read_symlink("/proc/self/exe", ec));
+    std::string assets = !o.assetsDir.empty() ? o.assetsDir
+                         : !installed.empty() ? installed.string()
+                                              : std::string(PAIRLINK_ASSETS_DIR);
+    eng::Resources::setRoot(assets);
+    if (!o.servicesConfig.empty())
+        ServiceConfig::setPath(o.servicesConfig);
+    else if (!installed.empty())
+        ServiceConfig::setPath(installed / "services.json");
+    eng::Log::line("assets " + assets + ", services config " + ServiceConfig::path().string());
     world.platform.language = o.lang ? *o.lang : eng::deviceLanguageFromLocale();
     if (!o.dataDir.empty()) world.dataDir = o.dataDir;
     world.screenWidth = o.width;

@@ -2,12 +2,16 @@
 // random seed, the registered scenes) and runs it on the backend the command line
 // chooses: "headless" with --headless, else "desktop".
 #pragma once
+#include <filesystem>
 #include <string>
 
 #include "app/Options.h"
 #include "engine/World.h"
 
 void setUpWorld(eng::World& world, const Options& options);
+// The data folder of an installed game (assets and services.json): the folder the
+// install puts beside the binary's (bin/../share/pairlink), when it exists; else empty.
+std::filesystem::path installedDataDir(const std::filesystem::path& binary);
 // The name of the backend the options ask for.
 std::string backendName(const Options& options);
 // Starts the chosen backend and runs the game on it; the process exit status.

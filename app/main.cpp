@@ -12,7 +12,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
-        std::cout << usageText();
+        std::cout << helpText();
+        return 0;
+    }
+    if (options->version) {
+        std::cout << versionText() << "\n";
         return 0;
     }
     return runGame(*options);

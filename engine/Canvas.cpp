@@ -176,6 +176,7 @@ void Canvas::keys() {
             break;
         case Key::Up:
         case Key::Left:
+        case Key::BackTab:
             focus() = (at == list.end() || at == list.begin()) ? list.back() : *(at - 1);
             break;
         case Key::Enter:

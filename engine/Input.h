@@ -14,8 +14,9 @@ namespace eng {
 
 enum class PointerEventType { Down, Move, Up };
 
-// Keys the game reads; Back is Escape, the phone's back key.
-enum class Key { Left, Right, Up, Down, Enter, Tab, Back };
+// Keys the game reads; Back is Escape, the phone's back key; BackTab is Shift+Tab (a
+// gamepad's left shoulder), the focus a step backwards.
+enum class Key { Left, Right, Up, Down, Enter, Tab, Back, BackTab };
 
 struct PointerEvent {
     PointerEventType type;

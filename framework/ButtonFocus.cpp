@@ -39,14 +39,22 @@ void ButtonFocus::press(MButton* b) {
 void ButtonFocus::update() {
     World& w = world();
     Input& in = w.input;
-    if (in.pending(Key::Tab)) {
+    // Arrows reach here only when nothing before (the board) took them: on the menu and
+    // over a panel they walk the buttons as Tab does, so a d-pad alone gets everywhere.
+    std::optional<Key> key = in.pendingKey();
+    int step = 0;
+    if (key == Key::Tab || key == Key::Right || key == Key::Down) step = 1;
+    if (key == Key::BackTab || key == Key::Left || key == Key::Up) step = -1;
+    if (step) {
         auto list = reachable();
         if (!list.empty()) {
-            in.take(Key::Tab);
+            in.take(*key);
             auto it = std::find(list.begin(), list.end(),
                                 focused ? focused->getComponent<MButton>() : nullptr);
-            MButton* next = (it == list.end() || it + 1 == list.end()) ? list.front() : *(it + 1);
-            focused = next->gameObject();
+            const long n = long(list.size());
+            long at =
+                it == list.end() ? (step > 0 ? 0 : n - 1) : ((it - list.begin()) + step + n) % n;
+            focused = list[size_t(at)]->gameObject();
             active = true;
         }
     } else if (active && in.pending(Key::Enter)) {

@@ -1,6 +1,7 @@
 // Keyboard use of the buttons in view: Tab moves a visible focus through the buttons a
-// tap could reach now (an overlay's blocker hides the ones beneath it), Enter presses
-// the focused one. One per scene; the first Tab shows the focus.
+// tap could reach now (an overlay's blocker hides the ones beneath it), Shift+Tab back,
+// Enter presses the focused one. Arrows that the board did not take move it too (the
+// menu, a panel). One per scene; the first Tab shows the focus.
 #pragma once
 #include "engine/Component.h"
 #include "engine/GameObject.h"

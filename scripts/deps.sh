@@ -6,6 +6,7 @@ PACKAGES="build-essential cmake ninja-build pkg-config git
 libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
 libsqlite3-dev libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
 libfontconfig-dev fonts-wqy-microhei
+desktop-file-utils appstream dpkg-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 clang libclang-rt-14-dev"
 

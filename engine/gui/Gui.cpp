@@ -255,6 +255,7 @@ bool Gui::keys() {
             break;
         case Key::Up:
         case Key::Left:
+        case Key::BackTab:
             if (n) focus_ = lastButtons_[size_t(index <= 0 ? n - 1 : index - 1)].id;
             break;
         case Key::Enter:

@@ -99,6 +99,9 @@ bool DesktopBackend::open(World& world, const WindowOptions& o, std::string& err
         return false;
     }
     sdlStarted_ = true;
+    // Gamepads are welcome, not needed: the game plays on without them.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::line(std::string("No gamepads: ") + SDL_GetError());
     audio_ = std::make_unique<MixerAudio>();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -1,12 +1,24 @@
 #include "engine/sdl/EventPump.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/World.h"
 #include "engine/base/Log.h"
 
 namespace eng::sdl {
+
+namespace {
+// The stick gives an arrow once it leaves the dead zone and the next only after it came
+// back (below the lower mark) or turned: a held stick is one press, not a stream.
+constexpr int kStickPress = 20000, kStickRelease = 12000;  // of 32767
+}  // namespace
+
+EventPump::~EventPump() {
+    for (auto& [id, pad] : pads_)
+        SDL_GameControllerClose(pad.controller);
+}
 
 void EventPump::syncScreenSize() {
     int w = 0, h = 0;
@@ -47,6 +59,18 @@ void EventPump::handle(const SDL_Event& e) {
         case SDL_MOUSEMOTION:
             if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
                 pointer(PointerEventType::Move, windowPoint(e.motion.x, e.motion.y));
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            padAdded(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            padRemoved(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            padButton(e.cbutton);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            padAxis(e.caxis);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -113,7 +137,7 @@ void EventPump::key(const SDL_KeyboardEvent& k) {
             world_.input.queueKey(Key::Down);
             break;
         case SDLK_TAB:
-            world_.input.queueKey(Key::Tab);
+            world_.input.queueKey((k.keysym.mod & KMOD_SHIFT) ? Key::BackTab : Key::Tab);
             break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
@@ -149,6 +173,81 @@ void EventPump::finger(const SDL_TouchFingerEvent& f) {
 
 void EventPump::pointer(PointerEventType type, Vec2 p) {
     world_.input.queuePointer(type, p);
+}
+
+void EventPump::padAdded(int deviceIndex) {
+    if (pads_.count(SDL_JoystickGetDeviceInstanceID(deviceIndex))) return;  // already open
+    SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+    if (!c) {
+        Log::line(std::string("Cannot open the gamepad: ") + SDL_GetError());
+        return;
+    }
+    SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+    pads_[id].controller = c;
+    const char* name = SDL_GameControllerName(c);
+    Log::line(std::string("Gamepad connected: ") + (name ? name : "unnamed"));
+}
+
+void EventPump::padRemoved(SDL_JoystickID id) {
+    auto it = pads_.find(id);
+    if (it == pads_.end()) return;
+    SDL_GameControllerClose(it->second.controller);
+    pads_.erase(it);
+    Log::line("Gamepad disconnected");
+}
+
+void EventPump::padButton(const SDL_ControllerButtonEvent& b) {
+    if (!pads_.count(b.which)) return;
+    Input& in = world_.input;
+    switch (b.button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            in.queueKey(Key::Left);
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            in.queueKey(Key::Right);
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            in.queueKey(Key::Up);
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            in.queueKey(Key::Down);
+            break;
+        case SDL_CONTROLLER_BUTTON_A:
+            in.queueKey(Key::Enter);
+            break;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_START:  // pauses in play: the back key does
+            in.queueKey(Key::Back);
+            break;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            in.queueKey(Key::BackTab);
+            break;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            in.queueKey(Key::Tab);
+            break;
+        default:
+            break;
+    }
+}
+
+void EventPump::padAxis(const SDL_ControllerAxisEvent& a) {
+    auto it = pads_.find(a.which);
+    if (it == pads_.end()) return;
+    Pad& pad = it->second;
+    if (a.axis == SDL_CONTROLLER_AXIS_LEFTX)
+        pad.x = a.value;
+    else if (a.axis == SDL_CONTROLLER_AXIS_LEFTY)
+        pad.y = a.value;
+    else
+        return;
+    int ax = std::abs(pad.x), ay = std::abs(pad.y);
+    int dir = -1;
+    if (std::max(ax, ay) >= (pad.dir < 0 ? kStickPress : kStickRelease)) {
+        Key k = ax >= ay ? (pad.x < 0 ? Key::Left : Key::Right) : (pad.y < 0 ? Key::Up : Key::Down);
+        dir = int(k);
+    }
+    if (dir != pad.dir && dir >= 0) world_.input.queueKey(Key(dir));
+    pad.dir = dir;
 }
 
 }  // namespace eng::sdl

@@ -108,3 +108,34 @@ TEST_F(KeyboardTest, PressesWithinOneFrameEachCountInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the board takes no arrows (a panel over it), the arrows walk the panel's buttons
+// as Tab does, forwards with Down and Right, backwards with Up and Left and Shift+Tab.
+TEST_F(KeyboardTest, ArrowsAndShiftTabMoveTheFocusOverAPanel) {
+    firstRun();
+    startGame();
+    tap("B_pause");
+    frames(1);
+    press(Key::Tab);
+    const std::string first = focused();
+    press(Key::Tab);
+    const std::string second = focused();
+    ASSERT_NE(first, second);
+    struct Step {
+        Key key;
+        std::string expected;
+    };
+    for (const Step& s : {Step{Key::BackTab, first}, Step{Key::Down, second}, Step{Key::Up, first},
+                          Step{Key::Right, second}, Step{Key::Left, first}}) {
+        press(s.key);
+        EXPECT_EQ(focused(), s.expected) << int(s.key);
+    }
+    press(Key::BackTab);  // from the first, round to the last of the panel
+    EXPECT_NE(focused(), first);
+    EXPECT_TRUE(world.find("focus_marker"));
+    EXPECT_FALSE(world.find("cell_highlight"));  // the board took none of them
+}
+
+}  // namespace

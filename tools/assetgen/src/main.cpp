@@ -1,5 +1,5 @@
 // assetgen: draws Pairlink's images and synthesizes its sounds into the assets folder.
-//   assetgen --out DIR [--only images|sounds] [--contact FILE.png]
+//   assetgen --out DIR [--only images|sounds] [--contact FILE.png] [--app-icons DIR]
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -14,7 +14,7 @@
 #include "output.h"
 
 int main(int argc, char** argv) {
-    std::string outDir, only, contact;
+    std::string outDir, only, contact, appIcons;
     for (int i = 1; i < argc; ++i) {
         auto next = [&]() -> std::string {
             if (i + 1 >= argc) {
@@ -29,14 +29,19 @@ int main(int argc, char** argv) {
             only = next();
         else if (!std::strcmp(argv[i], "--contact"))
             contact = next();
+        else if (!std::strcmp(argv[i], "--app-icons"))
+            appIcons = next();
         else {
             std::fprintf(stderr,
-                         "usage: assetgen --out DIR [--only images|sounds] [--contact FILE]\n");
+                         "usage: assetgen --out DIR [--only images|sounds|none] [--contact FILE]\n"
+                         "                [--app-icons DIR]\n");
             return 2;
         }
     }
     if (outDir.empty()) {
-        std::fprintf(stderr, "usage: assetgen --out DIR [--only images|sounds] [--contact FILE]\n");
+        std::fprintf(stderr,
+                     "usage: assetgen --out DIR [--only images|sounds|none] [--contact FILE]\n"
+                     "                [--app-icons DIR]\n");
         return 2;
     }
     if (SDL_Init(0) != 0 || TTF_Init() != 0) {
@@ -60,6 +65,10 @@ int main(int argc, char** argv) {
         }
         if (images && sounds) ag::writeLicenses(out);
         if (!contact.empty()) ag::writeContactSheet(out, contact);
+        if (!appIcons.empty()) {
+            std::printf("app icons:\n");
+            ag::makeAppIcons(appIcons);
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
         return 1;

@@ -56,5 +56,7 @@ void makeSounds(Output& out);
 void makeMusic(Output& out);
 void writeLicenses(const Output& out);
 void writeContactSheet(const Output& out, const std::string& path);
+// The desktop icon in the icon theme's sizes, as DIR/SIZE.png.
+void makeAppIcons(const std::string& dir);
 
 }  // namespace ag

@@ -1,0 +1,50 @@
+# What `cmake --install` and the Debian package put where: the binary, its data in
+# share/pairlink (found from the binary, see app/Setup.cpp), and what the desktop reads
+# to list it (the desktop entry, the icons, the AppStream metainfo), all under the one id.
+set(PAIRLINK_DESKTOP_DIR ${CMAKE_SOURCE_DIR}/desktop)
+set(PAIRLINK_ICON_SIZES 48 64 128 256 512)
+
+install(TARGETS pairlink RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pairlink)
+install(FILES ${CMAKE_SOURCE_DIR}/config/services.json
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/pairlink)
+
+configure_file(${PAIRLINK_DESKTOP_DIR}/pairlink.desktop.in
+               ${CMAKE_BINARY_DIR}/${PAIRLINK_APP_ID}.desktop @ONLY)
+configure_file(${PAIRLINK_DESKTOP_DIR}/pairlink.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/${PAIRLINK_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/${PAIRLINK_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_BINARY_DIR}/${PAIRLINK_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size IN LISTS PAIRLINK_ICON_SIZES)
+  install(FILES ${PAIRLINK_DESKTOP_DIR}/icons/${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${PAIRLINK_APP_ID}.png)
+endforeach()
+
+# The Debian package (scripts/package.sh). Its dependencies come from the libraries the
+# binary links; the font is data, so it is named.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pairlink)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Pairlink")
+# Override with the real maintainer when publishing the package.
+set(PAIRLINK_MAINTAINER "Pairlink developers <pairlink@packages.invalid>" CACHE STRING
+    "The Maintainer field of the Debian package")
+set(CPACK_PACKAGE_CONTACT ${PAIRLINK_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tile-matching puzzle with animal tiles")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tap two equal animal tiles and they vanish when a path of at most two turns joins\n"
+    "them. Levels run against a countdown, quick removals build a combo, and the money\n"
+    "earned buys a hint, a bomb, extra time or a reshuffle. Plays with mouse, touch,\n"
+    "keyboard or gamepad, in eleven languages.")
+string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PAIRLINK_HOMEPAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wqy-microhei)
+include(CPack)
