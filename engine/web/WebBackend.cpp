@@ -46,6 +46,29 @@ EM_JS(void, pl_persist, (), {
     else copy();
 });
 
+// IndexedDB is asynchronous: a copy started while the page is being left may never
+// finish. So the store's file also goes, at once, to localStorage (synchronous, and
+// small enough: a few KB), stamped with the time; the next visit takes it when it is
+// newer than what IndexedDB holds (web/pre.js).
+EM_JS(void, pl_snapshot, (const char* file), {
+    try {
+        const bytes = FS.readFile(UTF8ToString(file));
+        let text = "";
+        for (let i = 0; i < bytes.length; i += 0x8000)
+            text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        localStorage.setItem("pairlink-last-save", JSON.stringify({time: Date.now(), data: btoa(text)}));
+    } catch (e) {
+        console.warn("The game could not keep a copy for leaving the page: " + e);
+    }
+});
+
+// The last few hundred frames' cost in ms, for whoever measures the page.
+EM_JS(void, pl_frame_cost, (double ms), {
+    const f = Module.plFrameMs || (Module.plFrameMs = []);
+    if (f.length >= 600) f.shift();
+    f.push(ms);
+});
+
 EM_JS(void, pl_watch_page, (), {
     // Hidden tab, switched app, closed tab: save before the page may be frozen or gone.
     document.addEventListener("visibilitychange", function() {
@@ -75,7 +98,7 @@ EMSCRIPTEN_KEEPALIVE void pairlink_page_shown() {
 
 namespace eng::web {
 
-WebBackend::WebBackend() : startedAt_(emscripten_get_now()) {}
+WebBackend::WebBackend() = default;
 
 WebBackend::~WebBackend() {
     if (current == this) current = nullptr;
@@ -113,8 +136,7 @@ bool WebBackend::open(World& world, const WindowOptions& o, std::string& error) 
     emscripten_get_element_css_size("#canvas", &cssW, &cssH);
     window_ = SDL_CreateWindow(o.title.c_str(), 0, 0, int(cssW), int(cssH),
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_)
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!window_ || !renderer_) {
         error = std::string("cannot draw on the page: ") + SDL_GetError();
@@ -156,6 +178,7 @@ bool WebBackend::pollEvents(World& world) {
 
 float WebBackend::frameDelta() {
     double now = emscripten_get_now();
+    frameStart_ = now;
     float delta = float((now - last_) / 1000.0);
     last_ = now;
     return delta;
@@ -167,8 +190,8 @@ void WebBackend::endFrame(World& world) {
     events_->redraw = false;
     if (!shownFirst_) {
         shownFirst_ = true;
-        Log::line("first frame drawn after " +
-                  std::to_string(long(emscripten_get_now() - startedAt_)) + " ms");
+        // The page's clock starts when its loading does.
+        Log::line("first frame drawn after " + std::to_string(long(emscripten_get_now())) + " ms");
     }
     // There is no quitting a page: the menu's quit leaves the game as it is.
     if (world.platform.quitRequested() && !toldQuit_) {
@@ -177,6 +200,7 @@ void WebBackend::endFrame(World& world) {
     }
     events_->closing = false;
     persistIfCommitted();
+    pl_frame_cost(emscripten_get_now() - frameStart_);
 }
 
 void WebBackend::persistIfCommitted() {
@@ -194,7 +218,10 @@ void WebBackend::pageHidden() {
         world_->frame(frameDelta());
         hidden_ = true;
     }
-    if (world_->hasStore()) world_->store().commit();
+    if (!world_->hasStore()) return;
+    SettingsStore& store = world_->store();
+    store.commit();
+    if (store.writable()) pl_snapshot(store.file().c_str());
     persistIfCommitted();
 }
 

@@ -58,7 +58,6 @@ class WebBackend : public Backend {
     void persistIfCommitted();
 
     World* world_ = nullptr;
-    double startedAt_ = 0;  // ms, for the first frame's log line
     bool sdlStarted_ = false;
     std::unique_ptr<sdl::MixerAudio> audio_;
     SDL_Window* window_ = nullptr;
@@ -69,7 +68,7 @@ class WebBackend : public Backend {
     bool shownFirst_ = false;
     bool hidden_ = false;
     bool toldQuit_ = false;
-    double last_ = 0;  // ms
+    double last_ = 0, frameStart_ = 0;  // ms of the page's clock
     std::uint64_t persistedCommits_ = 0;
 };
 
