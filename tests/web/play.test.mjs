@@ -45,7 +45,10 @@ class Game {
     this.name = name;
     this.errors = [];
     page.on('console', (m) => {
-      if (m.type() === 'error') this.errors.push(m.text());
+      // Chromium's own note about the touches CDP injects (they arrive as not cancelable
+      // while it thinks a scroll may start); a finger on the canvas is cancelable.
+      const injected = /^Ignored attempt to cancel a touch\w+ event with cancelable=false/;
+      if (m.type() === 'error' && !injected.test(m.text())) this.errors.push(m.text());
       const first = /first frame drawn after (\d+) ms/.exec(m.text());
       if (first) this.firstFrame = Number(first[1]);
     });
