@@ -1,7 +1,7 @@
 #include "app/Dump.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 using nlohmann::json;
@@ -12,9 +12,14 @@ namespace {
 // Floats as their shortest decimal form (0.2, not 0.20000000298).
 json num(float f) {
     if (!std::isfinite(f)) return nullptr;
+    // The fewest digits that read back as the same float (what to_chars would give;
+    // not every standard library has the float overload).
     char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, f);
-    return std::strtod(std::string(buf, r.ptr).c_str(), nullptr);
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, double(f));
+        if (std::strtof(buf, nullptr) == f) break;
+    }
+    return std::strtod(buf, nullptr);
 }
 json vec(Vec3 v) {
     return json::array({num(v.x), num(v.y), num(v.z)});

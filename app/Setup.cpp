@@ -11,6 +11,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "engine/sdl/Backends.h"
+#ifdef PAIRLINK_HAS_WEB
+#include "app/PageHooks.h"
+#include "engine/web/Backends.h"
+#endif
 #include "scenes/Scenes.h"
 #include "services/ServiceConfig.h"
 
@@ -122,19 +126,45 @@ int runScripted(eng::Backend& backend, const Options& o) {
     return driver.exitStatus();
 }
 
+#ifdef PAIRLINK_HAS_WEB
+// A page: the world and its backend live as long as the page, and the browser runs the
+// frames after main has returned.
+int runInPage(std::unique_ptr<eng::Backend> backend, const Options& o) {
+    auto* world = new eng::World;  // never destroyed: a page ends without an exit
+    setUpWorld(*world, o);
+    std::string error;
+    if (!backend->start(*world, windowOptions(o), error)) {
+        std::cerr << "pairlink: " << error << "\n";
+        return 1;
+    }
+    installPageHooks(*world, *backend);
+    world->loadSceneNow(o.scene);
+    return backend.release()->run(*world);
+}
+#endif
+
 }  // namespace
 
 std::string backendName(const Options& o) {
+#ifdef PAIRLINK_HAS_WEB
+    if (!o.headless) return "web";
+#endif
     return o.headless ? "headless" : "desktop";
 }
 
 int runGame(const Options& o) {
     eng::sdl::registerBackends();
+#ifdef PAIRLINK_HAS_WEB
+    eng::web::registerBackends();
+#endif
     // Made before the world and gone after it: sounds and drawing reach it to the end.
     std::unique_ptr<eng::Backend> backend = eng::Backend::make(backendName(o));
     if (!backend) {
         std::cerr << "pairlink: no backend named '" << backendName(o) << "'\n";
         return 1;
     }
+#ifdef PAIRLINK_HAS_WEB
+    if (!o.headless) return runInPage(std::move(backend), o);
+#endif
     return o.headless ? runScripted(*backend, o) : runShown(*backend, o);
 }

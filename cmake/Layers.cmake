@@ -3,12 +3,13 @@
 # only the next layers down. Read by CMakeLists.txt (each target's include view) and by
 # CheckLayers.cmake (every include of every file, whatever its spelling).
 #
-# Order, bottom up: engine/base, engine/store, engine (with ads, net, gui), engine/sdl;
+# Order, bottom up: engine/base, engine/store, engine (with ads, net, gui), engine/sdl,
+# engine/web (the browser backend, on engine/sdl);
 # audio and data; framework; services; board and level (one layer: `Game` spans both);
 # screens; scenes; app. Tests may use everything, the benchmarks everything but tests.
 
 set(LAYER_FOLDERS
-    engine/base engine/store engine engine/ads engine/net engine/gui engine/sdl
+    engine/base engine/store engine engine/ads engine/net engine/gui engine/sdl engine/web
     audio data framework services board level screens scenes app
     bench tests tools/fuzz tools/assetgen)
 
@@ -19,6 +20,7 @@ set(LAYER_USES_engine/ads engine)
 set(LAYER_USES_engine/net engine)
 set(LAYER_USES_engine/gui engine)
 set(LAYER_USES_engine/sdl engine/gui)
+set(LAYER_USES_engine/web engine/sdl)
 set(LAYER_USES_audio engine)
 set(LAYER_USES_data engine)
 set(LAYER_USES_framework audio data)
@@ -27,7 +29,7 @@ set(LAYER_USES_board services level)
 set(LAYER_USES_level services board)
 set(LAYER_USES_screens board level)
 set(LAYER_USES_scenes screens)
-set(LAYER_USES_app scenes engine/sdl)
+set(LAYER_USES_app scenes engine/sdl engine/web)
 set(LAYER_USES_bench app)
 set(LAYER_USES_tests app bench tools/fuzz tools/assetgen)
 set(LAYER_USES_tools/fuzz data)

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
@@ -32,12 +33,14 @@ int leadingInt(const char* s) {
 float leadingFloat(const char* s) {
     s = skipBlanks(s);
     if (*s == '+') ++s;
-    float value = 0;
-    const char* end = s;
-    while (*end)
-        ++end;
-    auto [stop, ec] = std::from_chars(s, end, value);
-    return ec == std::errc() ? value : 0.0f;
+    // Decimal only, as from_chars reads it: "0x10" is the 0 before the x.
+    const char* digits = *s == '-' ? s + 1 : s;
+    if (*digits == '+' || std::isspace(static_cast<unsigned char>(*digits))) return 0.0f;
+    if (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) return 0.0f;
+    errno = 0;
+    char* stop = nullptr;
+    float value = std::strtof(s, &stop);
+    return stop == s || errno == ERANGE ? 0.0f : value;
 }
 
 std::vector<std::string> entries(const pugi::xml_attribute& attr, const std::string& separators) {

@@ -42,7 +42,7 @@ std::string line(const InterfaceText& t, const std::string& hash = "",
 }  // namespace
 
 net::HttpClient& MoreGames::client() {
-    if (!own_.client) own_.client = std::make_shared<net::HttpClient>();
+    if (!own_.client) own_.client = net::HttpClient::make();
     return *own_.client;
 }
 

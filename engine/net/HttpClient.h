@@ -1,11 +1,12 @@
-// The HTTP client: GET and form POST on libcurl's multi interface. Nothing blocks:
-// send() only queues a transfer, and poll(), called from the frame loop, moves every
-// transfer on and fills in the finished ones, so results are read on the main thread.
-// Only http and https addresses are fetched (redirects included); a reply larger than
-// the request's cap or slower than its timeout ends as an error. One thread only.
+// The HTTP client: GET and form POST. Nothing blocks: send() only queues a transfer,
+// and poll(), called from the frame loop, moves every transfer on and fills in the
+// finished ones, so results are read on the main thread. Only http and https addresses
+// are fetched (redirects included); a reply larger than the request's cap or slower
+// than its timeout ends as an error. One thread only. Two clients implement it:
+// CurlHttpClient (libcurl, the desktop) and FetchHttpClient (the browser's fetch, in a
+// page); make() gives the one this build has.
 #pragma once
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -51,31 +52,37 @@ std::string formEncode(const std::string& value);
 
 class HttpClient {
   public:
-    HttpClient();
-    ~HttpClient();  // abandons whatever is still on its way
+    HttpClient() = default;
+    virtual ~HttpClient() = default;  // abandons whatever is still on its way
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
+    // The client of this build: libcurl on the desktop, fetch in a browser page.
+    static std::unique_ptr<HttpClient> make();
+
     // Queues a request; an address that is not http(s) finishes at once with an error.
-    std::shared_ptr<const HttpTransfer> send(HttpRequest request);
+    virtual std::shared_ptr<const HttpTransfer> send(HttpRequest request) = 0;
     // Drops a transfer; it never finishes.
-    void cancel(const std::shared_ptr<const HttpTransfer>& transfer);
+    virtual void cancel(const std::shared_ptr<const HttpTransfer>& transfer) = 0;
     // Moves every transfer on without waiting and finishes those that ended.
-    void poll();
+    virtual void poll() = 0;
     // Polls, then tells whether this transfer has finished: a routine waits on it with
     // `while (!client.finished(*t)) co_await NextFrame();`.
     bool finished(const HttpTransfer& transfer) {
         poll();
         return transfer.done();
     }
-    size_t active() const { return running_.size(); }
+    // Transfers still on their way.
+    virtual size_t active() const = 0;
 
-  private:
-    struct Running;
-    void finish(void* easy, int code);
-
-    void* multi_ = nullptr;
-    std::map<void*, std::unique_ptr<Running>> running_;
+  protected:
+    // What implementations may do to a transfer: finish it, once.
+    static void finish(HttpTransfer& transfer, HttpResponse response) {
+        transfer.response_ = std::move(response);
+        transfer.done_ = true;
+    }
+    // A transfer that failed before it started.
+    static std::shared_ptr<HttpTransfer> failed(const std::string& why);
 };
 
 }  // namespace eng::net

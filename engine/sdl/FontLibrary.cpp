@@ -1,7 +1,9 @@
 #include "engine/sdl/FontLibrary.h"
 
 #include <fcntl.h>
+#ifndef PAIRLINK_FONT_FILE
 #include <fontconfig/fontconfig.h>
+#endif
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +31,11 @@ bool sameName(std::string_view a, std::string_view b) {
 
 FontLibrary::Face FontLibrary::find(const std::string& family) {
     Face face;
+#ifdef PAIRLINK_FONT_FILE
+    // A build that ships its font (the browser's) has no fontconfig to ask.
+    (void)family;
+    face.file = PAIRLINK_FONT_FILE;
+#else
     // A configuration of our own, freed after the look-up: the library-wide one is
     // never freed, and the font is looked up once.
     FcConfig* config = FcInitLoadConfigAndFonts();
@@ -57,6 +64,7 @@ FontLibrary::Face FontLibrary::find(const std::string& family) {
     }
     FcPatternDestroy(match);
     FcConfigDestroy(config);
+#endif
     return face;
 }
 

@@ -60,9 +60,10 @@ int queryFirst(sqlite3* db, const char* sql, std::string& text) {
 bool sameValue(const SettingValue& a, const SettingValue& b) {
     if (a.index() != b.index()) return false;
     // Bitwise, so -0.0f replaces 0.0f and a NaN does not dirty the key on every write.
-    if (auto* fa = std::get_if<float>(&a))
-        return std::bit_cast<std::uint32_t>(*fa) ==
-               std::bit_cast<std::uint32_t>(std::get<float>(b));
+    if (auto* fa = std::get_if<float>(&a)) {
+        float fb = std::get<float>(b);
+        return std::memcmp(fa, &fb, sizeof fb) == 0;
+    }
     return a == b;
 }
 
@@ -215,11 +216,13 @@ SettingsStore::Opened SettingsStore::openFile(bool reopen) {
     // The file is good from here on: a failure only stops saving, the values stay.
     auto cannotSave = [&](int rc) { return Opened{Opened::Unavailable, sqliteError(db_, rc)}; };
     std::string mode;
-    if ((rc = queryFirst(db_, "PRAGMA journal_mode = WAL", mode)) != SQLITE_OK)
-        return cannotSave(rc);
+    const char* journal =
+        rollbackJournal_ ? "PRAGMA journal_mode = DELETE" : "PRAGMA journal_mode = WAL";
+    if ((rc = queryFirst(db_, journal, mode)) != SQLITE_OK) return cannotSave(rc);
     // Without WAL (e.g. no shared memory on this filesystem) commits are slower but
     // still atomic through the rollback journal.
-    if (mode != "wal") Log::line("settings: " + file_.string() + " runs in " + mode + " mode");
+    if (mode != "wal" && !rollbackJournal_)
+        Log::line("settings: " + file_.string() + " runs in " + mode + " mode");
     if ((rc = exec(db_, "PRAGMA synchronous = NORMAL")) != SQLITE_OK) return cannotSave(rc);
     if ((rc = prepareStatements()) != SQLITE_OK) return cannotSave(rc);
     return {};
@@ -463,6 +466,7 @@ bool SettingsStore::commit() {
     if (commitFailing_) Log::line("settings: saving to " + file_.string() + " works again");
     commitFailing_ = false;
     dirty_.clear();
+    ++commits_;
     return true;
 }
 

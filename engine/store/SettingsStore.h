@@ -1,5 +1,6 @@
 // The game's persistent key-value store: typed int, float and string values under
-// string keys, kept in `dir/settings.db` (SQLite, WAL journal).
+// string keys, kept in `dir/settings.db` (SQLite, WAL journal, or the rollback journal where
+// asked).
 //
 // Every value lives in memory; reads never touch the disk. Writes are seen by reads at
 // once and reach the disk only in commit(), as one transaction holding every write since
@@ -73,6 +74,12 @@ class SettingsStore {
     bool save() { return commit(); }
 
     bool hasPendingWrites() const { return !dirty_.empty(); }
+    // How many commits have written to the file so far.
+    std::uint64_t commits() const { return commits_; }
+    // Stores opened from now on use SQLite's rollback journal instead of WAL: for a file
+    // system that is copied out whole after each commit (a browser page's), where the
+    // WAL's shared-memory index cannot work and a -wal file would travel beside.
+    static void useRollbackJournal(bool on) { rollbackJournal_ = on; }
     // Called at the start of every commit that has something to write, with the values
     // about to reach the disk; lets a test journal each state before it can be on disk.
     std::function<void(const SettingsStore&)> beforeCommit;
@@ -110,6 +117,8 @@ class SettingsStore {
     bool commitFailing_ = false;
     bool warnedMemoryOnly_ = false;
     bool readOnly_ = false;  // read from the file, not yet open for writing
+    std::uint64_t commits_ = 0;
+    static inline bool rollbackJournal_ = false;
 };
 
 }  // namespace eng

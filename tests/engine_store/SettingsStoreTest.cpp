@@ -295,3 +295,28 @@ TEST(SettingsStoreDefaultDir, FollowsXdgThenHome) {
 }
 
 }  // namespace
+
+// A file system that is copied out whole after each commit (a browser page's) needs the
+// store in one file between commits: no -wal beside it, and a count of the commits that
+// wrote, which tells the page when to copy.
+TEST_F(SettingsStoreTest, TheRollbackJournalLeavesOneFileBetweenCommits) {
+    SettingsStore::useRollbackJournal(true);
+    {
+        SettingsStore store(dir_.path());
+        EXPECT_EQ(store.commits(), 0u);
+        store.setInt("level", 3);
+        store.commit();
+        store.commit();  // nothing pending: not a write
+        EXPECT_EQ(store.commits(), 1u);
+        EXPECT_FALSE(fs::exists(dbFile().string() + "-wal"));
+        EXPECT_FALSE(fs::exists(dbFile().string() + "-journal"));
+        store.setFloat("timer1", 12.5f);
+        store.commit();
+        EXPECT_EQ(store.commits(), 2u);
+        EXPECT_FALSE(fs::exists(dbFile().string() + "-wal"));
+    }
+    SettingsStore::useRollbackJournal(false);
+    SettingsStore reopened(dir_.path());
+    EXPECT_EQ(reopened.getInt("level"), 3);
+    EXPECT_EQ(reopened.getFloat("timer1"), 12.5f);
+}

@@ -2,10 +2,10 @@
 // every way a request can fail (status, size cap, slow server, refused addresses).
 #include <gtest/gtest.h>
 
-#include "engine/net/HttpClient.h"
+#include "engine/net/CurlHttpClient.h"
 #include "tests/services/TestServer.h"
 
-using eng::net::HttpClient;
+using eng::net::CurlHttpClient;
 using eng::net::HttpRequest;
 using eng::net::HttpResponse;
 using testing_support::pumpUntil;
@@ -22,7 +22,7 @@ class HttpClientTest : public ::testing::Test {
     }
 
     TestServer server;
-    HttpClient client;
+    CurlHttpClient client;
 };
 
 TEST_F(HttpClientTest, PostsAFormAndReadsTheReply) {

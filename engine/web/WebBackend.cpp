@@ -1,0 +1,267 @@
+#include "engine/web/WebBackend.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+
+#include "engine/AudioSource.h"
+#include "engine/World.h"
+#include "engine/base/Locale.h"
+#include "engine/base/Log.h"
+#include "engine/sdl/EventPump.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/GuiPainter.h"
+#include "engine/sdl/MixerAudio.h"
+#include "engine/sdl/Offscreen.h"
+#include "engine/sdl/Painter.h"
+#include "engine/store/SettingsStore.h"
+
+// clang-format off
+// navigator.languages as a LANGUAGE list ("de-AT:en-US"), copied into out.
+EM_JS(void, pl_languages, (char* out, int size), {
+    const list = (navigator.languages && navigator.languages.length)
+        ? navigator.languages : [navigator.language || ""];
+    stringToUTF8(list.join(":"), out, size);
+});
+
+EM_JS(void, pl_open_tab, (const char* url), {
+    window.open(UTF8ToString(url), "_blank", "noopener");
+});
+
+// The page's persistent folder goes to IndexedDB; one copy at a time, and a request
+// made while one runs is done after it. Module.plSaved counts finished copies.
+EM_JS(void, pl_persist, (), {
+    const p = Module.plPersist || (Module.plPersist = {busy: false, again: false});
+    const copy = function() {
+        p.busy = true;
+        FS.syncfs(false, function(err) {
+            p.busy = false;
+            if (err) console.warn("Saving the game to IndexedDB failed: " + err);
+            else Module.plSaved = (Module.plSaved || 0) + 1;
+            if (p.again) { p.again = false; copy(); }
+        });
+    };
+    if (p.busy) p.again = true;
+    else copy();
+});
+
+// IndexedDB is asynchronous: a copy started while the page is being left may never
+// finish. So the store's file also goes, at once, to localStorage (synchronous, and
+// small enough: a few KB), stamped with the time; the next visit takes it when it is
+// newer than what IndexedDB holds (web/pre.js).
+EM_JS(void, pl_snapshot, (const char* file), {
+    try {
+        const bytes = FS.readFile(UTF8ToString(file));
+        let text = "";
+        for (let i = 0; i < bytes.length; i += 0x8000)
+            text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        localStorage.setItem("pairlink-last-save", JSON.stringify({time: Date.now(), data: btoa(text)}));
+    } catch (e) {
+        console.warn("The game could not keep a copy for leaving the page: " + e);
+    }
+});
+
+// The last few hundred frames' cost in ms, for whoever measures the page.
+EM_JS(void, pl_frame_cost, (double ms), {
+    const f = Module.plFrameMs || (Module.plFrameMs = []);
+    if (f.length >= 600) f.shift();
+    f.push(ms);
+});
+
+EM_JS(void, pl_watch_page, (), {
+    // Hidden tab, switched app, closed tab: save before the page may be frozen or gone.
+    document.addEventListener("visibilitychange", function() {
+        if (document.visibilityState === "hidden") Module._pairlink_page_hidden();
+        else Module._pairlink_page_shown();
+    });
+    window.addEventListener("pagehide", function() { Module._pairlink_page_hidden(); });
+});
+// clang-format on
+
+namespace eng::web {
+
+namespace {
+WebBackend* current = nullptr;  // the page has one backend; its event handlers reach it
+}  // namespace
+
+}  // namespace eng::web
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void pairlink_page_hidden() {
+    if (eng::web::current) eng::web::current->pageHidden();
+}
+EMSCRIPTEN_KEEPALIVE void pairlink_page_shown() {
+    if (eng::web::current) eng::web::current->pageShown();
+}
+}
+
+namespace eng::web {
+
+WebBackend::WebBackend() = default;
+
+WebBackend::~WebBackend() {
+    if (current == this) current = nullptr;
+    events_.reset();
+    painter_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    audio_.reset();
+    if (sdlStarted_) SDL_Quit();
+}
+
+bool WebBackend::open(World& world, const WindowOptions& o, std::string& error) {
+    Log::setEcho(true);
+    world_ = &world;
+    current = this;
+    // The page's file system is copied out whole: no WAL index to share there.
+    SettingsStore::useRollbackJournal(true);
+    if (world.dataDir.empty()) world.dataDir = kDataDir;
+    char languages[512] = {};
+    pl_languages(languages, sizeof languages);
+    world.platform.language = deviceLanguageFromLocale(LocaleEnvironment{languages, "", "", ""});
+
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Keys the page itself would use (Tab, Backspace) belong to the game.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start SDL: ") + SDL_GetError();
+        return false;
+    }
+    sdlStarted_ = true;
+    audio_ = std::make_unique<sdl::MixerAudio>();
+    // The canvas's size comes from the page's style (the whole page); SDL follows it.
+    double cssW = o.width, cssH = o.height;
+    emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+    window_ = SDL_CreateWindow(o.title.c_str(), 0, 0, int(cssW), int(cssH),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!window_ || !renderer_) {
+        error = std::string("cannot draw on the page: ") + SDL_GetError();
+        return false;
+    }
+    painter_ = std::make_unique<sdl::Painter>(renderer_);
+    sdl::installGui(*painter_);
+    events_ = std::make_unique<sdl::EventPump>(world, window_, renderer_);
+    followCanvasSize();
+    events_->syncScreenSize();
+    pl_watch_page();
+    last_ = emscripten_get_now();
+    return true;
+}
+
+// SDL follows the page's resize events; this catches what it may miss (a change of the
+// pixel ratio alone, a style that changed the canvas without a resize of the page).
+void WebBackend::followCanvasSize() {
+    double cssW = 0, cssH = 0;
+    if (emscripten_get_element_css_size("#canvas", &cssW, &cssH) != EMSCRIPTEN_RESULT_SUCCESS)
+        return;
+    double ratio = emscripten_get_device_pixel_ratio();
+    int want = int(std::floor(cssW * ratio)), wantH = int(std::floor(cssH * ratio));
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w == want && h == wantH) return;
+    emscripten_set_canvas_element_size("#canvas", want, wantH);
+    SDL_SetWindowSize(window_, int(cssW), int(cssH));
+    events_->syncScreenSize();
+    events_->redraw = true;
+}
+
+bool WebBackend::pollEvents(World& world) {
+    events_->poll();
+    followCanvasSize();
+    AudioSource::suspendAll(world, hidden_);
+    return !hidden_;
+}
+
+float WebBackend::frameDelta() {
+    double now = emscripten_get_now();
+    frameStart_ = now;
+    float delta = float((now - last_) / 1000.0);
+    last_ = now;
+    return delta;
+}
+
+void WebBackend::endFrame(World& world) {
+    if (audio_->isOpen()) audio_->update();
+    if (drawn_) SDL_RenderPresent(renderer_);
+    events_->redraw = false;
+    if (!shownFirst_) {
+        shownFirst_ = true;
+        // The page's clock starts when its loading does.
+        Log::line("first frame drawn after " + std::to_string(long(emscripten_get_now())) + " ms");
+    }
+    // There is no quitting a page: the menu's quit leaves the game as it is.
+    if (world.platform.quitRequested() && !toldQuit_) {
+        toldQuit_ = true;
+        Log::line("quit is not available in a browser page");
+    }
+    events_->closing = false;
+    persistIfCommitted();
+    pl_frame_cost(emscripten_get_now() - frameStart_);
+}
+
+void WebBackend::persistIfCommitted() {
+    if (!world_ || !world_->hasStore()) return;
+    auto commits = world_->store().commits();
+    if (commits == persistedCommits_) return;
+    persistedCommits_ = commits;
+    pl_persist();
+}
+
+void WebBackend::pageHidden() {
+    if (!world_) return;
+    if (!hidden_) {
+        world_->input.queueFocusLost();
+        world_->frame(frameDelta());
+        hidden_ = true;
+    }
+    if (!world_->hasStore()) return;
+    SettingsStore& store = world_->store();
+    store.commit();
+    if (store.writable()) pl_snapshot(store.file().c_str());
+    persistIfCommitted();
+}
+
+void WebBackend::pageShown() {
+    hidden_ = false;
+    last_ = emscripten_get_now();
+    if (events_) events_->redraw = true;
+}
+
+void WebBackend::draw(World& world) {
+    if (painter_ && events_->redraw) painter_->invalidate();
+    drawn_ = painter_ && painter_->draw(world, events_->redraw);
+}
+
+bool WebBackend::screenshot(World& world, const std::string& file, std::string& error) {
+    return sdl::screenshot(world, file, error);
+}
+
+Vec2 WebBackend::measureText(const std::string& text, int fontSize) {
+    return sdl::FontLibrary::shared().measure(text, fontSize);
+}
+
+AudioOutput* WebBackend::audio() {
+    return audio_ && audio_->isOpen() ? audio_.get() : nullptr;
+}
+
+void WebBackend::openURL(const std::string& url) {
+    pl_open_tab(url.c_str());
+}
+
+int WebBackend::run(World& world) {
+    world_ = &world;
+    // 0 frames a second: one per animation frame of the page.
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            auto* b = static_cast<WebBackend*>(self);
+            b->step(*b->world_);
+        },
+        this, 0, false);
+    return 0;
+}
+
+}  // namespace eng::web

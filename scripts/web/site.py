@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""The browser build's files around the game itself.
+
+  site.py assets OUT         the assets for the page: sounds above 22050 Hz resampled to it
+  site.py font OUT           the font subset: every glyph of the texts plus Latin,
+                             Latin-1, Cyrillic and their punctuation
+  site.py site BUILD SITE    the static site: the game's files, icons, manifest, service
+                             worker, under a version made from their content
+"""
+import hashlib
+import json
+import os
+import shutil
+import subprocess
+import sys
+import warnings
+import wave
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+FONT = '/usr/share/fonts/truetype/wqy/wqy-microhei.ttc'
+# Basic Latin, Latin-1, Latin Extended-A, Cyrillic, general punctuation, the currency
+# and letter-like signs, the replacement character.
+RANGES = ['U+0020-007E', 'U+00A0-00FF', 'U+0100-017F', 'U+0400-04FF', 'U+2010-205E',
+          'U+20A0-20BF', 'U+2100-214F', 'U+2190-2199', 'U+25A0-25FF', 'U+FFFD']
+TEXT_DIRS = ['assets', 'app', 'audio', 'board', 'data', 'framework', 'level', 'scenes',
+             'screens', 'services', 'config', 'engine']
+TEXT_EXT = ('.xml', '.txt', '.json', '.cpp', '.h')
+
+
+def assets(out):
+    src = os.path.join(ROOT, 'assets')
+    if os.path.exists(out):
+        shutil.rmtree(out)
+    shutil.copytree(src, out, ignore=shutil.ignore_patterns('LICENSES.md'))
+    with warnings.catch_warnings():
+        warnings.simplefilter('ignore', DeprecationWarning)
+        import audioop
+    for folder, _, files in os.walk(out):
+        for name in files:
+            if not name.endswith('.wav'):
+                continue
+            path = os.path.join(folder, name)
+            with wave.open(path) as w:
+                ch, rate, width, frames = (w.getnchannels(), w.getframerate(),
+                                           w.getsampwidth(), w.readframes(w.getnframes()))
+            if rate <= 22050 or width != 2:
+                continue
+            frames, _ = audioop.ratecv(frames, width, ch, rate, 22050, None)
+            with wave.open(path, 'wb') as w:
+                w.setnchannels(ch)
+                w.setsampwidth(width)
+                w.setframerate(22050)
+                w.writeframes(frames)
+
+
+def font(out):
+    chars = set()
+    for d in TEXT_DIRS:
+        for folder, _, files in os.walk(os.path.join(ROOT, d)):
+            for name in files:
+                if name.endswith(TEXT_EXT):
+                    with open(os.path.join(folder, name), encoding='utf-8', errors='ignore') as f:
+                        chars.update(c for c in f.read() if ord(c) >= 0x80)
+    text = os.path.join(os.path.dirname(out), 'font-text.txt')
+    with open(text, 'w', encoding='utf-8') as f:
+        f.write(''.join(sorted(chars)))
+    subprocess.check_call([sys.executable, '-m', 'fontTools.subset', FONT, '--font-number=0', '--text-file=' + text,
+                           '--unicodes=' + ','.join(RANGES), '--notdef-outline',
+                           '--layout-features=*', '--output-file=' + out])
+
+
+def icon(size, out):
+    from PIL import Image, ImageDraw
+    art = Image.open(os.path.join(ROOT, 'assets', 'icons', 'icon_01.png')).convert('RGBA')
+    img = Image.new('RGBA', (size, size), (0, 0, 0, 0))
+    ImageDraw.Draw(img).rounded_rectangle([0, 0, size - 1, size - 1], radius=size // 5,
+                                          fill=(42, 143, 214, 255))
+    inner = int(size * 0.72)
+    art = art.resize((inner, inner), Image.LANCZOS)
+    img.alpha_composite(art, ((size - inner) // 2, (size - inner) // 2))
+    img.save(out, optimize=True)
+
+
+def site(build, out):
+    if os.path.exists(out):
+        shutil.rmtree(out)
+    os.makedirs(out)
+    for name in ('pairlink.js', 'pairlink.wasm', 'pairlink.data'):
+        shutil.copy(os.path.join(build, name), out)
+    for size in (192, 512):
+        icon(size, os.path.join(out, 'icon-%d.png' % size))
+    manifest = {
+        'name': 'Pairlink', 'short_name': 'Pairlink',
+        'description': 'Tap two equal animals joined by a line of at most two turns.',
+        'start_url': './', 'scope': './', 'display': 'standalone', 'orientation': 'any',
+        'background_color': '#2a8fd6', 'theme_color': '#2a8fd6',
+        'icons': [{'src': 'icon-%d.png' % s, 'sizes': '%dx%d' % (s, s), 'type': 'image/png',
+                   'purpose': 'any'} for s in (192, 512)],
+    }
+    with open(os.path.join(out, 'manifest.webmanifest'), 'w') as f:
+        json.dump(manifest, f, indent=1)
+    web = os.path.join(ROOT, 'web')
+    with open(os.path.join(web, 'index.html')) as f:
+        index = f.read()
+    with open(os.path.join(web, 'sw.js')) as f:
+        worker = f.read()
+    # The version covers every file the page loads, the page and the worker's own code.
+    files = sorted(os.listdir(out)) + ['index.html']
+    h = hashlib.sha256()
+    for name in sorted(os.listdir(out)):
+        with open(os.path.join(out, name), 'rb') as f:
+            h.update(name.encode() + b'\0' + f.read())
+    h.update(index.encode() + worker.encode())
+    version = h.hexdigest()[:16]
+    with open(os.path.join(out, 'index.html'), 'w') as f:
+        f.write(index.replace('@VERSION@', version))
+    listed = ['./'] + [n if n != 'pairlink.js' else 'pairlink.js?v=' + version for n in files]
+    with open(os.path.join(out, 'sw.js'), 'w') as f:
+        f.write(worker.replace('@VERSION@', version).replace('@FILES@', json.dumps(listed)))
+    print('site %s (version %s)' % (out, version))
+
+
+if __name__ == '__main__':
+    what = sys.argv[1]
+    if what == 'assets':
+        assets(sys.argv[2])
+    elif what == 'font':
+        font(sys.argv[2])
+    elif what == 'site':
+        site(sys.argv[2], sys.argv[3])
+    else:
+        sys.exit(__doc__)

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The browser test: builds the page's test build, installs Chromium and puppeteer-core
+# (from Debian and npm; no browser is downloaded), and plays the game by touch in it.
+# Exits 77 (skipped) only when emscripten cannot be installed on this machine.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+if ! command -v emcc >/dev/null; then
+    SUDO=""
+    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+    if ! { $SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
+           $SUDO apt-get install -y -qq --no-install-recommends emscripten >/dev/null; }; then
+        echo "browser test skipped: emscripten cannot be installed here"
+        exit 77
+    fi
+fi
+if ! command -v chromium >/dev/null; then
+    SUDO=""
+    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
+        chromium >/dev/null
+fi
+./scripts/web.sh --test
+cd tests/web
+[ -d node_modules/puppeteer-core ] ||
+    PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts >/dev/null
+exec node play.test.mjs ../../build-web/test-site ../../build-web/browser-test
