@@ -75,27 +75,45 @@ std::optional<ImageHeader> webp(std::string_view b) {
     return std::nullopt;
 }
 
-// The decoder draws the first image, whose own size may exceed the logical screen's.
+// The decoder draws the first image it can start, whose own size may exceed the logical
+// screen's; one it cannot start (a code size past 12 bits, too large to hold) is passed
+// over for the next, so every image of the file counts. Bytes where no block can start
+// leave the size unknown: the decoder would hunt through them for an image.
 std::optional<ImageHeader> gif(std::string_view b) {
     if (b.size() < 13) return std::nullopt;
     uint32_t w = le(b, 6, 2), h = le(b, 8, 2);
+    bool image = false;
     size_t at = 13;
     if (uint8_t(b[10]) & 0x80) at += 3u << ((uint8_t(b[10]) & 7) + 1);
-    while (at < b.size()) {
-        uint8_t kind = uint8_t(b[at]);
-        if (kind == 0x2C) {
-            if (at + 10 > b.size()) return std::nullopt;
-            w = std::max(w, le(b, at + 5, 2));
-            h = std::max(h, le(b, at + 7, 2));
-            return sized(ImageFormat::Gif, w, h);
-        }
-        if (kind != 0x21 || at + 2 >= b.size()) return std::nullopt;
-        at += 2;  // an extension: its sub-blocks up to the empty one
+    auto skipSubBlocks = [&] {  // up to and past the empty one
         while (at < b.size() && b[at] != 0)
             at += 1 + uint8_t(b[at]);
         ++at;
+    };
+    while (at < b.size()) {
+        uint8_t kind = uint8_t(b[at]);
+        if (kind == 0x3B) break;  // the trailer
+        if (kind == 0x2C) {
+            if (at + 10 > b.size()) break;
+            w = std::max(w, le(b, at + 5, 2));
+            h = std::max(h, le(b, at + 7, 2));
+            image = true;
+            uint8_t flags = uint8_t(b[at + 9]);
+            at += 10;
+            if (flags & 0x80) at += 3u << ((flags & 7) + 1);
+            if (at >= b.size()) break;
+            if (uint8_t(b[at]) > 12) return std::nullopt;
+            ++at;
+            skipSubBlocks();
+            continue;
+        }
+        if (kind != 0x21) return std::nullopt;
+        if (at + 2 >= b.size()) break;
+        at += 2;  // an extension
+        skipSubBlocks();
     }
-    return std::nullopt;
+    if (!image) return std::nullopt;
+    return sized(ImageFormat::Gif, w, h);
 }
 
 std::optional<ImageHeader> bmp(std::string_view b) {
