@@ -78,7 +78,9 @@ std::optional<ImageHeader> webp(std::string_view b) {
 // The decoder draws the first image it can start, whose own size may exceed the logical
 // screen's; one it cannot start (a code size past 12 bits, too large to hold) is passed
 // over for the next, so every image of the file counts. Bytes where no block can start
-// leave the size unknown: the decoder would hunt through them for an image.
+// leave the size unknown: the decoder would hunt through them for an image. So does a
+// code size outside the format's 2 to 8 bits, which no encoder writes (SDL_image frees a
+// pointer it never allocated on a size of 0).
 std::optional<ImageHeader> gif(std::string_view b) {
     if (b.size() < 13) return std::nullopt;
     uint32_t w = le(b, 6, 2), h = le(b, 8, 2);
@@ -102,7 +104,7 @@ std::optional<ImageHeader> gif(std::string_view b) {
             at += 10;
             if (flags & 0x80) at += 3u << ((flags & 7) + 1);
             if (at >= b.size()) break;
-            if (uint8_t(b[at]) > 12) return std::nullopt;
+            if (uint8_t(b[at]) < 2 || uint8_t(b[at]) > 8) return std::nullopt;
             ++at;
             skipSubBlocks();
             continue;

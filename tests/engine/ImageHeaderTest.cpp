@@ -123,6 +123,9 @@ TEST(ImageHeader, DamagedOrUnknownHeadersHaveNoSize) {
         // The decoder passes over an image it cannot start and hunts for the next.
         gifImages(2, 2, {{2, 2, 0x40}, {40, 1}}),
         gifImages(2, 2, {{2, 2}, {40, 1}}, "junk"),
+        // Code sizes outside the format's: 0 breaks the decoder, past 12 it skips the image.
+        gifImages(2, 2, {{2, 2, 0}}),
+        gifImages(2, 2, {{2, 2, 9}}),
         "<svg width='99999' height='99999'/>",
     };
     for (const auto& c : cases) {
