@@ -127,7 +127,9 @@ std::optional<ImageHeader> bmp(std::string_view b) {
     return sized(ImageFormat::Bmp, uint64_t(w), uint64_t(h < 0 ? -int64_t(h) : h));
 }
 
-// The decoder reads the first directory's image width (tag 256) and length (257).
+// The decoder reads the first directory's image width (tag 256) and length (257) as any
+// integer type; a tag given twice counts at its largest, and one of a type that holds
+// no integer leaves the size unknown.
 std::optional<ImageHeader> tiff(std::string_view b) {
     bool little = b[0] == 'I';
     auto u = [&](size_t at, int n) { return little ? le(b, at, n) : be(b, at, n); };
@@ -140,9 +142,18 @@ std::optional<ImageHeader> tiff(std::string_view b) {
         size_t e = dir + 2 + i * 12;
         if (e + 12 > b.size()) return std::nullopt;
         uint32_t tag = u(e, 2), type = u(e + 2, 2);
-        uint32_t value = type == 3 ? u(e + 8, 2) : type == 4 ? u(e + 8, 4) : 0;
-        if (tag == 256) w = value;
-        if (tag == 257) h = value;
+        if (tag != 256 && tag != 257) continue;
+        uint32_t value = 0;
+        if (type == 1 || type == 6)  // BYTE, SBYTE
+            value = uint8_t(b[e + 8]);
+        else if (type == 3 || type == 8)  // SHORT, SSHORT
+            value = u(e + 8, 2);
+        else if (type == 4 || type == 9)  // LONG, SLONG: a negative one reads huge
+            value = u(e + 8, 4);
+        else
+            return std::nullopt;
+        uint64_t& side = tag == 256 ? w : h;
+        side = std::max<uint64_t>(side, value);
     }
     return sized(ImageFormat::Tiff, w, h);
 }

@@ -3,6 +3,7 @@
 // no size at all.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "engine/base/ImageHeader.h"
@@ -74,6 +75,14 @@ std::string tiffBE(uint32_t w, uint32_t h) {
     return s + be32(0);
 }
 
+// A little-endian TIFF directory of (tag, type, value) entries, the value in place.
+std::string tiffEntries(std::initializer_list<std::array<uint32_t, 3>> entries) {
+    std::string s = bytes({'I', 'I', 42, 0}) + le32(8) + le16(uint32_t(entries.size()));
+    for (const auto& [tag, type, value] : entries)
+        s += le16(tag) + le16(type) + le32(1) + le32(value);
+    return s + le32(0);
+}
+
 TEST(ImageHeader, SizesOfEveryDecodedFormat) {
     struct Case {
         const char* what;
@@ -98,6 +107,11 @@ TEST(ImageHeader, SizesOfEveryDecodedFormat) {
         {"top-down BMP", bmp(300, -200), ImageFormat::Bmp, 300, 200},
         {"little-endian TIFF", tiffLE(70000, 3), ImageFormat::Tiff, 70000, 3},
         {"big-endian TIFF", tiffBE(5, 80000), ImageFormat::Tiff, 5, 80000},
+        // The decoder takes the first of a tag given twice, and any integer type.
+        {"TIFF with its length twice", tiffEntries({{256, 3, 1}, {257, 3, 256}, {257, 3, 8}}),
+         ImageFormat::Tiff, 1, 256},
+        {"TIFF sizes as bytes", tiffEntries({{256, 1, 200}, {257, 6, 3}}), ImageFormat::Tiff, 200,
+         3},
         {"QOI", "qoif" + be32(123) + be32(456) + bytes({4, 0}), ImageFormat::Qoi, 123, 456},
     };
     for (const auto& c : cases) {
@@ -126,6 +140,7 @@ TEST(ImageHeader, DamagedOrUnknownHeadersHaveNoSize) {
         // Code sizes outside the format's: 0 breaks the decoder, past 12 it skips the image.
         gifImages(2, 2, {{2, 2, 0}}),
         gifImages(2, 2, {{2, 2, 9}}),
+        tiffEntries({{256, 3, 10}, {257, 5, 10}}),  // a length as a fraction
         "<svg width='99999' height='99999'/>",
     };
     for (const auto& c : cases) {
