@@ -76,8 +76,8 @@ std::optional<ImageHeader> webp(std::string_view b) {
 }
 
 // The decoder draws the first image it can start, whose own size may exceed the logical
-// screen's; one it cannot start (a code size past 12 bits, too large to hold) is passed
-// over for the next, so every image of the file counts. Bytes where no block can start
+// screen's; one it cannot start (no pixels, too large to hold, a code size past 12 bits)
+// is passed over for the next, so every image of the file counts. Bytes where no block can start
 // leave the size unknown: the decoder would hunt through them for an image. So does a
 // code size outside the format's 2 to 8 bits, which no encoder writes (SDL_image frees a
 // pointer it never allocated on a size of 0).
@@ -97,8 +97,10 @@ std::optional<ImageHeader> gif(std::string_view b) {
         if (kind == 0x3B) break;  // the trailer
         if (kind == 0x2C) {
             if (at + 10 > b.size()) break;
-            w = std::max(w, le(b, at + 5, 2));
-            h = std::max(h, le(b, at + 7, 2));
+            uint32_t iw = le(b, at + 5, 2), ih = le(b, at + 7, 2);
+            if (iw == 0 || ih == 0) return std::nullopt;  // the hunt would begin
+            w = std::max(w, iw);
+            h = std::max(h, ih);
             image = true;
             uint8_t flags = uint8_t(b[at + 9]);
             at += 10;

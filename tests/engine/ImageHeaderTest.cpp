@@ -136,6 +136,7 @@ TEST(ImageHeader, DamagedOrUnknownHeadersHaveNoSize) {
         gif(10, 10, 20, 20).substr(0, 24),                              // cut inside the extension
         // The decoder passes over an image it cannot start and hunts for the next.
         gifImages(2, 2, {{2, 2, 0x40}, {40, 1}}),
+        gifImages(2, 2, {{0, 2}, {40, 1}}),
         gifImages(2, 2, {{2, 2}, {40, 1}}, "junk"),
         // Code sizes outside the format's: 0 breaks the decoder, past 12 it skips the image.
         gifImages(2, 2, {{2, 2, 0}}),
