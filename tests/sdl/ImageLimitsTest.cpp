@@ -179,4 +179,23 @@ TEST_F(GuiImageTest, BytesWhoseHeaderClaimsTooMuchAreNeverDecoded) {
                               "more than the 1048576 allowed"});
 }
 
+// SDL_image's GIF decoder writes out of bounds on damaged LZW data that a sound header
+// precedes (a file the icon fuzzer found): GIFs from outside are never decoded.
+TEST_F(GuiImageTest, GifsFromOutsideAreNeverDecoded) {
+    const std::string gif = std::string("GIF89a\x01\0\x01\0\x80\0\0\xff\xff\xff\0\0\0", 19) +
+                            std::string("\x2C\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0;", 16);
+    ASSERT_TRUE(readImageHeader(gif));
+    std::string why;
+    EXPECT_FALSE(gui::Texture::fromBytes(gif, &why));
+    EXPECT_EQ(why, "GIF images from outside are not decoded");
+    gui::Texture t;  // made by hand, past fromBytes's own check
+    t.bytes = std::make_shared<const std::string>(gif);
+    Log::clear();
+    draw(t, {0, 0, 100, 100});
+    EXPECT_EQ(painter.decodedPixels(), 0u);
+    EXPECT_EQ(Log::all(),
+              std::vector<std::string>{
+                  "A GUI image cannot be decoded: GIF images from outside are not decoded"});
+}
+
 }  // namespace
