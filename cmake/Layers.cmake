@@ -32,7 +32,7 @@ set(LAYER_USES_scenes screens)
 set(LAYER_USES_app scenes engine/sdl engine/web)
 set(LAYER_USES_bench app)
 set(LAYER_USES_tests app bench tools/fuzz tools/assetgen)
-set(LAYER_USES_tools/fuzz data)
+set(LAYER_USES_tools/fuzz app)
 set(LAYER_USES_tools/assetgen "")
 
 # LAYER_ALLOWED_<folder>: the folder itself and every folder below it.

@@ -1,15 +1,14 @@
 #include "services/MoreGames.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "engine/World.h"
 #include "engine/base/Log.h"
 #include "framework/MApplication.h"
+#include "services/MoreGamesReply.h"
 #include "services/MoreGamesTexts.h"
 
 using namespace eng;
-using nlohmann::json;
 namespace texts = more_games_texts;
 
 namespace {
@@ -24,21 +23,6 @@ std::string shortened(const std::string& s) {
     return s.substr(0, cut) + "...";
 }
 
-const std::string* textMember(const json& obj, const char* key) {
-    auto it = obj.find(key);
-    if (it == obj.end() || !it->is_string()) return nullptr;
-    return &it->get_ref<const std::string&>();
-}
-
-// A status line in the player's language with "#" (and "$") filled in.
-std::string line(const InterfaceText& t, const std::string& hash = "",
-                 const std::string& dollar = "") {
-    std::string s = t.text();
-    for (auto [mark, with] : {std::pair{'#', &hash}, std::pair{'$', &dollar}})
-        for (size_t at = 0; (at = s.find(mark, at)) != std::string::npos; at += with->size())
-            s.replace(at, 1, *with);
-    return "\n" + s;
-}
 }  // namespace
 
 net::HttpClient& MoreGames::client() {
@@ -84,7 +68,7 @@ Routine MoreGames::post() {
     const net::HttpResponse& r = transfer->response();
     if (!r.ok) {
         Log::line("WWW Error: " + r.error);
-        note(line(texts::cantPost) + r.error);
+        note(moreGamesLine(texts::cantPost) + r.error);
         co_return;
     }
     rawData = r.body;
@@ -94,39 +78,15 @@ Routine MoreGames::post() {
 }
 
 void MoreGames::Parse() {
-    json doc = json::parse(rawData, nullptr, false);
-    if (doc.is_discarded() || !doc.is_array()) {
-        std::string why = doc.is_discarded() ? "not JSON" : "not a list of games";
-        Log::line("Cross-promotion reply is " + why);
-        note(line(doc.is_discarded() ? texts::notJson : texts::notAList));
-        return;
-    }
-    for (size_t i = 0; i < doc.size(); ++i) {
-        const json& game = doc[i];
-        std::string number = std::to_string(i + 1);
-        if (names.size() >= maxGames) {
-            note(line(texts::onlyFirst, std::to_string(maxGames)));
-            break;
-        }
-        if (!game.is_object()) {
-            note(line(texts::notAnObject, number));
-            continue;
-        }
-        const std::string* name = textMember(game, "name");
-        const std::string* url = textMember(game, "url");
-        const std::string* img = textMember(game, "img");
-        if (!name || !url || !img) {
-            // Taking part of it would shift the three lists against each other.
-            std::string missing;
-            for (auto [key, v] : {std::pair{"name", name}, {"url", url}, {"img", img}})
-                if (!v) missing += std::string(missing.empty() ? "" : ", ") + "\"" + key + "\"";
-            note(line(texts::noText, number, missing));
-            continue;
-        }
-        names.push_back(*name);
-        urls.push_back(*url);
-        iconURLs.push_back(*img);
-        LoadIcon(*img);
+    MoreGamesReply reply = MoreGamesReply::read(rawData, maxGames, names.size());
+    if (!reply.logLine.empty()) Log::line(reply.logLine);
+    for (const MoreGamesReply::Item& item : reply.items) {
+        note(item.note);
+        if (!item.game) continue;
+        names.push_back(item.game->name);
+        urls.push_back(item.game->url);
+        iconURLs.push_back(item.game->img);
+        LoadIcon(item.game->img);
     }
 }
 
@@ -148,11 +108,11 @@ Routine MoreGames::loadIcon(std::string url) {
     }
     if (!texture) {
         Log::line(texts::cantLoadIcon.EN + url + "\n" + error);
-        note(line(texts::cantLoadIcon) + url + "\n" + shown);
+        note(moreGamesLine(texts::cantLoadIcon) + url + "\n" + shown);
         co_return;
     }
     icons[url] = *texture;
-    if (icons.size() == requested_.size()) note(line(texts::iconLoaded) + url);
+    if (icons.size() == requested_.size()) note(moreGamesLine(texts::iconLoaded) + url);
 }
 
 void MoreGames::update() {

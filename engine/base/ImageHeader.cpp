@@ -75,27 +75,49 @@ std::optional<ImageHeader> webp(std::string_view b) {
     return std::nullopt;
 }
 
-// The decoder draws the first image, whose own size may exceed the logical screen's.
+// The decoder draws the first image it can start, whose own size may exceed the logical
+// screen's; one it cannot start (no pixels, too large to hold, a code size past 12 bits)
+// is passed over for the next, so every image of the file counts. Bytes where no block can start
+// leave the size unknown: the decoder would hunt through them for an image. So does a
+// code size outside the format's 2 to 8 bits, which no encoder writes (SDL_image frees a
+// pointer it never allocated on a size of 0).
 std::optional<ImageHeader> gif(std::string_view b) {
     if (b.size() < 13) return std::nullopt;
     uint32_t w = le(b, 6, 2), h = le(b, 8, 2);
+    bool image = false;
     size_t at = 13;
     if (uint8_t(b[10]) & 0x80) at += 3u << ((uint8_t(b[10]) & 7) + 1);
-    while (at < b.size()) {
-        uint8_t kind = uint8_t(b[at]);
-        if (kind == 0x2C) {
-            if (at + 10 > b.size()) return std::nullopt;
-            w = std::max(w, le(b, at + 5, 2));
-            h = std::max(h, le(b, at + 7, 2));
-            return sized(ImageFormat::Gif, w, h);
-        }
-        if (kind != 0x21 || at + 2 >= b.size()) return std::nullopt;
-        at += 2;  // an extension: its sub-blocks up to the empty one
+    auto skipSubBlocks = [&] {  // up to and past the empty one
         while (at < b.size() && b[at] != 0)
             at += 1 + uint8_t(b[at]);
         ++at;
+    };
+    while (at < b.size()) {
+        uint8_t kind = uint8_t(b[at]);
+        if (kind == 0x3B) break;  // the trailer
+        if (kind == 0x2C) {
+            if (at + 10 > b.size()) break;
+            uint32_t iw = le(b, at + 5, 2), ih = le(b, at + 7, 2);
+            if (iw == 0 || ih == 0) return std::nullopt;  // the hunt would begin
+            w = std::max(w, iw);
+            h = std::max(h, ih);
+            image = true;
+            uint8_t flags = uint8_t(b[at + 9]);
+            at += 10;
+            if (flags & 0x80) at += 3u << ((flags & 7) + 1);
+            if (at >= b.size()) break;
+            if (uint8_t(b[at]) < 2 || uint8_t(b[at]) > 8) return std::nullopt;
+            ++at;
+            skipSubBlocks();
+            continue;
+        }
+        if (kind != 0x21) return std::nullopt;
+        if (at + 2 >= b.size()) break;
+        at += 2;  // an extension
+        skipSubBlocks();
     }
-    return std::nullopt;
+    if (!image) return std::nullopt;
+    return sized(ImageFormat::Gif, w, h);
 }
 
 std::optional<ImageHeader> bmp(std::string_view b) {
@@ -107,7 +129,9 @@ std::optional<ImageHeader> bmp(std::string_view b) {
     return sized(ImageFormat::Bmp, uint64_t(w), uint64_t(h < 0 ? -int64_t(h) : h));
 }
 
-// The decoder reads the first directory's image width (tag 256) and length (257).
+// The decoder reads the first directory's image width (tag 256) and length (257) as any
+// integer type; a tag given twice counts at its largest, and one of a type that holds
+// no integer leaves the size unknown.
 std::optional<ImageHeader> tiff(std::string_view b) {
     bool little = b[0] == 'I';
     auto u = [&](size_t at, int n) { return little ? le(b, at, n) : be(b, at, n); };
@@ -120,9 +144,18 @@ std::optional<ImageHeader> tiff(std::string_view b) {
         size_t e = dir + 2 + i * 12;
         if (e + 12 > b.size()) return std::nullopt;
         uint32_t tag = u(e, 2), type = u(e + 2, 2);
-        uint32_t value = type == 3 ? u(e + 8, 2) : type == 4 ? u(e + 8, 4) : 0;
-        if (tag == 256) w = value;
-        if (tag == 257) h = value;
+        if (tag != 256 && tag != 257) continue;
+        uint32_t value = 0;
+        if (type == 1 || type == 6)  // BYTE, SBYTE
+            value = uint8_t(b[e + 8]);
+        else if (type == 3 || type == 8)  // SHORT, SSHORT
+            value = u(e + 8, 2);
+        else if (type == 4 || type == 9)  // LONG, SLONG: a negative one reads huge
+            value = u(e + 8, 4);
+        else
+            return std::nullopt;
+        uint64_t& side = tag == 256 ? w : h;
+        side = std::max<uint64_t>(side, value);
     }
     return sized(ImageFormat::Tiff, w, h);
 }

@@ -21,11 +21,18 @@ Rect intersect(Rect a, Rect b) {
 
 }  // namespace
 
+std::string Texture::refusal(std::string_view bytes, ImageHeader* header) {
+    std::string why = imageRefusal(bytes, kMaxPixels, header);
+    if (why.empty() && header->format == ImageFormat::Gif)
+        why = "GIF images from outside are not decoded";
+    return why;
+}
+
 std::optional<Texture> Texture::fromBytes(std::string bytes, std::string* why) {
     ImageHeader header;
-    std::string refusal = imageRefusal(bytes, kMaxPixels, &header);
-    if (!refusal.empty()) {
-        if (why) *why = refusal;
+    std::string refused = refusal(bytes, &header);
+    if (!refused.empty()) {
+        if (why) *why = refused;
         return std::nullopt;
     }
     Texture t;

@@ -22,11 +22,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Input.h"
 #include "engine/TextMesh.h"
 #include "engine/WorldService.h"
+#include "engine/base/ImageHeader.h"
 #include "engine/base/Math.h"
 #include "engine/base/Resources.h"
 
@@ -51,6 +53,10 @@ struct Texture {
     // Null, with the reason in *why, when the bytes are not an image the backend
     // decodes or their header claims more than kMaxPixels.
     static std::optional<Texture> fromBytes(std::string bytes, std::string* why = nullptr);
+    // Why bytes from outside must not be decoded ("" when they may), the header read
+    // into *header. GIFs are refused: SDL_image 2.6's decoder writes out of bounds on
+    // damaged LZW data, which no check of the header can see.
+    static std::string refusal(std::string_view bytes, ImageHeader* header);
     // Empty when the resource is missing (the loader logs it).
     static Texture fromResource(const std::string& path);
 };

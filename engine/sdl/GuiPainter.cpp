@@ -128,7 +128,7 @@ SDL_Texture* GuiPainter::decode(const std::shared_ptr<const std::string>& bytes,
     }
     // Checked again here: whoever made the texture, a header's claim is never decoded.
     ImageHeader header;
-    std::string why = imageRefusal(*bytes, gui::Texture::kMaxPixels, &header);
+    std::string why = gui::Texture::refusal(*bytes, &header);
     Decoded d{bytes};
     if (why.empty()) {
         SDL_Surface* s = decodeImage(*bytes, header.format);

@@ -3,6 +3,7 @@
 // no size at all.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "engine/base/ImageHeader.h"
@@ -44,6 +45,19 @@ std::string gif(uint32_t sw, uint32_t sh, uint32_t w, uint32_t h) {
            bytes({0x21, 0xF9, 4, 0, 0, 0, 0, 0}) + bytes({0x2C}) + le16(0) + le16(0) + le16(w) +
            le16(h) + bytes({0});
 }
+// A GIF of several images, each with its LZW code size and one byte of data.
+struct GifImage {
+    uint32_t w, h;
+    int codeSize = 2;
+};
+std::string gifImages(uint32_t sw, uint32_t sh, std::initializer_list<GifImage> images,
+                      const std::string& between = "") {
+    std::string s = "GIF89a" + le16(sw) + le16(sh) + bytes({0, 0, 0});
+    for (const GifImage& i : images)
+        s += bytes({0x2C}) + le16(0) + le16(0) + le16(i.w) + le16(i.h) +
+             bytes({0, i.codeSize, 1, 0x44, 0}) + between;
+    return s + ";";
+}
 std::string bmp(int32_t w, int32_t h) {
     return "BM" + std::string(12, '\0') + le32(40) + le32(uint32_t(w)) + le32(uint32_t(h)) +
            std::string(8, '\0');
@@ -59,6 +73,14 @@ std::string tiffBE(uint32_t w, uint32_t h) {
     s += bytes({1, 0, 0, 4}) + be32(1) + be32(w);
     s += bytes({1, 1, 0, 4}) + be32(1) + be32(h);
     return s + be32(0);
+}
+
+// A little-endian TIFF directory of (tag, type, value) entries, the value in place.
+std::string tiffEntries(std::initializer_list<std::array<uint32_t, 3>> entries) {
+    std::string s = bytes({'I', 'I', 42, 0}) + le32(8) + le16(uint32_t(entries.size()));
+    for (const auto& [tag, type, value] : entries)
+        s += le16(tag) + le16(type) + le32(1) + le32(value);
+    return s + le32(0);
 }
 
 TEST(ImageHeader, SizesOfEveryDecodedFormat) {
@@ -79,10 +101,17 @@ TEST(ImageHeader, SizesOfEveryDecodedFormat) {
         {"extended WebP", riff("VP8X", le32(0) + bytes({0x7F, 0x96, 0x98, 0x3F, 0x42, 0x0F})),
          ImageFormat::Webp, 10000000, 1000000},
         {"GIF image larger than its screen", gif(10, 10, 20000, 5), ImageFormat::Gif, 20000, 10},
+        {"GIF whose later image is larger", gifImages(10, 10, {{5, 5}, {3000, 4}, {2, 20}}),
+         ImageFormat::Gif, 3000, 20},
         {"bottom-up BMP", bmp(300, 200), ImageFormat::Bmp, 300, 200},
         {"top-down BMP", bmp(300, -200), ImageFormat::Bmp, 300, 200},
         {"little-endian TIFF", tiffLE(70000, 3), ImageFormat::Tiff, 70000, 3},
         {"big-endian TIFF", tiffBE(5, 80000), ImageFormat::Tiff, 5, 80000},
+        // The decoder takes the first of a tag given twice, and any integer type.
+        {"TIFF with its length twice", tiffEntries({{256, 3, 1}, {257, 3, 256}, {257, 3, 8}}),
+         ImageFormat::Tiff, 1, 256},
+        {"TIFF sizes as bytes", tiffEntries({{256, 1, 200}, {257, 6, 3}}), ImageFormat::Tiff, 200,
+         3},
         {"QOI", "qoif" + be32(123) + be32(456) + bytes({4, 0}), ImageFormat::Qoi, 123, 456},
     };
     for (const auto& c : cases) {
@@ -105,6 +134,14 @@ TEST(ImageHeader, DamagedOrUnknownHeadersHaveNoSize) {
         bytes({0xFF, 0xD8, 0xFF, 0xDA, 0, 2}),  // scan before any frame header
         riff("VP8 ", bytes({0, 0, 0, 1, 2, 3}) + le16(10) + le16(10)),  // no start code
         gif(10, 10, 20, 20).substr(0, 24),                              // cut inside the extension
+        // The decoder passes over an image it cannot start and hunts for the next.
+        gifImages(2, 2, {{2, 2, 0x40}, {40, 1}}),
+        gifImages(2, 2, {{0, 2}, {40, 1}}),
+        gifImages(2, 2, {{2, 2}, {40, 1}}, "junk"),
+        // Code sizes outside the format's: 0 breaks the decoder, past 12 it skips the image.
+        gifImages(2, 2, {{2, 2, 0}}),
+        gifImages(2, 2, {{2, 2, 9}}),
+        tiffEntries({{256, 3, 10}, {257, 5, 10}}),  // a length as a fraction
         "<svg width='99999' height='99999'/>",
     };
     for (const auto& c : cases) {

@@ -72,6 +72,22 @@ TEST(ImageLimits, HeaderSizeIsTheDecodedSizeForEveryEncoder) {
     SDL_FreeSurface(src);
 }
 
+// A small GIF whose first image the decoder cannot start (a code size of 64 bits): it
+// draws the next one, 40 x 1, where the screen and the first image claim 2 x 2.
+TEST(ImageLimits, AGifsImagesAllCountAgainstTheCap) {
+    const std::string image1 = std::string("\x2C\0\0\0\0\x02\0\x02\0\0\x40\x01\x44\0", 14);
+    const std::string image2 = std::string("\x2C\0\0\0\0\x28\0\x01\0\0\x02\x02\x44\x01\0", 15);
+    const std::string file = std::string("GIF89a\x02\0\x02\0\0\0\0", 13) + image1 + image2 + ";";
+    SDL_Surface* s = decodeImage(file, ImageFormat::Gif);
+    ASSERT_NE(s, nullptr) << IMG_GetError();
+    EXPECT_EQ(s->w, 40);
+    SDL_FreeSurface(s);
+    EXPECT_FALSE(readImageHeader(file));
+    std::string why;
+    EXPECT_FALSE(gui::Texture::fromBytes(file, &why));
+    EXPECT_EQ(why, "not a PNG, JPEG, WebP, GIF, BMP, TIFF or QOI image with a readable size");
+}
+
 TEST(ImageLimits, ShrinkingKeepsTheQuartersWithinTheSize) {
     SDL_Surface* s = shrinkTo(quarters(400, 200), 50, 60);
     ASSERT_NE(s, nullptr);
@@ -161,6 +177,25 @@ TEST_F(GuiImageTest, BytesWhoseHeaderClaimsTooMuchAreNeverDecoded) {
     EXPECT_EQ(Log::all(), std::vector<std::string>{
                               "A GUI image cannot be decoded: PNG of 16000 x 16000 pixels, "
                               "more than the 1048576 allowed"});
+}
+
+// SDL_image's GIF decoder writes out of bounds on damaged LZW data that a sound header
+// precedes (a file the icon fuzzer found): GIFs from outside are never decoded.
+TEST_F(GuiImageTest, GifsFromOutsideAreNeverDecoded) {
+    const std::string gif = std::string("GIF89a\x01\0\x01\0\x80\0\0\xff\xff\xff\0\0\0", 19) +
+                            std::string("\x2C\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0;", 16);
+    ASSERT_TRUE(readImageHeader(gif));
+    std::string why;
+    EXPECT_FALSE(gui::Texture::fromBytes(gif, &why));
+    EXPECT_EQ(why, "GIF images from outside are not decoded");
+    gui::Texture t;  // made by hand, past fromBytes's own check
+    t.bytes = std::make_shared<const std::string>(gif);
+    Log::clear();
+    draw(t, {0, 0, 100, 100});
+    EXPECT_EQ(painter.decodedPixels(), 0u);
+    EXPECT_EQ(Log::all(),
+              std::vector<std::string>{
+                  "A GUI image cannot be decoded: GIF images from outside are not decoded"});
 }
 
 }  // namespace
