@@ -63,18 +63,27 @@ SettingsStore& World::store() {
 }
 
 bool World::guard(const char* what, const std::function<void()>& fn) {
-    try {
-        fn();
-        return true;
-    } catch (const std::exception& e) {
-        Log::line(std::string(e.what()) + " (in " + what + ")");
-    } catch (...) {
+    return guarded(what, fn);
+}
+
+void World::logFailure(const char* what, const char* error) {
+    if (error)
+        Log::line(std::string(error) + " (in " + what + ")");
+    else
         Log::line(std::string("unknown error (in ") + what + ")");
-    }
-    return false;
 }
 
 // ---- objects ----
+
+void World::treeChanged() {
+    ++treeVersion_;
+    memosUnder_.clear();
+    input.forgetOverCanvas();
+}
+
+World::Memo& World::memoUnder(size_t slot, const GameObject* root) const {
+    return memosUnder_[{slot, root}];
+}
 
 GameObject* World::createObject(const std::string& name, GameObject* parent) {
     auto obj = std::make_unique<GameObject>(*this, name);
@@ -86,6 +95,7 @@ GameObject* World::createObject(const std::string& name, GameObject* parent) {
 }
 
 void World::adopt(GameObject* obj, GameObject* parent) {
+    treeChanged();
     if (parent && !parent->destroyed()) {
         obj->parent_ = parent;
         parent->children_.push_back(obj);
@@ -178,6 +188,7 @@ void World::destroyComponent(Component* c) {
     stopRoutines(c, nullptr);
     if (c->awoken_) guard("onDestroy", [&] { c->onDestroy(); });
     c->life_->alive = false;
+    treeChanged();
     for (auto& p : ordered_)
         if (p == c) p = nullptr;
     GameObject* o = c->object_;
@@ -190,6 +201,7 @@ void World::destroyComponent(Component* c) {
 void World::markDestroyed(GameObject* obj) {
     if (obj->destroyed()) return;
     obj->life_->alive = false;
+    treeChanged();
     for (auto& c : obj->components_)
         stopRoutines(c.get(), nullptr);
     doomed_.push_back(obj->id_);
@@ -202,6 +214,7 @@ void World::freeObject(GameObject* obj) {
     std::vector<GameObject*> kids = obj->children_;
     for (auto* ch : kids)
         freeObject(ch);
+    treeChanged();
     for (auto& c : obj->components_) {
         if (c->enabledCalled_) enableCallbacks(c.get(), false);
         if (c->awoken_) guard("onDestroy", [&] { c->onDestroy(); });
@@ -383,7 +396,7 @@ void World::runUpdates() {
     for (size_t i = 0; i < n && i < ordered_.size(); ++i) {
         Component* c = ordered_[i];
         if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
-        guard("update", [&] { c->update(); });
+        guarded("update", [c] { c->update(); });
     }
 }
 

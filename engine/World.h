@@ -16,6 +16,7 @@
 // 15. drop finished routines;
 // 16. commit the settings store.
 #pragma once
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -69,23 +70,40 @@ class World {
     // First active object so named, depth first in creation order; never a destroyed one.
     GameObject* find(std::string_view name) const;
     // Every component of that type on active objects, depth first in creation order.
+    // Kept from call to call until the tree changes (see treeVersion).
     template <class T>
     std::vector<T*> findAll(bool includeInactive = false) const {
+        const auto& items = memoAll<T>(includeInactive);
         std::vector<T*> out;
-        for (auto* r : roots_) {
-            auto part = r->getComponentsInChildren<T>(includeInactive);
-            out.insert(out.end(), part.begin(), part.end());
-        }
+        out.reserve(items.size());
+        for (void* p : items)
+            out.push_back(static_cast<T*>(p));
         return out;
     }
     template <class T>
     T* findFirst() const {
-        for (auto* r : roots_) {
-            auto part = r->getComponentsInChildren<T>(false);
-            if (!part.empty()) return part.front();
-        }
-        return nullptr;
+        const auto& items = memoAll<T>(false);
+        return items.empty() ? nullptr : static_cast<T*>(items.front());
     }
+    // root->getComponentsInChildren<T>(), kept like findAll.
+    template <class T>
+    std::vector<T*> findAllUnder(const GameObject* root) const {
+        Memo& m = memoUnder(typeSlot<T>(), root);
+        if (m.version != treeVersion_) {
+            m.items.clear();
+            for (T* t : root->getComponentsInChildren<T>(false))
+                m.items.push_back(t);
+            m.version = treeVersion_;
+        }
+        std::vector<T*> out;
+        out.reserve(m.items.size());
+        for (void* p : m.items)
+            out.push_back(static_cast<T*>(p));
+        return out;
+    }
+    // Changes whenever an object or component is added, destroyed, moved to another
+    // parent or (de)activated: whatever was found by walking the tree is stale then.
+    uint64_t treeVersion() const { return treeVersion_; }
     const std::vector<GameObject*>& roots() const { return roots_; }
     size_t objectCount() const { return objects_.size(); }
 
@@ -164,6 +182,52 @@ class World {
     friend class Component;
     friend class BoxCollider2D;
 
+    // What a walk found (T* as void*, so a secondary base casts back right), and when.
+    struct Memo {
+        uint64_t version = 0;
+        std::vector<void*> items;
+    };
+    static size_t nextTypeSlot() {
+        static size_t n = 0;
+        return n++;
+    }
+    template <class T>
+    static size_t typeSlot() {
+        static const size_t slot = nextTypeSlot();
+        return slot;
+    }
+    template <class T>
+    const std::vector<void*>& memoAll(bool includeInactive) const {
+        auto& memos = memos_[includeInactive ? 1 : 0];
+        size_t slot = typeSlot<T>();
+        if (memos.size() <= slot) memos.resize(slot + 1);
+        Memo& m = memos[slot];
+        if (m.version != treeVersion_) {
+            m.items.clear();
+            for (auto* r : roots_)
+                for (T* t : r->getComponentsInChildren<T>(includeInactive))
+                    m.items.push_back(t);
+            m.version = treeVersion_;
+        }
+        return m.items;
+    }
+    Memo& memoUnder(size_t slot, const GameObject* root) const;
+    // guard without a std::function, for the calls made for every component each frame.
+    template <class F>
+    bool guarded(const char* what, F&& fn) {
+        try {
+            fn();
+            return true;
+        } catch (const std::exception& e) {
+            logFailure(what, e.what());
+        } catch (...) {
+            logFailure(what, nullptr);
+        }
+        return false;
+    }
+    static void logFailure(const char* what, const char* error);
+    void treeChanged();
+
     struct RoutineEntry {
         Ref<Component> owner;
         Component* ownerRaw = nullptr;
@@ -199,6 +263,9 @@ class World {
 
     std::map<uint64_t, std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
+    uint64_t treeVersion_ = 1;
+    mutable std::vector<Memo> memos_[2];  // by type slot; active only, all
+    mutable std::map<std::pair<size_t, const GameObject*>, Memo> memosUnder_;
     std::vector<Component*> ordered_;  // by first activation; null once destroyed
     std::vector<uint64_t> doomed_;     // ids: a doomed child may be freed with its parent
     std::vector<std::pair<Ref<GameObject>, double>> delayedDestroys_;
