@@ -43,13 +43,17 @@ struct GameWorld {
     }
 };
 
+// The timed deal, by its own name for callgrind's --toggle-collect.
+[[gnu::noinline]] void timedDeal(Game& game, eng::World& w) {
+    game.START(2);
+    w.frame(1.0f / 60);  // frees the old board
+}
+
 void BM_FreshDeal(benchmark::State& state) {
     GameWorld g;
     Game* game = Game::instance.get();
-    for (auto _ : state) {
-        game->START(2);
-        g.w.frame(1.0f / 60);  // frees the old board
-    }
+    for (auto _ : state)
+        timedDeal(*game, g.w);
 }
 BENCHMARK(BM_FreshDeal)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 // became active. Deactivating the object stops the component's timed routines;
 // disabling the component alone does not.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,9 @@ class Routine;
 class Component {
   public:
     Component() = default;
-    Component(const Component& o) : enabled_(o.enabled_) {}  // a copy starts a new life
+    // A copy starts a new life; it keeps the type tests, made on the same type.
+    Component(const Component& o)
+        : enabled_(o.enabled_), kindsKnown_(o.kindsKnown_), kindsAre_(o.kindsAre_) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 
@@ -79,6 +82,9 @@ class Component {
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
     uint64_t activationSeq_ = 0;
+    size_t orderedAt_ = 0;  // its place in the world's tick order, once awake
+    // Type tests the world's walks made on it, one bit per type asked: asked, and true.
+    uint64_t kindsKnown_ = 0, kindsAre_ = 0;
 };
 
 // Gives a component class its clone; derive as `class X : public ComponentT<X, Base>`.

@@ -189,8 +189,7 @@ void World::destroyComponent(Component* c) {
     if (c->awoken_) guard("onDestroy", [&] { c->onDestroy(); });
     c->life_->alive = false;
     treeChanged();
-    for (auto& p : ordered_)
-        if (p == c) p = nullptr;
+    unorder(c);
     GameObject* o = c->object_;
     if (o) {
         auto& v = o->components_;
@@ -209,6 +208,12 @@ void World::markDestroyed(GameObject* obj) {
         markDestroyed(ch);
 }
 
+// Leaves a hole where the component ran; the holes close at the end of the frame.
+void World::unorder(Component* c) {
+    if (c->awoken_ && c->orderedAt_ < ordered_.size() && ordered_[c->orderedAt_] == c)
+        ordered_[c->orderedAt_] = nullptr;
+}
+
 void World::freeObject(GameObject* obj) {
     // Children first, then this object; the callbacks see a consistent tree.
     std::vector<GameObject*> kids = obj->children_;
@@ -219,8 +224,7 @@ void World::freeObject(GameObject* obj) {
         if (c->enabledCalled_) enableCallbacks(c.get(), false);
         if (c->awoken_) guard("onDestroy", [&] { c->onDestroy(); });
         c->life_->alive = false;
-        for (auto& p : ordered_)
-            if (p == c.get()) p = nullptr;
+        unorder(c.get());
     }
     if (obj->parent_) {
         auto& v = obj->parent_->children_;
@@ -250,6 +254,8 @@ void World::carryOutDestroys() {
         }
     }
     ordered_.erase(std::remove(ordered_.begin(), ordered_.end(), nullptr), ordered_.end());
+    for (size_t i = 0; i < ordered_.size(); ++i)
+        ordered_[i]->orderedAt_ = i;
 }
 
 GameObject* World::findIn(GameObject* obj, std::string_view name) const {
@@ -272,6 +278,7 @@ void World::wake(Component* c) {
     if (c->awoken_) return;
     c->awoken_ = true;
     c->activationSeq_ = nextActivation_++;
+    c->orderedAt_ = ordered_.size();
     ordered_.push_back(c);
     guard("awake", [&] { c->awake(); });
 }
@@ -385,7 +392,14 @@ void World::runStarts() {
             if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
             any = true;
-            guard((c->typeName() + ".start").c_str(), [&] { c->start(); });
+            // The type's name is spelled out only for the log of a failure.
+            try {
+                c->start();
+            } catch (const std::exception& e) {
+                logFailure((c->typeName() + ".start").c_str(), e.what());
+            } catch (...) {
+                logFailure((c->typeName() + ".start").c_str(), nullptr);
+            }
         }
         if (!any) break;
     }

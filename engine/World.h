@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -91,8 +92,8 @@ class World {
         Memo& m = memoUnder(typeSlot<T>(), root);
         if (m.version != treeVersion_) {
             m.items.clear();
-            for (T* t : root->getComponentsInChildren<T>(false))
-                m.items.push_back(t);
+            collect<T>(root, false, !root->parent() || root->parent()->activeInHierarchy(),
+                       m.items);
             m.version = treeVersion_;
         }
         std::vector<T*> out;
@@ -205,11 +206,38 @@ class World {
         if (m.version != treeVersion_) {
             m.items.clear();
             for (auto* r : roots_)
-                for (T* t : r->getComponentsInChildren<T>(includeInactive))
-                    m.items.push_back(t);
+                collect<T>(r, includeInactive, true, m.items);
             m.version = treeVersion_;
         }
         return m.items;
+    }
+    // getComponentsInChildren's walk, with each component's type test made once.
+    template <class T>
+    static void collect(const GameObject* o, bool includeInactive, bool parentActive,
+                        std::vector<void*>& out) {
+        if (o->destroyed()) return;
+        const bool active = parentActive && o->activeSelf_;
+        if (!includeInactive && !active) return;
+        for (auto& c : o->components_)
+            if (!c->destroyed())
+                if (T* t = as<T>(c.get())) out.push_back(t);
+        for (auto* ch : o->children_)
+            collect<T>(ch, includeInactive, active, out);
+    }
+    template <class T>
+    static T* as(Component* c) {
+        const size_t slot = typeSlot<T>();
+        if (slot >= 64) return dynamic_cast<T*>(c);
+        const uint64_t bit = uint64_t(1) << slot;
+        if (!(c->kindsKnown_ & bit)) {
+            c->kindsKnown_ |= bit;
+            if (dynamic_cast<T*>(c)) c->kindsAre_ |= bit;
+        }
+        if (!(c->kindsAre_ & bit)) return nullptr;
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(c);
+        else
+            return dynamic_cast<T*>(c);
     }
     Memo& memoUnder(size_t slot, const GameObject* root) const;
     // guard without a std::function, for the calls made for every component each frame.
@@ -245,6 +273,7 @@ class World {
     void enableCallbacks(Component* c, bool on);
     void markDestroyed(GameObject* obj);
     void freeObject(GameObject* obj);
+    void unorder(Component* c);
     void carryOutDestroys();
     void applySceneLoad();
     void dispatchPointer(const std::vector<PointerEvent>& events);
