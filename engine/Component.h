@@ -7,7 +7,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
+#include <typeinfo>
 
 #include "engine/Fields.h"
 #include "engine/Ref.h"
@@ -43,6 +45,11 @@ class Component {
     // Lists every field by its name in the code.
     virtual void fields(FieldVisitor& v) {}
     virtual std::unique_ptr<Component> clone() const = 0;
+    // Becomes, in place, what clone() of `original` makes; false (and unchanged) when
+    // the two differ in type. Only the world calls it, on a component it has retired.
+    virtual bool remakeFrom(const Component& original) = 0;
+    // Whether remakeFrom can make this component over (its class is the one that says so).
+    virtual bool remakeable() const = 0;
 
     // Timed routines owned by this component. Starting one runs it at once up to its
     // first wait; a name lets it be stopped by name.
@@ -72,6 +79,9 @@ class Component {
     virtual void onTriggerEnter(BoxCollider2D* other) {}
     virtual void onTriggerExit(BoxCollider2D* other) {}
 
+  protected:
+    void attachTo(GameObject* o) { object_ = o; }
+
   private:
     friend class World;
     friend class GameObject;
@@ -94,6 +104,16 @@ class ComponentT : public Base {
     using Base::Base;
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Self>(static_cast<const Self&>(*this));
+    }
+    bool remakeable() const override { return typeid(*this) == typeid(Self); }
+    bool remakeFrom(const Component& original) override {
+        if (typeid(*this) != typeid(Self) || typeid(original) != typeid(Self)) return false;
+        GameObject* object = this->gameObject();
+        Self* self = static_cast<Self*>(this);
+        self->~Self();
+        Self* made = ::new (static_cast<void*>(self)) Self(static_cast<const Self&>(original));
+        made->attachTo(object);
+        return true;
     }
 };
 

@@ -171,6 +171,89 @@ GameObject* World::instantiate(GameObject* original, GameObject* parent) {
     return clone;
 }
 
+bool World::sameShape(const GameObject* a, const GameObject* b) {
+    auto live = [](const GameObject* o) {
+        size_t comps = 0, kids = 0;
+        for (auto& c : o->components_)
+            comps += !c->destroyed();
+        for (auto* ch : o->children_)
+            kids += !ch->destroyed();
+        return std::pair{comps, kids};
+    };
+    if (live(a) != live(b) || a->components_.size() != b->components_.size() ||
+        a->children_.size() != b->children_.size())
+        return false;
+    for (size_t i = 0; i < a->components_.size(); ++i)
+        if (a->components_[i]->destroyed() || b->components_[i]->destroyed() ||
+            typeid(*a->components_[i]) != typeid(*b->components_[i]) ||
+            !a->components_[i]->remakeable())
+            return false;
+    for (size_t i = 0; i < a->children_.size(); ++i)
+        if (!sameShape(a->children_[i], b->children_[i])) return false;
+    return true;
+}
+
+// Ends the lives of a tree's objects and components as a destroy would, children first,
+// but keeps them in place.
+void World::retire(GameObject* obj) {
+    for (auto* ch : obj->children_)
+        retire(ch);
+    for (auto& c : obj->components_) {
+        Component* raw = c.get();
+        if (raw->enabledCalled_) enableCallbacks(raw, false);
+        stopRoutines(raw, nullptr);
+        if (raw->awoken_) guard("onDestroy", [&] { raw->onDestroy(); });
+        unorder(raw);
+    }
+    obj->life_->alive = false;
+    obj->life_ = std::make_shared<Life>();
+}
+
+// A retired tree takes the state of the original's, parents first, with new ids in the
+// order a clone would get them.
+void World::takeState(GameObject* obj, GameObject* src, std::map<GameObject*, GameObject*>& map) {
+    auto node = objects_.extract(obj->id_);
+    obj->id_ = nextObjectId_++;
+    node.key() = obj->id_;
+    objects_.insert(std::move(node));
+    obj->name = src->name;
+    obj->activeSelf_ = src->activeSelf_;
+    obj->localPosition = src->localPosition;
+    obj->localRotation = src->localRotation;
+    obj->localScale = src->localScale;
+    obj->dontDestroyOnLoad = false;
+    map[src] = obj;
+    for (size_t i = 0; i < obj->components_.size(); ++i)
+        obj->components_[i]->remakeFrom(*src->components_[i]);
+    for (size_t i = 0; i < obj->children_.size(); ++i)
+        takeState(obj->children_[i], src->children_[i], map);
+}
+
+GameObject* World::remake(GameObject* obj, GameObject* original, GameObject* parent) {
+    require(original, "remake from a missing object");
+    if (!obj || obj->destroyed() || original->destroyed() || obj == original ||
+        original->isDescendantOf(obj) ||
+        (parent && (parent == obj || parent->isDescendantOf(obj))) || !sameShape(obj, original))
+        return nullptr;
+    retire(obj);
+    treeChanged();
+    // A new object goes last among its siblings.
+    auto& from = obj->parent_ ? obj->parent_->children_ : roots_;
+    from.erase(std::remove(from.begin(), from.end(), obj), from.end());
+    obj->parent_ = nullptr;
+    std::map<GameObject*, GameObject*> map;
+    ++building_;
+    takeState(obj, original, map);
+    Repointer rp(map);
+    for (auto& [src, dst] : map)
+        for (auto& c : dst->components_)
+            c->fields(rp);
+    --building_;
+    adopt(obj, parent);
+    if (obj->activeInHierarchy()) activationChanged(obj, true);
+    return obj;
+}
+
 void World::destroy(GameObject* obj) {
     if (!obj || obj->destroyed()) return;
     markDestroyed(obj);

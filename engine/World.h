@@ -63,6 +63,11 @@ class World {
     // Clones an object with its children and components; references inside the copied
     // tree are re-pointed to the copies. The clone is a root unless a parent is given.
     GameObject* instantiate(GameObject* original, GameObject* parent = nullptr);
+    // Makes `obj` over, in place, into what instantiate(original, parent) would make: it
+    // and its tree end their lives (references read none, routines end, onDisable and
+    // onDestroy run), take new ids and the original's state, and wake as new. Returns
+    // null, leaving obj as it was, when the two trees differ in shape or types.
+    GameObject* remake(GameObject* obj, GameObject* original, GameObject* parent = nullptr);
     // Marks the object (and its tree) destroyed now; it is freed at the end of the frame.
     void destroy(GameObject* obj);
     // Destroys after that many seconds of game time.
@@ -287,6 +292,9 @@ class World {
     void resume(RoutineEntry& e);
     void dropFinishedRoutines();
     GameObject* findIn(GameObject* obj, std::string_view name) const;
+    static bool sameShape(const GameObject* a, const GameObject* b);
+    void retire(GameObject* obj);
+    void takeState(GameObject* obj, GameObject* src, std::map<GameObject*, GameObject*>& map);
     GameObject* cloneTree(GameObject* src, GameObject* parent,
                           std::map<GameObject*, GameObject*>& map);
 
