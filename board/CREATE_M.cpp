@@ -1,5 +1,6 @@
 #include "board/CREATE_M.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Renderer.h"
@@ -10,9 +11,10 @@ using namespace eng;
 GameObject* CREATE_M::fromSpare(std::vector<Ref<GameObject>>& spare, GameObject* tmpl,
                                 GameObject* parent, Vec3 position, const std::string& name) {
     World& w = World::current();
+    // Taken from the back: the list is kept in reverse order of use.
     while (!spare.empty()) {
-        GameObject* old = spare.front().get();
-        spare.erase(spare.begin());
+        GameObject* old = spare.back().get();
+        spare.pop_back();
         if (!old) continue;
         if (GameObject* made =
                 w.remake(old, require(tmpl, "template"), require(parent, "parent"))) {
@@ -28,6 +30,7 @@ GameObject* CREATE_M::fromSpare(std::vector<Ref<GameObject>>& spare, GameObject*
 
 void CREATE_M::STROY() {
     CELL.clear();
+    std::reverse(spare.begin(), spare.end());
     GameObject* self = gameObject();
     GameObject* first = fromSpare(spare, require(p_cell.get(), "cell template"), self,
                                   {x_Scale, y_Scale, 1}, "cell00");

@@ -25,7 +25,7 @@ class CREATE_M : public eng::ComponentT<CREATE_M, VLab> {
     std::vector<eng::Ref<eng::GameObject>> spare;
 
     void STROY();
-    // VINSTA of the template, made from a spare object while one is left.
+    // VINSTA of the template, made from the last spare object while one is left.
     static eng::GameObject* fromSpare(std::vector<eng::Ref<eng::GameObject>>& spare,
                                       eng::GameObject* tmpl, eng::GameObject* parent,
                                       eng::Vec3 position, const std::string& name);

@@ -199,6 +199,7 @@ void Game::buildBorder() {
     };
     for (auto& side : m_ob_dop)
         side.clear();
+    std::reverse(spareRing_.begin(), spareRing_.end());  // fromSpare takes from the back
     for (int k = 0; k < x_size; ++k) {
         m_ob_dop[0].push_back(make(c00, float(k) * e, -l, "up" + std::to_string(k)));
         m_ob_dop[1].push_back(make(c60, float(k) * e, l, "down" + std::to_string(k)));

@@ -9,7 +9,9 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/Fields.h"
 #include "engine/Ref.h"
@@ -80,11 +82,18 @@ class Component {
     virtual void onTriggerExit(BoxCollider2D* other) {}
 
   protected:
-    void attachTo(GameObject* o) { object_ = o; }
+    std::pair<uint64_t, uint64_t> typeTests() const { return {kindsKnown_, kindsAre_}; }
+    void attachTo(GameObject* o, std::pair<uint64_t, uint64_t> typeTests) {
+        object_ = o;
+        kindsKnown_ |= typeTests.first;
+        kindsAre_ |= typeTests.second;
+    }
 
   private:
     friend class World;
     friend class GameObject;
+    template <class T>
+    friend T* componentAs(Component* c);
     GameObject* object_ = nullptr;
     std::shared_ptr<Life> life_ = std::make_shared<Life>();
     bool enabled_ = true;
@@ -96,6 +105,36 @@ class Component {
     // Type tests the world's walks made on it, one bit per type asked: asked, and true.
     uint64_t kindsKnown_ = 0, kindsAre_ = 0;
 };
+
+namespace detail {
+inline size_t nextTypeSlot() {
+    static size_t n = 0;
+    return n++;
+}
+// A small number per type asked for, so a component can remember its answers.
+template <class T>
+size_t typeSlot() {
+    static const size_t slot = nextTypeSlot();
+    return slot;
+}
+}  // namespace detail
+
+// dynamic_cast<T*>(c), made once per component and type (for the first 64 types asked).
+template <class T>
+T* componentAs(Component* c) {
+    const size_t slot = detail::typeSlot<T>();
+    if (slot >= 64) return dynamic_cast<T*>(c);
+    const uint64_t bit = uint64_t(1) << slot;
+    if (!(c->kindsKnown_ & bit)) {
+        c->kindsKnown_ |= bit;
+        if (dynamic_cast<T*>(c)) c->kindsAre_ |= bit;
+    }
+    if (!(c->kindsAre_ & bit)) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(c);
+    else
+        return dynamic_cast<T*>(c);
+}
 
 // Gives a component class its clone; derive as `class X : public ComponentT<X, Base>`.
 template <class Self, class Base = Component>
@@ -109,10 +148,11 @@ class ComponentT : public Base {
     bool remakeFrom(const Component& original) override {
         if (typeid(*this) != typeid(Self) || typeid(original) != typeid(Self)) return false;
         GameObject* object = this->gameObject();
+        const auto kinds = this->typeTests();  // still true of the same type
         Self* self = static_cast<Self*>(this);
         self->~Self();
         Self* made = ::new (static_cast<void*>(self)) Self(static_cast<const Self&>(original));
-        made->attachTo(object);
+        made->attachTo(object, kinds);
         return true;
     }
 };

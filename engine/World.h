@@ -88,8 +88,19 @@ class World {
     }
     template <class T>
     T* findFirst() const {
-        const auto& items = memoAll<T>(false);
-        return items.empty() ? nullptr : static_cast<T*>(items.front());
+        auto& memos = memos_[2];
+        size_t slot = typeSlot<T>();
+        if (memos.size() <= slot) memos.resize(slot + 1);
+        Memo& m = memos[slot];
+        if (m.version != treeVersion_) {
+            m.items.clear();
+            for (auto* r : roots_) {
+                collect<T>(r, false, true, m.items, true);
+                if (!m.items.empty()) break;
+            }
+            m.version = treeVersion_;
+        }
+        return m.items.empty() ? nullptr : static_cast<T*>(m.items.front());
     }
     // root->getComponentsInChildren<T>(), kept like findAll.
     template <class T>
@@ -193,14 +204,9 @@ class World {
         uint64_t version = 0;
         std::vector<void*> items;
     };
-    static size_t nextTypeSlot() {
-        static size_t n = 0;
-        return n++;
-    }
     template <class T>
     static size_t typeSlot() {
-        static const size_t slot = nextTypeSlot();
-        return slot;
+        return detail::typeSlot<T>();
     }
     template <class T>
     const std::vector<void*>& memoAll(bool includeInactive) const {
@@ -219,30 +225,24 @@ class World {
     // getComponentsInChildren's walk, with each component's type test made once.
     template <class T>
     static void collect(const GameObject* o, bool includeInactive, bool parentActive,
-                        std::vector<void*>& out) {
+                        std::vector<void*>& out, bool firstOnly = false) {
         if (o->destroyed()) return;
         const bool active = parentActive && o->activeSelf_;
         if (!includeInactive && !active) return;
         for (auto& c : o->components_)
             if (!c->destroyed())
-                if (T* t = as<T>(c.get())) out.push_back(t);
-        for (auto* ch : o->children_)
-            collect<T>(ch, includeInactive, active, out);
+                if (T* t = as<T>(c.get())) {
+                    out.push_back(t);
+                    if (firstOnly) return;
+                }
+        for (auto* ch : o->children_) {
+            collect<T>(ch, includeInactive, active, out, firstOnly);
+            if (firstOnly && !out.empty()) return;
+        }
     }
     template <class T>
     static T* as(Component* c) {
-        const size_t slot = typeSlot<T>();
-        if (slot >= 64) return dynamic_cast<T*>(c);
-        const uint64_t bit = uint64_t(1) << slot;
-        if (!(c->kindsKnown_ & bit)) {
-            c->kindsKnown_ |= bit;
-            if (dynamic_cast<T*>(c)) c->kindsAre_ |= bit;
-        }
-        if (!(c->kindsAre_ & bit)) return nullptr;
-        if constexpr (std::is_base_of_v<Component, T>)
-            return static_cast<T*>(c);
-        else
-            return dynamic_cast<T*>(c);
+        return componentAs<T>(c);
     }
     Memo& memoUnder(size_t slot, const GameObject* root) const;
     // guard without a std::function, for the calls made for every component each frame.
@@ -301,7 +301,7 @@ class World {
     std::map<uint64_t, std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     uint64_t treeVersion_ = 1;
-    mutable std::vector<Memo> memos_[2];  // by type slot; active only, all
+    mutable std::vector<Memo> memos_[3];  // by type slot: active only, all, the first
     mutable std::map<std::pair<size_t, const GameObject*>, Memo> memosUnder_;
     std::vector<Component*> ordered_;  // by first activation; null once destroyed
     std::vector<uint64_t> doomed_;     // ids: a doomed child may be freed with its parent
