@@ -239,7 +239,7 @@ GameObject* World::remake(GameObject* obj, GameObject* original, GameObject* par
     treeChanged();
     // A new object goes last among its siblings.
     auto& from = obj->parent_ ? obj->parent_->children_ : roots_;
-    from.erase(std::remove(from.begin(), from.end(), obj), from.end());
+    if (auto at = std::find(from.begin(), from.end(), obj); at != from.end()) from.erase(at);
     obj->parent_ = nullptr;
     std::map<GameObject*, GameObject*> map;
     ++building_;
