@@ -6,9 +6,11 @@
 
 #include <filesystem>
 
+#include "board/GL.h"
 #include "board/Game.h"
 #include "data/Keys.h"
 #include "engine/Backend.h"
+#include "engine/Camera.h"
 #include "engine/World.h"
 #include "engine/base/Resources.h"
 #include "framework/MApplication.h"
@@ -41,22 +43,74 @@ struct GameWorld {
     }
 };
 
+// The timed deal, by its own name for callgrind's --toggle-collect.
+[[gnu::noinline]] void timedDeal(Game& game, eng::World& w) {
+    game.START(2);
+    w.frame(1.0f / 60);  // frees the old board
+}
+
 void BM_FreshDeal(benchmark::State& state) {
     GameWorld g;
     Game* game = Game::instance.get();
-    for (auto _ : state) {
-        game->START(2);
-        g.w.frame(1.0f / 60);  // frees the old board
-    }
+    for (auto _ : state)
+        timedDeal(*game, g.w);
 }
 BENCHMARK(BM_FreshDeal)->Unit(benchmark::kMicrosecond);
+
+// The timed frame of the logic benchmarks, by its own name for callgrind's
+// --toggle-collect.
+[[gnu::noinline]] void timedFrame(eng::World& w) {
+    w.frame(1.0f / 60);
+}
 
 void BM_GameFrame(benchmark::State& state) {
     GameWorld g;
     for (auto _ : state)
-        g.w.frame(1.0f / 60);
+        timedFrame(g.w);
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
+
+// A press and a release on the cell at row i, column j, queued for the next frame.
+void tapCell(GameWorld& g, int i, int j) {
+    eng::Vec3 s = eng::Camera::main()->worldToScreen(Game::instance->m_ob(i, j)->position());
+    g.w.input.queuePointer(eng::PointerEventType::Down, {s.x, s.y});
+    g.w.input.queuePointer(eng::PointerEventType::Up, {s.x, s.y});
+}
+
+// One frame with a tap on a tile: it is selected, the next tap takes the selection back.
+void BM_TapSelect(benchmark::State& state) {
+    GameWorld g;
+    for (auto _ : state) {
+        tapCell(g, 3, 4);
+        timedFrame(g.w);
+    }
+}
+BENCHMARK(BM_TapSelect)->Unit(benchmark::kMicrosecond);
+
+// The frame whose tap completes a joinable pair: the pair goes and its path is drawn.
+// The board is dealt again between rounds, untimed.
+void BM_TapPairRemoval(benchmark::State& state) {
+    GameWorld g;
+    Game* game = Game::instance.get();
+    for (auto _ : state) {
+        state.PauseTiming();
+        game->START(2);
+        for (int f = 0; f < 20; ++f)  // the move check names a joinable pair
+            g.w.frame(1.0f / 60);
+        GL* a = game->PRO1 ? game->PRO1->getComponent<GL>() : nullptr;
+        GL* b = game->PRO2 ? game->PRO2->getComponent<GL>() : nullptr;
+        if (!game->turn_on || !a || !b) {
+            state.SkipWithError("no joinable pair on the board");
+            break;
+        }
+        tapCell(g, a->Y, a->X);
+        g.w.frame(1.0f / 60);
+        tapCell(g, b->Y, b->X);
+        state.ResumeTiming();
+        timedFrame(g.w);
+    }
+}
+BENCHMARK(BM_TapPairRemoval)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "board/CREATE_M.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Renderer.h"
@@ -7,11 +8,32 @@
 
 using namespace eng;
 
+GameObject* CREATE_M::fromSpare(std::vector<Ref<GameObject>>& spare, GameObject* tmpl,
+                                GameObject* parent, Vec3 position, const std::string& name) {
+    World& w = World::current();
+    // Taken from the back: the list is kept in reverse order of use.
+    while (!spare.empty()) {
+        GameObject* old = spare.back().get();
+        spare.pop_back();
+        if (!old) continue;
+        if (GameObject* made =
+                w.remake(old, require(tmpl, "template"), require(parent, "parent"))) {
+            made->localScale = Vec3{1, 1, 1};
+            made->localPosition = position;
+            made->name = name;
+            return made;
+        }
+        w.destroy(old);  // changed since it was made: a fresh clone instead
+    }
+    return VINSTA(tmpl, parent, position, 1, name);
+}
+
 void CREATE_M::STROY() {
     CELL.clear();
+    std::reverse(spare.begin(), spare.end());
     GameObject* self = gameObject();
-    GameObject* first =
-        VINSTA(require(p_cell.get(), "cell template"), self, {x_Scale, y_Scale, 1}, 1, "cell00");
+    GameObject* first = fromSpare(spare, require(p_cell.get(), "cell template"), self,
+                                  {x_Scale, y_Scale, 1}, "cell00");
     ob = first;
     // Measure one unscaled cell in the builder's local units.
     Renderer* r = require(first->getComponent<Renderer>(), "renderer of the cell template");
@@ -39,13 +61,16 @@ void CREATE_M::STROY() {
                 cell = first;
                 cell->localPosition = pos;
             } else {
-                cell = VINSTA(p_cell.get(), self, pos, 1,
-                              "cell" + std::to_string(i) + std::to_string(j));
+                cell = fromSpare(spare, p_cell.get(), self, pos,
+                                 "cell" + std::to_string(i) + std::to_string(j));
             }
             ob = cell;
             cell->localScale = {x_Scale, y_Scale, 1};
             CELL.push_back(cell);
         }
+    for (auto& left : spare)
+        World::current().destroy(left.get());
+    spare.clear();
 }
 
 board::BoardGeometry CREATE_M::geometry() const {

@@ -2,6 +2,7 @@
 // cells between the corners xy1 (top left) and xy2, scaled to fill their slots when
 // size_free is set. Run by START each time a board is dealt or restored.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "board/BoardLayout.h"
@@ -20,9 +21,16 @@ class CREATE_M : public eng::ComponentT<CREATE_M, VLab> {
     float x_Sone = 0, y_Sone = 0;
     float x_Scale = 1, y_Scale = 1;
     eng::Ref<eng::GameObject> ob;
+    // Cells of the board before, made over by the next STROY instead of new clones (it
+    // destroys those it does not need); the board looks the same either way.
+    std::vector<eng::Ref<eng::GameObject>> spare;
 
     void STROY();
     // The built board's centre and pitch in local units, for drawing it elsewhere.
     board::BoardGeometry geometry() const;
+    // VINSTA of the template, made from the last spare object while one is left.
+    static eng::GameObject* fromSpare(std::vector<eng::Ref<eng::GameObject>>& spare,
+                                      eng::GameObject* tmpl, eng::GameObject* parent,
+                                      eng::Vec3 position, const std::string& name);
     void fields(eng::FieldVisitor& v) override;
 };

@@ -34,6 +34,7 @@ class Game : public eng::ComponentT<Game, VLab> {
     board::Grid<int> m_pole;   // padded: (y_size + 2) x (x_size + 2), ring always 0
     board::Grid<ObjRef> m_ob;  // y_size x x_size cell objects
     std::array<std::vector<ObjRef>, 4> m_ob_dop;  // ring objects: top, bottom, left, right
+    std::vector<ObjRef> spareRing_;               // the old ring, made over by buildBorder
     ObjRef ob_pole;                               // parent of the board; carries CREATE_M
     ObjRef p_cell;                                // template of the ring objects
     std::vector<std::shared_ptr<const eng::Sprite>> l_icon;  // icon n shows l_icon[n - 1]

@@ -54,17 +54,24 @@ void Game::START(int tip) {
     if (tip == 2) {
         combo = 0;
         levelReset();
+        // The old board's objects are made over into the new one's (see CREATE_M::spare).
+        auto* maker = ob_pole ? ob_pole->getComponent<CREATE_M>() : nullptr;
         for (int i = 0; i < m_ob.rows(); ++i)
-            for (int j = 0; j < m_ob.cols(); ++j)
-                w.destroy(m_ob(i, j).get());
+            for (int j = 0; j < m_ob.cols(); ++j) {
+                if (maker)
+                    maker->spare.push_back(m_ob(i, j));
+                else
+                    w.destroy(m_ob(i, j).get());
+            }
+        spareRing_.clear();
         for (int k = 0; k < x_size && k < int(m_ob_dop[0].size()); ++k)
-            w.destroy(m_ob_dop[0][size_t(k)].get());
+            spareRing_.push_back(m_ob_dop[0][size_t(k)]);
         for (int k = 0; k < x_size && k < int(m_ob_dop[1].size()); ++k)
-            w.destroy(m_ob_dop[1][size_t(k)].get());
+            spareRing_.push_back(m_ob_dop[1][size_t(k)]);
         for (int k = 0; k < y_size && k < int(m_ob_dop[2].size()); ++k)
-            w.destroy(m_ob_dop[2][size_t(k)].get());
+            spareRing_.push_back(m_ob_dop[2][size_t(k)]);
         for (int k = 0; k < y_size && k < int(m_ob_dop[3].size()); ++k)
-            w.destroy(m_ob_dop[3][size_t(k)].get());
+            spareRing_.push_back(m_ob_dop[3][size_t(k)]);
         CREATE_M::CELL.clear();
         play_on = true;
         play_combo = false;
@@ -188,12 +195,14 @@ void Game::buildBorder() {
     float l = m_ob(1, 0)->localPosition.y - c00->localPosition.y;
     auto make = [&](GameObject* base, float dx, float dy, const std::string& name) {
         Vec3 p = base->localPosition + Vec3{dx, dy, 0};
-        GameObject* o = VINSTA(require(p_cell.get(), "p_cell"), ob_pole.get(), p, 1, name);
+        GameObject* o = CREATE_M::fromSpare(spareRing_, require(p_cell.get(), "p_cell"),
+                                            ob_pole.get(), p, name);
         showCell(o, false);
         return ObjRef(o);
     };
     for (auto& side : m_ob_dop)
         side.clear();
+    std::reverse(spareRing_.begin(), spareRing_.end());  // fromSpare takes from the back
     for (int k = 0; k < x_size; ++k) {
         m_ob_dop[0].push_back(make(c00, float(k) * e, -l, "up" + std::to_string(k)));
         m_ob_dop[1].push_back(make(c60, float(k) * e, l, "down" + std::to_string(k)));
@@ -202,6 +211,9 @@ void Game::buildBorder() {
         m_ob_dop[2].push_back(make(c00, -e, float(k) * l, "up" + std::to_string(k)));
         m_ob_dop[3].push_back(make(c09, e, float(k) * l, "down" + std::to_string(k)));
     }
+    for (auto& left : spareRing_)
+        world().destroy(left.get());
+    spareRing_.clear();
 }
 
 GameObject* Game::placeObject(int r, int c) const {

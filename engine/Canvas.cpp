@@ -78,7 +78,7 @@ class CanvasLayer : public WorldService, public ScreenLayer {
 GameObject* pressable(Vec2 p) {
     GameObject* best = nullptr;
     for (auto* c : Canvas::inDrawOrder())
-        for (auto* rt : c->gameObject()->getComponentsInChildren<RectTransform>()) {
+        for (auto* rt : World::current().findAllUnder<RectTransform>(c->gameObject())) {
             GameObject* o = rt->gameObject();
             if (!covers(o, p)) continue;
             if (isControl(o))
@@ -109,7 +109,7 @@ std::vector<Canvas*> Canvas::inDrawOrder() {
 
 bool Canvas::hit(Vec2 p) {
     for (auto* c : inDrawOrder())
-        for (auto* rt : c->gameObject()->getComponentsInChildren<RectTransform>())
+        for (auto* rt : World::current().findAllUnder<RectTransform>(c->gameObject()))
             if (takesTaps(rt->gameObject()) && rt->screenRect().contains(p)) return true;
     return false;
 }
@@ -131,7 +131,7 @@ std::optional<std::vector<GameObject*>> Canvas::dialogControls() {
     bool dialog = false;
     std::vector<std::pair<Rect, GameObject*>> found;
     for (auto* c : inDrawOrder())
-        for (auto* rt : c->gameObject()->getComponentsInChildren<RectTransform>()) {
+        for (auto* rt : World::current().findAllUnder<RectTransform>(c->gameObject())) {
             GameObject* o = rt->gameObject();
             Rect r = rt->screenRect();
             if (takesTaps(o) && coversScreen(r)) {

@@ -5,8 +5,13 @@
 // became active. Deactivating the object stops the component's timed routines;
 // disabling the component alone does not.
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 
 #include "engine/Fields.h"
 #include "engine/Ref.h"
@@ -21,7 +26,9 @@ class Routine;
 class Component {
   public:
     Component() = default;
-    Component(const Component& o) : enabled_(o.enabled_) {}  // a copy starts a new life
+    // A copy starts a new life; it keeps the type tests, made on the same type.
+    Component(const Component& o)
+        : enabled_(o.enabled_), kindsKnown_(o.kindsKnown_), kindsAre_(o.kindsAre_) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 
@@ -40,6 +47,11 @@ class Component {
     // Lists every field by its name in the code.
     virtual void fields(FieldVisitor& v) {}
     virtual std::unique_ptr<Component> clone() const = 0;
+    // Becomes, in place, what clone() of `original` makes; false (and unchanged) when
+    // the two differ in type. Only the world calls it, on a component it has retired.
+    virtual bool remakeFrom(const Component& original) = 0;
+    // Whether remakeFrom can make this component over (its class is the one that says so).
+    virtual bool remakeable() const = 0;
 
     // Timed routines owned by this component. Starting one runs it at once up to its
     // first wait; a name lets it be stopped by name.
@@ -69,9 +81,19 @@ class Component {
     virtual void onTriggerEnter(BoxCollider2D* other) {}
     virtual void onTriggerExit(BoxCollider2D* other) {}
 
+  protected:
+    std::pair<uint64_t, uint64_t> typeTests() const { return {kindsKnown_, kindsAre_}; }
+    void attachTo(GameObject* o, std::pair<uint64_t, uint64_t> typeTests) {
+        object_ = o;
+        kindsKnown_ |= typeTests.first;
+        kindsAre_ |= typeTests.second;
+    }
+
   private:
     friend class World;
     friend class GameObject;
+    template <class T>
+    friend T* componentAs(Component* c);
     GameObject* object_ = nullptr;
     std::shared_ptr<Life> life_ = std::make_shared<Life>();
     bool enabled_ = true;
@@ -79,7 +101,40 @@ class Component {
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
     uint64_t activationSeq_ = 0;
+    size_t orderedAt_ = 0;  // its place in the world's tick order, once awake
+    // Type tests the world's walks made on it, one bit per type asked: asked, and true.
+    uint64_t kindsKnown_ = 0, kindsAre_ = 0;
 };
+
+namespace detail {
+inline size_t nextTypeSlot() {
+    static size_t n = 0;
+    return n++;
+}
+// A small number per type asked for, so a component can remember its answers.
+template <class T>
+size_t typeSlot() {
+    static const size_t slot = nextTypeSlot();
+    return slot;
+}
+}  // namespace detail
+
+// dynamic_cast<T*>(c), made once per component and type (for the first 64 types asked).
+template <class T>
+T* componentAs(Component* c) {
+    const size_t slot = detail::typeSlot<T>();
+    if (slot >= 64) return dynamic_cast<T*>(c);
+    const uint64_t bit = uint64_t(1) << slot;
+    if (!(c->kindsKnown_ & bit)) {
+        c->kindsKnown_ |= bit;
+        if (dynamic_cast<T*>(c)) c->kindsAre_ |= bit;
+    }
+    if (!(c->kindsAre_ & bit)) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(c);
+    else
+        return dynamic_cast<T*>(c);
+}
 
 // Gives a component class its clone; derive as `class X : public ComponentT<X, Base>`.
 template <class Self, class Base = Component>
@@ -88,6 +143,17 @@ class ComponentT : public Base {
     using Base::Base;
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Self>(static_cast<const Self&>(*this));
+    }
+    bool remakeable() const override { return typeid(*this) == typeid(Self); }
+    bool remakeFrom(const Component& original) override {
+        if (typeid(*this) != typeid(Self) || typeid(original) != typeid(Self)) return false;
+        GameObject* object = this->gameObject();
+        const auto kinds = this->typeTests();  // still true of the same type
+        Self* self = static_cast<Self*>(this);
+        self->~Self();
+        Self* made = ::new (static_cast<void*>(self)) Self(static_cast<const Self&>(original));
+        made->attachTo(object, kinds);
+        return true;
     }
 };
 

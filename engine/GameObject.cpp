@@ -50,6 +50,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     from.erase(std::remove(from.begin(), from.end(), this), from.end());
     parent_ = newParent;
     (newParent ? newParent->children_ : world_->roots_).push_back(this);
+    world_->treeChanged();
     if (worldPositionStays) setPosition(wp);
     bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) world_->activationChanged(this, nowActive);
@@ -65,6 +66,7 @@ void GameObject::setActive(bool on) {
     if (activeSelf_ == on || destroyed()) return;
     bool was = activeInHierarchy();
     activeSelf_ = on;
+    world_->treeChanged();
     bool now = activeInHierarchy();
     if (was != now) world_->activationChanged(this, now);
 }
@@ -73,6 +75,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
+    world_->treeChanged();
     if (world_->building_ == 0 && activeInHierarchy() && !destroyed()) {
         world_->wake(raw);
         if (raw->enabled_) world_->enableCallbacks(raw, true);

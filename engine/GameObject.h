@@ -66,7 +66,7 @@ class GameObject {
     T* getComponent() const {
         for (auto& c : components_)
             if (!c->destroyed())
-                if (auto t = dynamic_cast<T*>(c.get())) return t;
+                if (auto t = componentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -74,7 +74,7 @@ class GameObject {
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->destroyed())
-                if (auto t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto t = componentAs<T>(c.get())) out.push_back(t);
         return out;
     }
     // This object and its descendants, depth first; inactive ones only when asked.
@@ -108,7 +108,7 @@ class GameObject {
         if (destroyed() || (!includeInactive && !activeInHierarchy())) return;
         for (auto& c : components_)
             if (!c->destroyed())
-                if (auto t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto t = componentAs<T>(c.get())) out.push_back(t);
         for (auto* ch : children_)
             ch->collectInChildren<T>(out, includeInactive);
     }

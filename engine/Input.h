@@ -65,7 +65,18 @@ class Input {
     Vec2 pointer() const { return pointer_; }
     bool pointerPressed() const { return pressed_; }
     // Whether the pointer is over an element of a screen layer that takes taps.
-    bool isPointerOverCanvas() const { return isOverCanvas(pointer_); }
+    // While the engine routes a pointer event, the answer it found for that event.
+    bool isPointerOverCanvas() const {
+        if (overKnown_) return over_;
+        return isOverCanvas(pointer_);
+    }
+    // The engine's answer for the pointer where it is now; kept until the pointer moves,
+    // the tree changes or the routing of the frame's events ends.
+    void noteOverCanvas(bool over) {
+        overKnown_ = true;
+        over_ = over;
+    }
+    void forgetOverCanvas() { overKnown_ = false; }
     bool isOverCanvas(Vec2 screen) const {
         for (const auto& l : layers_)
             if (l.layer->covers(screen)) return true;
@@ -74,12 +85,14 @@ class Input {
     // Screen layers, asked in order from the highest `order` (drawn last, on top) down;
     // a layer stays until it is removed.
     void addLayer(ScreenLayer* layer, int order) {
+        overKnown_ = false;
         auto at = layers_.begin();
         while (at != layers_.end() && at->order >= order)
             ++at;
         layers_.insert(at, {layer, order});
     }
     void removeLayer(ScreenLayer* layer) {
+        overKnown_ = false;
         std::erase_if(layers_, [layer](const Layer& l) { return l.layer == layer; });
     }
     // Sends a pointer event to every layer, top first.
@@ -110,6 +123,7 @@ class Input {
     void setPointer(Vec2 p, bool pressed) {
         pointer_ = p;
         pressed_ = pressed;
+        overKnown_ = false;
     }
 
   private:
@@ -127,6 +141,7 @@ class Input {
     bool focusLostQueued_ = false, focusLost_ = false;
     Vec2 pointer_{-1e9f, -1e9f};
     bool pressed_ = false;
+    bool overKnown_ = false, over_ = false;
 };
 
 }  // namespace eng

@@ -63,18 +63,27 @@ SettingsStore& World::store() {
 }
 
 bool World::guard(const char* what, const std::function<void()>& fn) {
-    try {
-        fn();
-        return true;
-    } catch (const std::exception& e) {
-        Log::line(std::string(e.what()) + " (in " + what + ")");
-    } catch (...) {
+    return guarded(what, fn);
+}
+
+void World::logFailure(const char* what, const char* error) {
+    if (error)
+        Log::line(std::string(error) + " (in " + what + ")");
+    else
         Log::line(std::string("unknown error (in ") + what + ")");
-    }
-    return false;
 }
 
 // ---- objects ----
+
+void World::treeChanged() {
+    ++treeVersion_;
+    memosUnder_.clear();
+    input.forgetOverCanvas();
+}
+
+World::Memo& World::memoUnder(size_t slot, const GameObject* root) const {
+    return memosUnder_[{slot, root}];
+}
 
 GameObject* World::createObject(const std::string& name, GameObject* parent) {
     auto obj = std::make_unique<GameObject>(*this, name);
@@ -86,6 +95,7 @@ GameObject* World::createObject(const std::string& name, GameObject* parent) {
 }
 
 void World::adopt(GameObject* obj, GameObject* parent) {
+    treeChanged();
     if (parent && !parent->destroyed()) {
         obj->parent_ = parent;
         parent->children_.push_back(obj);
@@ -161,6 +171,89 @@ GameObject* World::instantiate(GameObject* original, GameObject* parent) {
     return clone;
 }
 
+bool World::sameShape(const GameObject* a, const GameObject* b) {
+    auto live = [](const GameObject* o) {
+        size_t comps = 0, kids = 0;
+        for (auto& c : o->components_)
+            comps += !c->destroyed();
+        for (auto* ch : o->children_)
+            kids += !ch->destroyed();
+        return std::pair{comps, kids};
+    };
+    if (live(a) != live(b) || a->components_.size() != b->components_.size() ||
+        a->children_.size() != b->children_.size())
+        return false;
+    for (size_t i = 0; i < a->components_.size(); ++i)
+        if (a->components_[i]->destroyed() || b->components_[i]->destroyed() ||
+            typeid(*a->components_[i]) != typeid(*b->components_[i]) ||
+            !a->components_[i]->remakeable())
+            return false;
+    for (size_t i = 0; i < a->children_.size(); ++i)
+        if (!sameShape(a->children_[i], b->children_[i])) return false;
+    return true;
+}
+
+// Ends the lives of a tree's objects and components as a destroy would, children first,
+// but keeps them in place.
+void World::retire(GameObject* obj) {
+    for (auto* ch : obj->children_)
+        retire(ch);
+    for (auto& c : obj->components_) {
+        Component* raw = c.get();
+        if (raw->enabledCalled_) enableCallbacks(raw, false);
+        stopRoutines(raw, nullptr);
+        if (raw->awoken_) guard("onDestroy", [&] { raw->onDestroy(); });
+        unorder(raw);
+    }
+    obj->life_->alive = false;
+    obj->life_ = std::make_shared<Life>();
+}
+
+// A retired tree takes the state of the original's, parents first, with new ids in the
+// order a clone would get them.
+void World::takeState(GameObject* obj, GameObject* src, std::map<GameObject*, GameObject*>& map) {
+    auto node = objects_.extract(obj->id_);
+    obj->id_ = nextObjectId_++;
+    node.key() = obj->id_;
+    objects_.insert(std::move(node));
+    obj->name = src->name;
+    obj->activeSelf_ = src->activeSelf_;
+    obj->localPosition = src->localPosition;
+    obj->localRotation = src->localRotation;
+    obj->localScale = src->localScale;
+    obj->dontDestroyOnLoad = false;
+    map[src] = obj;
+    for (size_t i = 0; i < obj->components_.size(); ++i)
+        obj->components_[i]->remakeFrom(*src->components_[i]);
+    for (size_t i = 0; i < obj->children_.size(); ++i)
+        takeState(obj->children_[i], src->children_[i], map);
+}
+
+GameObject* World::remake(GameObject* obj, GameObject* original, GameObject* parent) {
+    require(original, "remake from a missing object");
+    if (!obj || obj->destroyed() || original->destroyed() || obj == original ||
+        original->isDescendantOf(obj) ||
+        (parent && (parent == obj || parent->isDescendantOf(obj))) || !sameShape(obj, original))
+        return nullptr;
+    retire(obj);
+    treeChanged();
+    // A new object goes last among its siblings.
+    auto& from = obj->parent_ ? obj->parent_->children_ : roots_;
+    if (auto at = std::find(from.begin(), from.end(), obj); at != from.end()) from.erase(at);
+    obj->parent_ = nullptr;
+    std::map<GameObject*, GameObject*> map;
+    ++building_;
+    takeState(obj, original, map);
+    Repointer rp(map);
+    for (auto& [src, dst] : map)
+        for (auto& c : dst->components_)
+            c->fields(rp);
+    --building_;
+    adopt(obj, parent);
+    if (obj->activeInHierarchy()) activationChanged(obj, true);
+    return obj;
+}
+
 void World::destroy(GameObject* obj) {
     if (!obj || obj->destroyed()) return;
     markDestroyed(obj);
@@ -178,8 +271,8 @@ void World::destroyComponent(Component* c) {
     stopRoutines(c, nullptr);
     if (c->awoken_) guard("onDestroy", [&] { c->onDestroy(); });
     c->life_->alive = false;
-    for (auto& p : ordered_)
-        if (p == c) p = nullptr;
+    treeChanged();
+    unorder(c);
     GameObject* o = c->object_;
     if (o) {
         auto& v = o->components_;
@@ -190,6 +283,7 @@ void World::destroyComponent(Component* c) {
 void World::markDestroyed(GameObject* obj) {
     if (obj->destroyed()) return;
     obj->life_->alive = false;
+    treeChanged();
     for (auto& c : obj->components_)
         stopRoutines(c.get(), nullptr);
     doomed_.push_back(obj->id_);
@@ -197,17 +291,23 @@ void World::markDestroyed(GameObject* obj) {
         markDestroyed(ch);
 }
 
+// Leaves a hole where the component ran; the holes close at the end of the frame.
+void World::unorder(Component* c) {
+    if (c->awoken_ && c->orderedAt_ < ordered_.size() && ordered_[c->orderedAt_] == c)
+        ordered_[c->orderedAt_] = nullptr;
+}
+
 void World::freeObject(GameObject* obj) {
     // Children first, then this object; the callbacks see a consistent tree.
     std::vector<GameObject*> kids = obj->children_;
     for (auto* ch : kids)
         freeObject(ch);
+    treeChanged();
     for (auto& c : obj->components_) {
         if (c->enabledCalled_) enableCallbacks(c.get(), false);
         if (c->awoken_) guard("onDestroy", [&] { c->onDestroy(); });
         c->life_->alive = false;
-        for (auto& p : ordered_)
-            if (p == c.get()) p = nullptr;
+        unorder(c.get());
     }
     if (obj->parent_) {
         auto& v = obj->parent_->children_;
@@ -237,6 +337,8 @@ void World::carryOutDestroys() {
         }
     }
     ordered_.erase(std::remove(ordered_.begin(), ordered_.end(), nullptr), ordered_.end());
+    for (size_t i = 0; i < ordered_.size(); ++i)
+        ordered_[i]->orderedAt_ = i;
 }
 
 GameObject* World::findIn(GameObject* obj, std::string_view name) const {
@@ -259,6 +361,7 @@ void World::wake(Component* c) {
     if (c->awoken_) return;
     c->awoken_ = true;
     c->activationSeq_ = nextActivation_++;
+    c->orderedAt_ = ordered_.size();
     ordered_.push_back(c);
     guard("awake", [&] { c->awake(); });
 }
@@ -372,7 +475,14 @@ void World::runStarts() {
             if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
             any = true;
-            guard((c->typeName() + ".start").c_str(), [&] { c->start(); });
+            // The type's name is spelled out only for the log of a failure.
+            try {
+                c->start();
+            } catch (const std::exception& e) {
+                logFailure((c->typeName() + ".start").c_str(), e.what());
+            } catch (...) {
+                logFailure((c->typeName() + ".start").c_str(), nullptr);
+            }
         }
         if (!any) break;
     }
@@ -383,7 +493,7 @@ void World::runUpdates() {
     for (size_t i = 0; i < n && i < ordered_.size(); ++i) {
         Component* c = ordered_[i];
         if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
-        guard("update", [&] { c->update(); });
+        guarded("update", [c] { c->update(); });
     }
 }
 

@@ -16,12 +16,14 @@
 // 15. drop finished routines;
 // 16. commit the settings store.
 #pragma once
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -61,6 +63,11 @@ class World {
     // Clones an object with its children and components; references inside the copied
     // tree are re-pointed to the copies. The clone is a root unless a parent is given.
     GameObject* instantiate(GameObject* original, GameObject* parent = nullptr);
+    // Makes `obj` over, in place, into what instantiate(original, parent) would make: it
+    // and its tree end their lives (references read none, routines end, onDisable and
+    // onDestroy run), take new ids and the original's state, and wake as new. Returns
+    // null, leaving obj as it was, when the two trees differ in shape or types.
+    GameObject* remake(GameObject* obj, GameObject* original, GameObject* parent = nullptr);
     // Marks the object (and its tree) destroyed now; it is freed at the end of the frame.
     void destroy(GameObject* obj);
     // Destroys after that many seconds of game time.
@@ -69,23 +76,51 @@ class World {
     // First active object so named, depth first in creation order; never a destroyed one.
     GameObject* find(std::string_view name) const;
     // Every component of that type on active objects, depth first in creation order.
+    // Kept from call to call until the tree changes (see treeVersion).
     template <class T>
     std::vector<T*> findAll(bool includeInactive = false) const {
+        const auto& items = memoAll<T>(includeInactive);
         std::vector<T*> out;
-        for (auto* r : roots_) {
-            auto part = r->getComponentsInChildren<T>(includeInactive);
-            out.insert(out.end(), part.begin(), part.end());
-        }
+        out.reserve(items.size());
+        for (void* p : items)
+            out.push_back(static_cast<T*>(p));
         return out;
     }
     template <class T>
     T* findFirst() const {
-        for (auto* r : roots_) {
-            auto part = r->getComponentsInChildren<T>(false);
-            if (!part.empty()) return part.front();
+        auto& memos = memos_[2];
+        size_t slot = typeSlot<T>();
+        if (memos.size() <= slot) memos.resize(slot + 1);
+        Memo& m = memos[slot];
+        if (m.version != treeVersion_) {
+            m.items.clear();
+            for (auto* r : roots_) {
+                collect<T>(r, false, true, m.items, true);
+                if (!m.items.empty()) break;
+            }
+            m.version = treeVersion_;
         }
-        return nullptr;
+        return m.items.empty() ? nullptr : static_cast<T*>(m.items.front());
     }
+    // root->getComponentsInChildren<T>(), kept like findAll.
+    template <class T>
+    std::vector<T*> findAllUnder(const GameObject* root) const {
+        Memo& m = memoUnder(typeSlot<T>(), root);
+        if (m.version != treeVersion_) {
+            m.items.clear();
+            collect<T>(root, false, !root->parent() || root->parent()->activeInHierarchy(),
+                       m.items);
+            m.version = treeVersion_;
+        }
+        std::vector<T*> out;
+        out.reserve(m.items.size());
+        for (void* p : m.items)
+            out.push_back(static_cast<T*>(p));
+        return out;
+    }
+    // Changes whenever an object or component is added, destroyed, moved to another
+    // parent or (de)activated: whatever was found by walking the tree is stale then.
+    uint64_t treeVersion() const { return treeVersion_; }
     const std::vector<GameObject*>& roots() const { return roots_; }
     size_t objectCount() const { return objects_.size(); }
 
@@ -164,6 +199,68 @@ class World {
     friend class Component;
     friend class BoxCollider2D;
 
+    // What a walk found (T* as void*, so a secondary base casts back right), and when.
+    struct Memo {
+        uint64_t version = 0;
+        std::vector<void*> items;
+    };
+    template <class T>
+    static size_t typeSlot() {
+        return detail::typeSlot<T>();
+    }
+    template <class T>
+    const std::vector<void*>& memoAll(bool includeInactive) const {
+        auto& memos = memos_[includeInactive ? 1 : 0];
+        size_t slot = typeSlot<T>();
+        if (memos.size() <= slot) memos.resize(slot + 1);
+        Memo& m = memos[slot];
+        if (m.version != treeVersion_) {
+            m.items.clear();
+            for (auto* r : roots_)
+                collect<T>(r, includeInactive, true, m.items);
+            m.version = treeVersion_;
+        }
+        return m.items;
+    }
+    // getComponentsInChildren's walk, with each component's type test made once.
+    template <class T>
+    static void collect(const GameObject* o, bool includeInactive, bool parentActive,
+                        std::vector<void*>& out, bool firstOnly = false) {
+        if (o->destroyed()) return;
+        const bool active = parentActive && o->activeSelf_;
+        if (!includeInactive && !active) return;
+        for (auto& c : o->components_)
+            if (!c->destroyed())
+                if (T* t = as<T>(c.get())) {
+                    out.push_back(t);
+                    if (firstOnly) return;
+                }
+        for (auto* ch : o->children_) {
+            collect<T>(ch, includeInactive, active, out, firstOnly);
+            if (firstOnly && !out.empty()) return;
+        }
+    }
+    template <class T>
+    static T* as(Component* c) {
+        return componentAs<T>(c);
+    }
+    Memo& memoUnder(size_t slot, const GameObject* root) const;
+    // guard without a std::function, for the calls made for every component each frame.
+    template <class F>
+    bool guarded(const char* what, F&& fn) {
+        try {
+            fn();
+            return true;
+        } catch (const std::exception& e) {
+            logFailure(what, e.what());
+        } catch (...) {
+            logFailure(what, nullptr);
+        }
+        return false;
+    }
+    static void logFailure(const char* what, const char* error);
+    void treeChanged();
+
     struct RoutineEntry {
         Ref<Component> owner;
         Component* ownerRaw = nullptr;
@@ -181,6 +278,7 @@ class World {
     void enableCallbacks(Component* c, bool on);
     void markDestroyed(GameObject* obj);
     void freeObject(GameObject* obj);
+    void unorder(Component* c);
     void carryOutDestroys();
     void applySceneLoad();
     void dispatchPointer(const std::vector<PointerEvent>& events);
@@ -194,11 +292,17 @@ class World {
     void resume(RoutineEntry& e);
     void dropFinishedRoutines();
     GameObject* findIn(GameObject* obj, std::string_view name) const;
+    static bool sameShape(const GameObject* a, const GameObject* b);
+    void retire(GameObject* obj);
+    void takeState(GameObject* obj, GameObject* src, std::map<GameObject*, GameObject*>& map);
     GameObject* cloneTree(GameObject* src, GameObject* parent,
                           std::map<GameObject*, GameObject*>& map);
 
     std::map<uint64_t, std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
+    uint64_t treeVersion_ = 1;
+    mutable std::vector<Memo> memos_[3];  // by type slot: active only, all, the first
+    mutable std::map<std::pair<size_t, const GameObject*>, Memo> memosUnder_;
     std::vector<Component*> ordered_;  // by first activation; null once destroyed
     std::vector<uint64_t> doomed_;     // ids: a doomed child may be freed with its parent
     std::vector<std::pair<Ref<GameObject>, double>> delayedDestroys_;

@@ -15,7 +15,9 @@ namespace eng {
 BoxCollider2D* World::colliderAt(Vec2 p) const {
     BoxCollider2D* best = nullptr;
     std::tuple<int, int, uint64_t> bestKey{};
-    for (auto* col : findAll<BoxCollider2D>()) {
+    // Nothing below changes the tree, so the kept list is walked in place.
+    for (void* item : memoAll<BoxCollider2D>(false)) {
+        auto* col = static_cast<BoxCollider2D*>(item);
         if (!col->enabled() || !col->overlapPoint(p)) continue;
         GameObject* o = col->gameObject();
         std::pair<int, int> k{Renderer::layerIndex("Default"), 0};
@@ -52,7 +54,10 @@ void World::dispatchPointer(const std::vector<PointerEvent>& events) {
         input.layersPointer(ev.type, ev.screen);
         if (ev.type == PointerEventType::Down) {
             pressTarget_.reset();
-            if (input.isOverCanvas(ev.screen)) continue;
+            // Asked once per press; the press hooks read the same answer.
+            bool over = input.isOverCanvas(ev.screen);
+            input.noteOverCanvas(over);
+            if (over) continue;
             if (auto* col = colliderAt(toWorld(ev.screen))) {
                 pressTarget_ = col;
                 sendPointer(col->gameObject(), &Component::onPointerDown);
@@ -68,9 +73,13 @@ void World::dispatchPointer(const std::vector<PointerEvent>& events) {
     }
     // Pointer over and leave follow the collider under the pointer: after input, and a few
     // times a second for what moves under a still pointer.
-    if (events.empty() && time.frameCount % 8 != 0) return;
+    if (events.empty() && time.frameCount % 8 != 0) {
+        input.forgetOverCanvas();
+        return;
+    }
     BoxCollider2D* over = nullptr;
     if (!input.isPointerOverCanvas()) over = colliderAt(toWorld(input.pointer()));
+    input.forgetOverCanvas();
     BoxCollider2D* old = hovered_.get();
     if (over != old) {
         if (old) sendPointer(old->gameObject(), &Component::onPointerExit);
@@ -80,11 +89,17 @@ void World::dispatchPointer(const std::vector<PointerEvent>& events) {
 }
 
 std::vector<Renderer*> World::renderersInDrawOrder() const {
+    std::vector<std::pair<std::pair<int, int>, Renderer*>> keyed;
+    for (void* item : memoAll<Renderer>(false)) {
+        auto* r = static_cast<Renderer*>(item);
+        if (r->enabled()) keyed.push_back({r->sortKey(), r});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Renderer*> all;
-    for (auto* r : findAll<Renderer>())
-        if (r->enabled()) all.push_back(r);
-    std::stable_sort(all.begin(), all.end(),
-                     [](Renderer* a, Renderer* b) { return a->sortKey() < b->sortKey(); });
+    all.reserve(keyed.size());
+    for (auto& [key, r] : keyed)
+        all.push_back(r);
     return all;
 }
 

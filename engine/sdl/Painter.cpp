@@ -59,7 +59,7 @@ bool Painter::draw(World& world, bool always) {
         }
     GameObject* focus = Canvas::focused();
     for (Canvas* canvas : Canvas::inDrawOrder())
-        for (auto* rt : canvas->gameObject()->getComponentsInChildren<RectTransform>()) {
+        for (auto* rt : world.findAllUnder<RectTransform>(canvas->gameObject())) {
             GameObject* o = rt->gameObject();
             if (o == focus) drawFocus(rt->screenRect());
             auto* image = o->getComponent<UIImage>();

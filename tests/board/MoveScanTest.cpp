@@ -4,6 +4,7 @@
 
 #include <array>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,68 @@ INSTANTIATE_TEST_SUITE_P(Board, MoveScanCases, testing::ValuesIn(kScanCases),
                          [](const testing::TestParamInfo<ScanCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The scan as first written: every ordered pair of equal active cells probed with the
+// full path search, the lists left by the last probe.
+MoveScanResult probeEveryPair(const Board& b, std::vector<int>& l_x, std::vector<int>& l_y) {
+    MoveScanResult scan;
+    for (int a = 0; a < x_size * y_size && !scan.turn_on; ++a) {
+        if (!b.cells[a].active) continue;
+        for (int c = 0; c < x_size * y_size && !scan.turn_on; ++c) {
+            if (c == a || !b.cells[c].active || b.cells[c].icon != b.cells[a].icon) continue;
+            scan.PRO1 = a;
+            scan.PRO2 = c;
+            scan.turn_on = findPath(b.m_pole, a % x_size + 1, a / x_size + 1, c % x_size + 1,
+                                    c / x_size + 1, l_x, l_y);
+            ++scan.count;
+        }
+    }
+    return scan;
+}
+
+// Boards from full to nearly empty, with few kinds (many pairs to probe) to many; a
+// removed cell keeps its icon.
+TEST(MoveScan, AnswersAsProbingEveryPairWithTheFullSearch) {
+    std::mt19937 rng(2024);
+    int joinable = 0, stuck = 0;
+    for (int n = 0; n < 3000; ++n) {
+        const int kinds = 2 + n % 69;
+        Board b;
+        for (int k = 0; k < x_size * y_size; ++k)
+            b.cells.push_back({1 + static_cast<int>(rng() % kinds), true});
+        if (n % 2) {
+            // Mostly walled in: a checkerboard of two icons inside, edge icons mostly
+            // unique, a few cells swapped.
+            for (int k = 0; k < x_size * y_size; ++k) {
+                const int i = k / x_size, j = k % x_size;
+                const bool edge = i == 0 || j == 0 || i == y_size - 1 || j == x_size - 1;
+                b.cells[k].icon = edge ? 3 + k : 1 + (i + j) % 2;
+            }
+            for (int swaps = static_cast<int>(rng() % 4); swaps > 0; --swaps)
+                std::swap(b.cells[rng() % b.cells.size()].icon,
+                          b.cells[rng() % b.cells.size()].icon);
+        }
+        const int removed = n % 2 ? static_cast<int>(rng() % 3)
+                                  : static_cast<int>(rng() % (x_size * y_size + 1)) * (n % 3) / 2;
+        for (int k = 0; k < removed; ++k)
+            b.cells[rng() % b.cells.size()].active = false;
+        for (int k = 0; k < x_size * y_size; ++k)
+            if (b.cells[k].active) b.m_pole(k / x_size + 1, k % x_size + 1) = b.cells[k].icon;
+        std::vector<int> l_x{7}, l_y{7}, want_x{7}, want_y{7};
+        const MoveScanResult got = scanMoves(b.cells, b.m_pole, l_x, l_y);
+        const MoveScanResult want = probeEveryPair(b, want_x, want_y);
+        ASSERT_EQ(got.count, want.count) << "board " << n;
+        ASSERT_EQ(got.turn_on, want.turn_on) << "board " << n;
+        ASSERT_EQ(got.PRO1, want.PRO1) << "board " << n;
+        ASSERT_EQ(got.PRO2, want.PRO2) << "board " << n;
+        ASSERT_EQ(l_x, want_x) << "board " << n;
+        ASSERT_EQ(l_y, want_y) << "board " << n;
+        (want.turn_on ? joinable : stuck) += 1;
+    }
+    // Both answers were met often.
+    EXPECT_GT(joinable, 300);
+    EXPECT_GT(stuck, 300);
+}
 
 }  // namespace
 }  // namespace board
