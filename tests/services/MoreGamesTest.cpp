@@ -243,15 +243,18 @@ TEST_F(MoreGamesTest, StatusLinesAreInThePlayersLanguageAndTheLogInEnglish) {
 TEST_F(MoreGamesTest, SlowOrOversizedRepliesAreDropped) {
     struct Case {
         TestServer::Reply reply;
+        float timeout;  // the big reply must not lose a race with the clock on a busy machine
         std::string line;
     } cases[] = {
-        {{200, "[]", "application/json", true}, "\nWarning: can't post: no reply within 0.3 s"},
-        {{200, std::string((1 << 20) + 1, ' ')},
+        {{200, "[]", "application/json", true}, 0.3f,
+         "\nWarning: can't post: no reply within 0.3 s"},
+        {{200, std::string((1 << 20) + 1, ' ')}, 10,
          "\nWarning: can't post: reply larger than 1048576 bytes"},
     };
     for (const auto& c : cases) {
         server.serve(kEndpoint, c.reply);
         MoreGames* m = panel();
+        m->timeoutSeconds = c.timeout;
         ASSERT_TRUE(until([&] { return !m->errors.empty(); }));
         EXPECT_EQ(m->errors, c.line);
         EXPECT_TRUE(m->rawData.empty());
