@@ -66,11 +66,13 @@ std::string restAfter(const std::string& line, int count) {
     return at == std::string::npos ? "" : line.substr(at);
 }
 
-// Keys the driver can press: the back key, the keyboard-play keys, and losing focus.
+// Keys the driver can press: the back key, the keyboard-play keys, Ctrl+Z, and losing
+// focus.
 const std::pair<const char*, int> kKeys[] = {
     {"escape", -1},         {"left", int(Key::Left)},       {"right", int(Key::Right)},
     {"up", int(Key::Up)},   {"down", int(Key::Down)},       {"enter", int(Key::Enter)},
-    {"tab", int(Key::Tab)}, {"backtab", int(Key::BackTab)}, {"focus-lost", -2}};
+    {"tab", int(Key::Tab)}, {"backtab", int(Key::BackTab)}, {"undo", int(Key::Undo)},
+    {"focus-lost", -2}};
 
 bool keyOf(const std::string& name) {
     for (auto& [n, k] : kKeys)

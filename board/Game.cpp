@@ -126,6 +126,11 @@ void Game::InitGui() {
     getButton("s_bonus4")->onClick = [this](MButton* b) { bonusShuffle(b); };
     getButton("god1")->onClick = [this](MButton*) { godPress(1); };
     getButton("god2")->onClick = [this](MButton*) { godPress(2); };
+    if (GF("B_undo"))
+        getButton("B_undo")->onClick = [this](MButton*) {
+            playSound("Click");
+            undo();
+        };
 }
 
 void Game::update() {
@@ -158,6 +163,10 @@ void Game::update() {
                 play_combo = false;
             }
         }
+    }
+    if (w.input.pending(Key::Undo) && canUndo()) {
+        w.input.take(Key::Undo);
+        undo();
     }
     // The win and lose overlays answer the back key themselves.
     if (!shown(winlayer) && !shown(loselayer) && w.input.takeEscape()) {

@@ -15,8 +15,8 @@ namespace eng {
 enum class PointerEventType { Down, Move, Up };
 
 // Keys the game reads; Back is Escape, the phone's back key; BackTab is Shift+Tab (a
-// gamepad's left shoulder), the focus a step backwards.
-enum class Key { Left, Right, Up, Down, Enter, Tab, Back, BackTab };
+// gamepad's left shoulder), the focus a step backwards; Undo is Ctrl+Z.
+enum class Key { Left, Right, Up, Down, Enter, Tab, Back, BackTab, Undo };
 
 struct PointerEvent {
     PointerEventType type;

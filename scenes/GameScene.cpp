@@ -106,6 +106,9 @@ void hud(World& w, Game* g) {
 
     MButton* pause = button(w, "B_pause", "ui/btn_pause", nullptr, {}, 0.75f, kHud + 1);
     align(pause->gameObject(), AligmentType::TOP_RIGHT, {-14, -8});
+    // Takes back the last removal; beside pause, dimmed while there is none.
+    MButton* undo = button(w, "B_undo", "ui/btn_undo", nullptr, {}, 0.75f, kHud + 1);
+    align(undo->gameObject(), AligmentType::TOP_RIGHT, {-96, -8});
 
     // The combo pop-up: world text that flies to the combo label.
     GameObject* pop = w.createObject("s_combo");

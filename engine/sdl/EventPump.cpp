@@ -144,6 +144,9 @@ void EventPump::key(const SDL_KeyboardEvent& k) {
         case SDLK_SPACE:
             if (!k.repeat) world_.input.queueKey(Key::Enter);
             break;
+        case SDLK_z:
+            if ((k.keysym.mod & KMOD_CTRL) && !k.repeat) world_.input.queueKey(Key::Undo);
+            break;
         default:
             break;
     }
