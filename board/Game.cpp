@@ -10,6 +10,7 @@
 #include "board/GL.h"
 #include "board/LevelEnd.h"
 #include "board/LevelRules.h"
+#include "data/BestGames.h"
 #include "data/FirstRun.h"
 #include "data/Keys.h"
 #include "data/Localize.h"
@@ -200,6 +201,7 @@ void Game::chainStep(bool byBomb) {
     }
     if (step.popUp) startRoutine(ie_combo(), "ie_combo");
     if (step.showCount) getLabel("L_combo")->text(chainText(combo));
+    BestGames::noteCombo(store(), combo);
     SCORE = board::addMoney(SCORE, step.points);
     getLabel("L_money")->text(std::to_string(SCORE));
     if (combo - 1 >= 0 && combo - 1 < int(l_snd_ochko.size()))
@@ -299,6 +301,7 @@ void Game::LOSE() {
     playSound("lose");
     translateWith(getLabel("L_completed"), "# levels completed",
                   std::to_string(board::levelsCompleted(LEVEL)));
+    BestGames::recordGame(st, {board::levelsCompleted(LEVEL), SCORE, BestGames::today()});
     if (keepRecord()) {
         enableRenderer(GF("s_marki"));
         enableRenderer(GF("l_record"));
