@@ -345,12 +345,14 @@ bool Driver::tap(const Args& a) {
 
 bool Driver::pointer(const Args& a) {
     float x = 0, y = 0;
-    if (a.count() != 2 || !toFloat(a.w[1], x) || !toFloat(a.w[2], y)) return false;
+    bool right = a.count() == 3 && a.w[3] == "right";  // the secondary button
+    if ((a.count() != 2 && !right) || !toFloat(a.w[1], x) || !toFloat(a.w[2], y)) return false;
     const std::string& cmd = a.w[0];
     auto type = cmd == "press"  ? PointerEventType::Down
                 : cmd == "drag" ? PointerEventType::Move
                                 : PointerEventType::Up;
-    world_.input.queuePointer(type, toScreen(x, y));
+    world_.input.queuePointer(type, toScreen(x, y),
+                              right ? PointerButton::Secondary : PointerButton::Primary);
     frames(1);
     ok(cmd);
     return true;

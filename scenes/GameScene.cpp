@@ -13,6 +13,7 @@
 #include "board/GL.h"
 #include "board/Game.h"
 #include "board/KeyboardPlay.h"
+#include "board/KindLight.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
@@ -290,6 +291,8 @@ void buildGame(World& w) {
     mark->localScale = {8.4f, 8.4f, 1};  // 0.67 units over the 0.08-unit image
     mark->setActive(false);
     keys->addComponent<KeyboardPlay>()->highlight = mark;
+    // A held right button or a long press lights every tile of the kind under it.
+    w.createObject("kind_light")->addComponent<KindLight>();
     buttonFocus(w);
     sounds(w, g);
     noMovesLayer(w, g);
