@@ -66,11 +66,13 @@ std::string restAfter(const std::string& line, int count) {
     return at == std::string::npos ? "" : line.substr(at);
 }
 
-// Keys the driver can press: the back key, the keyboard-play keys, and losing focus.
+// Keys the driver can press: the back key, the keyboard-play keys, Ctrl+Z, and losing
+// focus.
 const std::pair<const char*, int> kKeys[] = {
     {"escape", -1},         {"left", int(Key::Left)},       {"right", int(Key::Right)},
     {"up", int(Key::Up)},   {"down", int(Key::Down)},       {"enter", int(Key::Enter)},
-    {"tab", int(Key::Tab)}, {"backtab", int(Key::BackTab)}, {"focus-lost", -2}};
+    {"tab", int(Key::Tab)}, {"backtab", int(Key::BackTab)}, {"undo", int(Key::Undo)},
+    {"focus-lost", -2}};
 
 bool keyOf(const std::string& name) {
     for (auto& [n, k] : kKeys)
@@ -343,12 +345,14 @@ bool Driver::tap(const Args& a) {
 
 bool Driver::pointer(const Args& a) {
     float x = 0, y = 0;
-    if (a.count() != 2 || !toFloat(a.w[1], x) || !toFloat(a.w[2], y)) return false;
+    bool right = a.count() == 3 && a.w[3] == "right";  // the secondary button
+    if ((a.count() != 2 && !right) || !toFloat(a.w[1], x) || !toFloat(a.w[2], y)) return false;
     const std::string& cmd = a.w[0];
     auto type = cmd == "press"  ? PointerEventType::Down
                 : cmd == "drag" ? PointerEventType::Move
                                 : PointerEventType::Up;
-    world_.input.queuePointer(type, toScreen(x, y));
+    world_.input.queuePointer(type, toScreen(x, y),
+                              right ? PointerButton::Secondary : PointerButton::Primary);
     frames(1);
     ok(cmd);
     return true;

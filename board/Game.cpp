@@ -10,6 +10,7 @@
 #include "board/GL.h"
 #include "board/LevelEnd.h"
 #include "board/LevelRules.h"
+#include "data/BestGames.h"
 #include "data/FirstRun.h"
 #include "data/Keys.h"
 #include "data/Localize.h"
@@ -126,6 +127,11 @@ void Game::InitGui() {
     getButton("s_bonus4")->onClick = [this](MButton* b) { bonusShuffle(b); };
     getButton("god1")->onClick = [this](MButton*) { godPress(1); };
     getButton("god2")->onClick = [this](MButton*) { godPress(2); };
+    if (GF("B_undo"))
+        getButton("B_undo")->onClick = [this](MButton*) {
+            playSound("Click");
+            undo();
+        };
 }
 
 void Game::update() {
@@ -159,6 +165,10 @@ void Game::update() {
             }
         }
     }
+    if (w.input.pending(Key::Undo) && canUndo()) {
+        w.input.take(Key::Undo);
+        undo();
+    }
     // The win and lose overlays answer the back key themselves.
     if (!shown(winlayer) && !shown(loselayer) && w.input.takeEscape()) {
         if (!shown(endlayer)) {
@@ -191,6 +201,7 @@ void Game::chainStep(bool byBomb) {
     }
     if (step.popUp) startRoutine(ie_combo(), "ie_combo");
     if (step.showCount) getLabel("L_combo")->text(chainText(combo));
+    BestGames::noteCombo(store(), combo);
     SCORE = board::addMoney(SCORE, step.points);
     getLabel("L_money")->text(std::to_string(SCORE));
     if (combo - 1 >= 0 && combo - 1 < int(l_snd_ochko.size()))
@@ -290,6 +301,7 @@ void Game::LOSE() {
     playSound("lose");
     translateWith(getLabel("L_completed"), "# levels completed",
                   std::to_string(board::levelsCompleted(LEVEL)));
+    BestGames::recordGame(st, {board::levelsCompleted(LEVEL), SCORE, BestGames::today()});
     if (keepRecord()) {
         enableRenderer(GF("s_marki"));
         enableRenderer(GF("l_record"));

@@ -18,6 +18,7 @@
 #include "board/Grid.h"
 #include "board/LevelRules.h"
 #include "board/MoveScan.h"
+#include "board/UndoHistory.h"
 #include "engine/Routine.h"
 #include "engine/Sprite.h"
 #include "framework/VLab.h"
@@ -100,6 +101,12 @@ class Game : public eng::ComponentT<Game, VLab> {
     void LOSE();
     void closeNoMoves();
 
+    // Taking back removals (GameUndo.cpp): the pair returns with the money and the
+    // combo it brought; the clock runs on and a bonus's price is not returned.
+    bool canUndo() const;
+    void undo();
+    const board::UndoHistory& undoHistory() const { return undo_; }
+
     // Places the board in the view again (the view changed): size, place and, on a view
     // taller than wide, the quarter turn.
     void OnResize() override;
@@ -131,6 +138,12 @@ class Game : public eng::ComponentT<Game, VLab> {
     // The board as the rules see it, row by row (a buffer reused from call to call).
     std::span<board::CellState> cellStates();
 
+    // Notes the level state before the pair a, b leaves the board.
+    void recordRemoval(eng::GameObject* a, eng::GameObject* b);
+    void clearUndo();
+    void showUndoButton();
+
     bool boardEnded_ = false;
     std::vector<board::CellState> scanCells_;
+    board::UndoHistory undo_;
 };

@@ -51,6 +51,7 @@ void Game::START(int tip) {
     World& w = world();
     tim_count = board::levelTime(LEVEL);
     boardEnded_ = false;
+    clearUndo();
     if (tip == 2) {
         combo = 0;
         levelReset();
@@ -262,6 +263,7 @@ void Game::PUTIN(int tip) {
                 ->setEnabled(false);
         m_pole(y1, x1) = 0;
         m_pole(y2, x2) = 0;
+        recordRemoval(a, b);
         combo_step();
         MOLNIA();
     }

@@ -72,6 +72,10 @@ Routine Game::off_light(ObjRef ob) {
         if (level < 200) level -= level / 5;
         setAlpha(level);
         co_await Wait(0.01f);
+        if (tok && tok->active_on) {  // the cell was taken back onto the board
+            tok->anima_on = false;
+            co_return;
+        }
         level -= 12;
     }
 }
@@ -125,6 +129,7 @@ void Game::bonusBomb(MButton*) {
     glOf(m_ob(i, j).get())->active_on = false;
     Log::line("killwhile=" + std::to_string(pick.attempt));
     startRoutine(allturn(), "allturn");
+    recordRemoval(m_ob(r, c).get(), m_ob(i, j).get());
     chainStep(true);
     startRoutine(off_on(), "off_on");
 }
@@ -141,6 +146,7 @@ void Game::bonusShuffle(MButton*) {
     playSound("bs_refresh");
     SCORE = board::afterPurchase(board::Bonus::Shuffle, SCORE, mode_god);
     board::Reshuffle plan = board::reshuffle(cellStates(), world().random);
+    clearUndo();  // a removal taken back now would land on a board it never had
     for (const board::Swap& s : plan.swaps) {
         int r1 = s.a / x_size, c1 = s.a % x_size;
         int r2 = s.b / x_size, c2 = s.b % x_size;

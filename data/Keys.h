@@ -25,12 +25,26 @@ inline constexpr const char* isMusic = "isMusic";
 inline constexpr const char* score = "score";
 inline constexpr const char* gold = "gold";
 inline constexpr const char* maxLevel = "maxLevel";
+// The best-games table and its counts.
+inline constexpr const char* bestCount = "bestCount";
+inline constexpr const char* gamesPlayed = "gamesPlayed";
+inline constexpr const char* bestCombo = "bestCombo";
 
 inline std::string icon(int i, int j) {
     return "icon" + std::to_string(i) + std::to_string(j);
 }
 inline std::string active(int i, int j) {
     return "active" + std::to_string(i) + std::to_string(j);
+}
+// The n-th best game (0 the best): levels completed, money, date.
+inline std::string bestLevels(int n) {
+    return "bestLevels" + std::to_string(n);
+}
+inline std::string bestMoney(int n) {
+    return "bestMoney" + std::to_string(n);
+}
+inline std::string bestDate(int n) {
+    return "bestDate" + std::to_string(n);
 }
 // Stars of a level ("level5"), not the same key as the plain "level".
 inline std::string levelStars(int id) {

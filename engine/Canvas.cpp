@@ -184,6 +184,8 @@ void Canvas::keys() {
             break;
         case Key::Back:
             break;  // a dialog closes by its own buttons only
+        case Key::Undo:
+            break;
     }
 }
 

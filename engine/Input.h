@@ -15,12 +15,17 @@ namespace eng {
 enum class PointerEventType { Down, Move, Up };
 
 // Keys the game reads; Back is Escape, the phone's back key; BackTab is Shift+Tab (a
-// gamepad's left shoulder), the focus a step backwards.
-enum class Key { Left, Right, Up, Down, Enter, Tab, Back, BackTab };
+// gamepad's left shoulder), the focus a step backwards; Undo is Ctrl+Z.
+enum class Key { Left, Right, Up, Down, Enter, Tab, Back, BackTab, Undo };
+
+// Primary is the finger or the left button; Secondary the right button, which never
+// taps: it reaches no collider and no screen layer, only secondaryPressed().
+enum class PointerButton { Primary, Secondary };
 
 struct PointerEvent {
     PointerEventType type;
     Vec2 screen;
+    PointerButton button = PointerButton::Primary;
 };
 
 // An interface drawn over the world (the canvas, the immediate-mode GUI) that sees the
@@ -39,7 +44,10 @@ class ScreenLayer {
 class Input {
   public:
     // Queued by the backend or driver; consumed at the start of the next frame.
-    void queuePointer(PointerEventType type, Vec2 screen) { queued_.push_back({type, screen}); }
+    void queuePointer(PointerEventType type, Vec2 screen,
+                      PointerButton button = PointerButton::Primary) {
+        queued_.push_back({type, screen, button});
+    }
     void queueEscape() { queueKey(Key::Back); }
     // A press beyond the cap (a stuck key flooding the queue) is dropped.
     void queueKey(Key k) {
@@ -64,6 +72,13 @@ class Input {
     bool focusLost() const { return focusLost_; }
     Vec2 pointer() const { return pointer_; }
     bool pointerPressed() const { return pressed_; }
+    // The secondary button is held, and where it went down.
+    bool secondaryPressed() const { return secondaryPressed_; }
+    Vec2 secondaryPoint() const { return secondaryPoint_; }
+    void setSecondary(Vec2 p, bool pressed) {
+        secondaryPoint_ = p;
+        secondaryPressed_ = pressed;
+    }
     // Whether the pointer is over an element of a screen layer that takes taps.
     // While the engine routes a pointer event, the answer it found for that event.
     bool isPointerOverCanvas() const {
@@ -142,6 +157,8 @@ class Input {
     Vec2 pointer_{-1e9f, -1e9f};
     bool pressed_ = false;
     bool overKnown_ = false, over_ = false;
+    Vec2 secondaryPoint_{-1e9f, -1e9f};
+    bool secondaryPressed_ = false;
 };
 
 }  // namespace eng

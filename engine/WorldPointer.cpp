@@ -48,6 +48,11 @@ void World::dispatchPointer(const std::vector<PointerEvent>& events) {
         return Vec2{w.x, w.y};
     };
     for (const auto& ev : events) {
+        if (ev.button == PointerButton::Secondary) {
+            if (ev.type == PointerEventType::Down) input.setSecondary(ev.screen, true);
+            if (ev.type == PointerEventType::Up) input.setSecondary(ev.screen, false);
+            continue;
+        }
         bool pressed = ev.type == PointerEventType::Down ||
                        (ev.type == PointerEventType::Move && input.pointerPressed());
         input.setPointer(ev.screen, pressed);

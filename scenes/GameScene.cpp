@@ -13,6 +13,7 @@
 #include "board/GL.h"
 #include "board/Game.h"
 #include "board/KeyboardPlay.h"
+#include "board/KindLight.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
@@ -106,6 +107,9 @@ void hud(World& w, Game* g) {
 
     MButton* pause = button(w, "B_pause", "ui/btn_pause", nullptr, {}, 0.75f, kHud + 1);
     align(pause->gameObject(), AligmentType::TOP_RIGHT, {-14, -8});
+    // Takes back the last removal; beside pause, dimmed while there is none.
+    MButton* undo = button(w, "B_undo", "ui/btn_undo", nullptr, {}, 0.75f, kHud + 1);
+    align(undo->gameObject(), AligmentType::TOP_RIGHT, {-96, -8});
 
     // The combo pop-up: world text that flies to the combo label.
     GameObject* pop = w.createObject("s_combo");
@@ -287,6 +291,8 @@ void buildGame(World& w) {
     mark->localScale = {8.4f, 8.4f, 1};  // 0.67 units over the 0.08-unit image
     mark->setActive(false);
     keys->addComponent<KeyboardPlay>()->highlight = mark;
+    // A held right button or a long press lights every tile of the kind under it.
+    w.createObject("kind_light")->addComponent<KindLight>();
     buttonFocus(w);
     sounds(w, g);
     noMovesLayer(w, g);

@@ -8,6 +8,7 @@
 #include "framework/MLabel.h"
 #include "scenes/Common.h"
 #include "scenes/ServicesScene.h"
+#include "screens/BestGamesPanel.h"
 #include "screens/Menu.h"
 
 using namespace eng;
@@ -36,6 +37,8 @@ void buttons(World& w) {
     (void)play;
     button(w, "B_setting", "ui/btn_settings", nullptr, {-1.7f, -0.55f, 0}, 0.9f, kHud + 1);
     button(w, "B_help", "ui/btn_help", nullptr, {1.7f, -0.55f, 0}, 0.9f, kHud + 1);
+    // The best games, beside the best score.
+    button(w, "B_best", "ui/btn_best", nullptr, {2.0f, -2.3f, 0}, 0.7f, kHud + 1);
 
     LabelStyle caption{30, kWhite, true, true};
     caption.maxWidth = 3.0f;
@@ -64,6 +67,41 @@ GameObject* helpLayer(World& w, Menu* menu) {
     return layer;
 }
 
+// The best games: a title, a header row, ten rows (rank, levels, money, date), the
+// counts and a back button. The screen fills the texts when it opens the panel.
+GameObject* bestLayer(World& w, Menu* menu) {
+    GameObject* layer = overlay(w, "bestLayer", kOverlay, true);
+    panel(w, layer, kOverlay + 1, 1.25f);
+    LabelStyle head{40, kInk, false};
+    head.order = kOverlay + 3;
+    head.maxWidth = 5.6f;
+    label(w, "L_best_t", "Best games", layer, {0, 2.08f, 0}, head);
+    LabelStyle cell{24, kInk, false};
+    cell.order = kOverlay + 3;
+    LabelStyle columnHead = cell;
+    columnHead.color = {0.35f, 0.42f, 0.58f, 1};
+    columnHead.maxWidth = 1.5f;
+    const std::pair<const char*, float> columns[] = {
+        {"rank", -2.3f}, {"levels", -1.2f}, {"money", 0.4f}, {"date", 1.9f}};
+    for (const auto& [name, x] : columns) {
+        if (std::string(name) != "rank")
+            label(w, std::string("L_best_") + name + "_h", "", layer, {x, 1.66f, 0}, columnHead);
+        for (int k = 0; k < 10; ++k)
+            label(w, BestGamesPanel::rowLabel(name, k), "", layer, {x, 1.36f - 0.27f * float(k), 0},
+                  cell);
+    }
+    LabelStyle none{30, kInk, false};
+    none.order = kOverlay + 3;
+    label(w, "L_best_none", "", layer, {0, 0.3f, 0}, none);
+    LabelStyle counts = cell;
+    counts.maxWidth = 2.9f;
+    label(w, "L_best_played", "", layer, {-1.45f, -1.5f, 0}, counts);
+    label(w, "L_best_combo", "", layer, {1.45f, -1.5f, 0}, counts);
+    MButton* back = button(w, "B_back_b", "ui/btn_back", layer, {0, -2.05f, 0}, 0.6f, kOverlay + 2);
+    menu->B_back_b = back->gameObject();
+    return layer;
+}
+
 void music(World& w) {
     GameObject* m = w.createObject("music");
     auto* src = m->addComponent<AudioSource>();
@@ -84,6 +122,7 @@ void buildMenu(World& w) {
     buttons(w);
     sound(w, "Click", "Click", w.createObject("sounds"));
     menu->helpLayer = helpLayer(w, menu);
+    menu->bestLayer = bestLayer(w, menu);
     menu->settingsLayer = settingsOverlay(w);
     music(w);
     buttonFocus(w);

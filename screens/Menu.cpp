@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
+#include "screens/BestGamesPanel.h"
 
 using namespace eng;
 
@@ -75,6 +76,19 @@ void Menu::InitGui() {
         require(helpLayer.get(), "helpLayer")->setActive(false);
         isHelp = false;
     };
+    if (bestLayer) {
+        bestLayer->setActive(false);
+        getButton("B_best")->onClick = [this](MButton*) {
+            getSound("Click")->play();
+            bestLayer->setActive(true);
+            BestGamesPanel::fill(*this);
+        };
+        require(require(B_back_b.get(), "B_back_b")->getComponent<MButton>(), "button of B_back_b")
+            ->onClick = [this](MButton*) {
+            getSound("Click")->play();
+            bestLayer->setActive(false);
+        };
+    }
     if (auto* music = world().findFirst<MMusic>()) music->play();
 }
 
@@ -95,7 +109,9 @@ void Menu::update() {
     World& w = world();
     if (w.time.timeScale == 0) return;
     // The settings overlay closes itself on the press: it is left to it.
-    if (!isSettings && !isHelp && w.input.takeEscape()) {
+    // The best-games panel closes on the press, and only that.
+    if (bestShown() && w.input.takeEscape()) bestLayer->setActive(false);
+    if (!isSettings && !isHelp && !bestShown() && w.input.takeEscape()) {
         Log::line("quit");
         w.platform.quit();
     }
@@ -105,11 +121,17 @@ void Menu::update() {
     }
 }
 
+bool Menu::bestShown() const {
+    return bestLayer && bestLayer->activeSelf();
+}
+
 void Menu::fields(FieldVisitor& v) {
     MScene::fields(v);
     v.field("settingsLayer", settingsLayer);
     v.field("helpLayer", helpLayer);
     v.field("B_back_h", B_back_h);
+    v.field("bestLayer", bestLayer);
+    v.field("B_back_b", B_back_b);
     v.field("help_one_open", help_one_open);
     v.field("isSettings", isSettings);
     v.field("isHelp", isHelp);

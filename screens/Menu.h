@@ -12,6 +12,8 @@ class Menu : public eng::ComponentT<Menu, VLab> {
     eng::Ref<eng::GameObject> settingsLayer;
     eng::Ref<eng::GameObject> helpLayer;
     eng::Ref<eng::GameObject> B_back_h;
+    eng::Ref<eng::GameObject> bestLayer;  // the best games
+    eng::Ref<eng::GameObject> B_back_b;
     bool help_one_open = true;
     // The settings overlay is open (the flag lives below the overlay and the screens).
     static inline bool& isSettings = SettingsState::isSettings;
@@ -29,4 +31,5 @@ class Menu : public eng::ComponentT<Menu, VLab> {
 
   private:
     void openHelp();
+    bool bestShown() const;
 };

@@ -271,6 +271,8 @@ bool Gui::keys() {
         case Key::Back:
             back_ = true;
             break;
+        case Key::Undo:
+            break;
     }
     return true;
 }

@@ -55,6 +55,10 @@ void EventPump::handle(const SDL_Event& e) {
                 pointer(
                     e.type == SDL_MOUSEBUTTONDOWN ? PointerEventType::Down : PointerEventType::Up,
                     windowPoint(e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_RIGHT && e.button.which != SDL_TOUCH_MOUSEID)
+                world_.input.queuePointer(
+                    e.type == SDL_MOUSEBUTTONDOWN ? PointerEventType::Down : PointerEventType::Up,
+                    windowPoint(e.button.x, e.button.y), PointerButton::Secondary);
             break;
         case SDL_MOUSEMOTION:
             if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
@@ -143,6 +147,9 @@ void EventPump::key(const SDL_KeyboardEvent& k) {
         case SDLK_KP_ENTER:
         case SDLK_SPACE:
             if (!k.repeat) world_.input.queueKey(Key::Enter);
+            break;
+        case SDLK_z:
+            if ((k.keysym.mod & KMOD_CTRL) && !k.repeat) world_.input.queueKey(Key::Undo);
             break;
         default:
             break;

@@ -179,6 +179,32 @@ TEST(DriverTest, PlaysALevelToTheWinOverlayAndOnToTheNextLevel) {
     EXPECT_EQ((*fields)["play_on"], true);
 }
 
+// Ctrl+Z through the driver takes the removal back; the pause then saves the board shown.
+TEST(DriverTest, KeyUndoTakesBackTheLastRemovalAndThePauseSavesTheBoardShown) {
+    std::string script =
+        "store set one string yes\nstore set newgames int 0\nstore set new int 0\n"
+        "store set level int 1\nstore set money int 0\nstore set timer1 float 300\n"
+        "store set timer2 float 5\nstore set combo int 0\n"
+        "store set active00 int 1\nstore set icon00 int 4\n"
+        "store set active01 int 1\nstore set icon01 int 4\n"
+        "store set active10 int 1\nstore set icon10 int 5\n"
+        "store set active11 int 1\nstore set icon11 int 5\n"
+        "scene Game\ntap cell00\ntap cell01\nwait 0.5\nkey undo\nwait 0.5\n"
+        "key escape\nstore get active00\nstore get active01\nstore get money\ndump Game\n";
+    ScriptRun r = runScript(script);
+    ASSERT_EQ(r.status, 0);
+    ASSERT_GE(r.lines.size(), 4u);
+    EXPECT_EQ(r.lines[r.lines.size() - 4]["value"], 1);
+    EXPECT_EQ(r.lines[r.lines.size() - 3]["value"], 1);
+    EXPECT_EQ(r.lines[r.lines.size() - 2]["value"], 0);
+    const json* fields = nullptr;
+    for (const auto& c : r.lines.back()["components"])
+        if (c["type"] == "Game") fields = &c["fields"];
+    ASSERT_NE(fields, nullptr);
+    EXPECT_EQ((*fields)["SCORE"], 0);
+    EXPECT_EQ((*fields)["combo"], 0);
+}
+
 }  // namespace
 
 namespace {

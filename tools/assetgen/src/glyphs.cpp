@@ -108,6 +108,16 @@ Sdf restart(float cx, float cy, float s) {
     return unite(ring, head(p, tx, ty, b.d(0.22f), b.d(0.19f), b.d(0.03f)));
 }
 
+Sdf undo(float cx, float cy, float s) {
+    Box b{cx, cy, s};
+    float w = 0.085f, r = 0.2f, u = 0.06f, top = -0.15f;
+    Sdf bend = arc(b.x(u), b.y(top + r), b.d(r), -kPi / 2, kPi / 2, b.d(w));
+    Sdf upper = line(b, -0.12f, top, u, top, w);
+    Sdf lower = line(b, u, top + 2 * r, -0.2f, top + 2 * r, w);
+    return unite(
+        {bend, upper, lower, head(b.p(-0.1f, top), -1, 0, b.d(0.2f), b.d(0.18f), b.d(0.03f))});
+}
+
 Sdf arrowLeft(float cx, float cy, float s) {
     Box b{cx, cy, s};
     float w = 0.085f;

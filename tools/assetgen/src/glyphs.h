@@ -13,6 +13,8 @@ Sdf speaker(float cx, float cy, float s);
 Sdf note(float cx, float cy, float s);
 Sdf house(float cx, float cy, float s);
 Sdf restart(float cx, float cy, float s);
+// A hook arrow turning back to the left: take back.
+Sdf undo(float cx, float cy, float s);
 Sdf arrowLeft(float cx, float cy, float s);
 Sdf arrowRight(float cx, float cy, float s);
 Sdf cross(float cx, float cy, float s);

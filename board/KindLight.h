@@ -1,0 +1,31 @@
+// Shows every tile of a kind while the player holds a press on one: the right button,
+// or a finger held still on a tile for half a second. It is free and takes no turn:
+// no tap reaches the board from the right button, and a long press puts back the
+// selection its own press made. The tiles go dark again when the press ends.
+#pragma once
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+
+class KindLight : public eng::ComponentT<KindLight> {
+  public:
+    static constexpr float kLongPress = 0.5f;  // seconds, real time
+    static constexpr float kStillPixels = 12;  // a finger that moves more is a drag
+    int kind = 0;                              // the icon lit; 0 for none
+
+    void update() override;
+    void fields(eng::FieldVisitor& v) override;
+
+  private:
+    void light(int icon);
+    void dark();
+    eng::GameObject* tileAt(eng::Vec2 screen) const;
+
+    std::vector<eng::Ref<eng::GameObject>> lit_;
+    bool held_ = false;  // the primary press being watched
+    double heldSince_ = 0;
+    eng::Vec2 heldAt_{};
+    eng::Ref<eng::GameObject> selectedBefore_;  // the selection before that press
+};

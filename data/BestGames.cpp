@@ -1,0 +1,72 @@
+#include "data/BestGames.h"
+
+#include <algorithm>
+#include <climits>
+#include <ctime>
+
+#include "data/Keys.h"
+
+using eng::SettingsStore;
+
+namespace BestGames {
+
+namespace {
+constexpr size_t kDateLength = 10;
+
+bool better(const Entry& a, const Entry& b) {
+    if (a.levels != b.levels) return a.levels > b.levels;
+    return a.money > b.money;
+}
+}  // namespace
+
+std::vector<Entry> read(const SettingsStore& st) {
+    int n = std::clamp(st.getInt(Keys::bestCount), 0, kKept);
+    std::vector<Entry> list;
+    for (int k = 0; k < n; ++k) {
+        Entry e{std::max(st.getInt(Keys::bestLevels(k)), 0),
+                std::max(st.getInt(Keys::bestMoney(k)), 0),
+                st.getString(Keys::bestDate(k)).substr(0, kDateLength)};
+        list.push_back(e);
+    }
+    // An edited store must still show a sorted table.
+    std::stable_sort(list.begin(), list.end(), better);
+    return list;
+}
+
+void recordGame(SettingsStore& st, const Entry& game) {
+    std::vector<Entry> list = read(st);
+    auto at = std::upper_bound(list.begin(), list.end(), game, better);
+    list.insert(at, game);
+    if (list.size() > size_t(kKept)) list.resize(size_t(kKept));
+    for (size_t k = 0; k < list.size(); ++k) {
+        st.setInt(Keys::bestLevels(int(k)), list[k].levels);
+        st.setInt(Keys::bestMoney(int(k)), list[k].money);
+        st.setString(Keys::bestDate(int(k)), list[k].date.substr(0, kDateLength));
+    }
+    st.setInt(Keys::bestCount, int(list.size()));
+    int played = gamesPlayed(st);
+    st.setInt(Keys::gamesPlayed, played == INT_MAX ? played : played + 1);
+}
+
+int gamesPlayed(const SettingsStore& st) {
+    return std::max(st.getInt(Keys::gamesPlayed), 0);
+}
+
+int bestCombo(const SettingsStore& st) {
+    return std::max(st.getInt(Keys::bestCombo), 0);
+}
+
+void noteCombo(SettingsStore& st, int combo) {
+    if (combo > bestCombo(st)) st.setInt(Keys::bestCombo, combo);
+}
+
+std::string today() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char b[16];
+    std::strftime(b, sizeof b, "%Y-%m-%d", &local);
+    return b;
+}
+
+}  // namespace BestGames

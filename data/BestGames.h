@@ -1,0 +1,32 @@
+// The table of the ten best games and two running counts, kept in the settings store
+// beside the record keys: games played (every lost game) and the longest combo chain.
+// The table is sorted by levels completed, then money; a new game that only ties an
+// entry goes below it. Every value is brought into its range when read.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/store/SettingsStore.h"
+
+namespace BestGames {
+
+inline constexpr int kKept = 10;
+
+struct Entry {
+    int levels = 0;  // levels completed
+    int money = 0;
+    std::string date;  // YYYY-MM-DD, the day the game ended
+};
+
+std::vector<Entry> read(const eng::SettingsStore& st);
+// A game has ended: it goes into the table where it belongs (or not, when the table is
+// full of better games) and the games-played count grows by one.
+void recordGame(eng::SettingsStore& st, const Entry& game);
+int gamesPlayed(const eng::SettingsStore& st);
+int bestCombo(const eng::SettingsStore& st);
+// Stores the chain when it is longer than the best one.
+void noteCombo(eng::SettingsStore& st, int combo);
+// Today's date in the local time zone, YYYY-MM-DD.
+std::string today();
+
+}  // namespace BestGames

@@ -1,0 +1,49 @@
+#include "screens/BestGamesPanel.h"
+
+#include "data/BestGames.h"
+#include "engine/World.h"
+#include "framework/MLabel.h"
+#include "framework/MScene.h"
+#include "screens/BestGamesTexts.h"
+
+namespace BestGamesPanel {
+
+namespace {
+std::string withNumber(const InterfaceText& t, int n) {
+    std::string s = t.text();
+    if (auto at = s.find('#'); at != std::string::npos) s.replace(at, 1, std::to_string(n));
+    return s;
+}
+}  // namespace
+
+std::string rowLabel(const char* column, int k) {
+    std::string name = "L_best_";
+    name += column;
+    name += std::to_string(k);
+    return name;
+}
+
+void fill(const MScene& screen) {
+    const eng::SettingsStore& st = eng::World::current().store();
+    std::vector<BestGames::Entry> list = BestGames::read(st);
+    screen.getLabel("L_best_t")->text(BestGamesTexts::title.text());
+    screen.getLabel("L_best_levels_h")->text(BestGamesTexts::levels.text());
+    screen.getLabel("L_best_money_h")->text(BestGamesTexts::money.text());
+    screen.getLabel("L_best_date_h")->text(BestGamesTexts::date.text());
+    screen.getLabel("L_best_none")->text(list.empty() ? BestGamesTexts::none.text() : "");
+    for (int k = 0; k < BestGames::kKept; ++k) {
+        bool has = size_t(k) < list.size();
+        screen.getLabel(rowLabel("rank", k))->text(has ? std::to_string(k + 1) + "." : "");
+        screen.getLabel(rowLabel("levels", k))
+            ->text(has ? std::to_string(list[size_t(k)].levels) : "");
+        screen.getLabel(rowLabel("money", k))
+            ->text(has ? std::to_string(list[size_t(k)].money) : "");
+        screen.getLabel(rowLabel("date", k))->text(has ? list[size_t(k)].date : "");
+    }
+    screen.getLabel("L_best_played")
+        ->text(withNumber(BestGamesTexts::played, BestGames::gamesPlayed(st)));
+    screen.getLabel("L_best_combo")
+        ->text(withNumber(BestGamesTexts::combo, BestGames::bestCombo(st)));
+}
+
+}  // namespace BestGamesPanel
