@@ -289,6 +289,7 @@ void buildGame(World& w) {
     keys->addComponent<KeyboardPlay>()->highlight = mark;
     buttonFocus(w);
     sounds(w, g);
+    music(w, "music_level", "sounds/music_level");
     noMovesLayer(w, g);
     pauseOverlay(w, g);
     winOverlay(w, g);

@@ -1,7 +1,5 @@
 // The main menu: title, play, settings and help buttons, the record, the help layer,
 // the settings overlay and the music.
-#include "audio/MMusic.h"
-#include "engine/AudioSource.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
 #include "framework/MButton.h"
@@ -64,14 +62,6 @@ GameObject* helpLayer(World& w, Menu* menu) {
     return layer;
 }
 
-void music(World& w) {
-    GameObject* m = w.createObject("music");
-    auto* src = m->addComponent<AudioSource>();
-    src->clip = Resources::loadClip("sounds/music");
-    src->loop = true;
-    m->addComponent<MMusic>();
-}
-
 }  // namespace
 
 void buildMenu(World& w) {
@@ -85,7 +75,7 @@ void buildMenu(World& w) {
     sound(w, "Click", "Click", w.createObject("sounds"));
     menu->helpLayer = helpLayer(w, menu);
     menu->settingsLayer = settingsOverlay(w);
-    music(w);
+    music(w, "music", "sounds/music");
     buttonFocus(w);
     addServices(w);
 }

@@ -75,7 +75,7 @@ void Menu::InitGui() {
         require(helpLayer.get(), "helpLayer")->setActive(false);
         isHelp = false;
     };
-    if (auto* music = world().findFirst<MMusic>()) music->play();
+    MMusic::playOnly("music");
 }
 
 void Menu::openHelp() {

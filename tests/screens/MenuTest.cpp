@@ -229,9 +229,36 @@ TEST_F(MenuTest, MenuStartsTheMusicAndKeepsOneCopy) {
     EXPECT_TRUE(m->source()->isPlaying());
     tap("B_play");
     frames(2);
-    EXPECT_EQ(world.findFirst<MMusic>(), m);  // plays on over the game screen
     startMenu();
-    EXPECT_EQ(world.findAll<MMusic>().size(), 1u);
+    EXPECT_EQ((*MMusic::musics)["music"].get(), m);
+    EXPECT_EQ(world.findAll<MMusic>().size(), 2u);  // the menu's and the levels' tracks
+}
+
+// The menu and the levels each play their own track of over a minute, looping; loading a
+// screen switches to its track and stops the other.
+TEST_F(MenuTest, MenuAndLevelsPlayTheirOwnTracks) {
+    auto playing = [&](const char* name) {
+        MMusic* m =
+            MMusic::musics && MMusic::musics->count(name) ? (*MMusic::musics)[name].get() : nullptr;
+        return m && m->source()->isPlaying();
+    };
+    startMenu();
+    EXPECT_TRUE(playing("music"));
+    tap("B_play");
+    frames(2);
+    EXPECT_TRUE(playing("music_level"));
+    EXPECT_FALSE(playing("music"));
+    AudioSource* level = (*MMusic::musics)["music_level"]->source();
+    EXPECT_TRUE(level->loop);
+    EXPECT_NE(level->clip->path, (*MMusic::musics)["music"]->source()->clip->path);
+    for (MMusic* m : {(*MMusic::musics)["music"].get(), (*MMusic::musics)["music_level"].get()})
+        EXPECT_GE(m->source()->clip->length, 60.0f) << m->source()->clip->path;
+    startMenu();
+    EXPECT_TRUE(playing("music"));
+    EXPECT_FALSE(playing("music_level"));
+    startGame();
+    EXPECT_TRUE(playing("music_level"));
+    EXPECT_FALSE(playing("music"));
 }
 
 TEST(HelpTextTest, Wrapping) {
