@@ -49,3 +49,16 @@ void MMusic::stopAll() {
     for (auto& [n, m] : *musics)
         if (m) m->source()->stop();
 }
+
+void MMusic::playOnly(const std::string& name) {
+    if (!musics) return;
+    MMusic* track = nullptr;
+    for (auto& [n, m] : *musics) {
+        if (!m) continue;
+        if (n == name)
+            track = m.get();
+        else
+            m->source()->stop();
+    }
+    if (track && !track->source()->isPlaying()) track->play();
+}

@@ -21,4 +21,7 @@ class MMusic : public eng::ComponentT<MMusic> {
     static void volume(float v);
     static void stop(const std::string& name);
     static void stopAll();
+    // Each screen has its own track: stops every other registered music and starts the
+    // one named `name` unless it is already playing (a screen loaded again plays on).
+    static void playOnly(const std::string& name);
 };

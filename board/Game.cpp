@@ -5,7 +5,9 @@
 #include "board/Game.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "audio/MMusic.h"
 #include "audio/MSound.h"
 #include "board/GL.h"
 #include "board/LevelEnd.h"
@@ -39,22 +41,12 @@ std::string chainText(int combo) {
     return t;
 }
 
-void replaceAll(std::string& s, const std::string& what, const std::string& with) {
-    for (size_t at = 0; (at = s.find(what, at)) != std::string::npos; at += with.size())
-        s.replace(at, what.size(), with);
-}
-
-// Translates `key` onto a label afresh and puts numbers in place of its placeholders.
-// The key is set again: the scene start has already translated the hidden overlays.
-void translateWith(MLabel* l, const std::string& key, const std::string& hash,
-                   const std::string* dollar = nullptr) {
-    l->text(key);
+// Translates `key` onto a label afresh with its numbers and their plural forms.
+// translateThis is set again: the scene start has already translated the hidden overlays.
+void translateWith(MLabel* l, const std::string& key, long long hash,
+                   std::optional<long long> dollar = std::nullopt) {
     l->translateThis = true;
-    Localize::instance().Translate(l);
-    std::string t = l->text();
-    replaceAll(t, "#", hash);
-    if (dollar) replaceAll(t, "$", *dollar);
-    l->text(t);
+    Localize::instance().TranslateCounted(l, key, hash, dollar);
 }
 
 void enableRenderer(GameObject* o) {
@@ -113,6 +105,7 @@ void Game::InitGui() {
         getLabel("L_combo")->text(combo >= 2 ? chainText(combo) : "");
         if (combo >= 2) play_combo = true;
     }
+    MMusic::playOnly("music_level");
     START(1);
     bonus_on();
     getButton("B_pause")->onClick = [this](MButton*) {
@@ -282,7 +275,7 @@ Routine Game::WINS() {
     LEVEL = board::nextCount(LEVEL);
     getLabel("L_money_w")->text(std::to_string(SCORE));
     MLabel* done = getLabel("L_complet");
-    translateWith(done, "Level # completed!", std::to_string(board::levelsCompleted(LEVEL)));
+    translateWith(done, "Level # completed!", board::levelsCompleted(LEVEL));
     // The next level, its money and the fresh-board mark go together (one commit at
     // the end of this frame): a kill on the win screen must not bring the won board
     // back under the new level's number.
@@ -299,17 +292,15 @@ void Game::LOSE() {
     st.setInt(Keys::newgames, 1);
     require(loselayer.get(), "loselayer")->setActive(true);
     playSound("lose");
-    translateWith(getLabel("L_completed"), "# levels completed",
-                  std::to_string(board::levelsCompleted(LEVEL)));
+    translateWith(getLabel("L_completed"), "# levels completed", board::levelsCompleted(LEVEL));
     BestGames::recordGame(st, {board::levelsCompleted(LEVEL), SCORE, BestGames::today()});
     if (keepRecord()) {
         enableRenderer(GF("s_marki"));
         enableRenderer(GF("l_record"));
     }
     getLabel("L_score_l")->text(std::to_string(SCORE));
-    std::string money = std::to_string(board::storedRecord(st.getInt(Keys::moneyr)));
-    translateWith(getLabel("L_rec"), "R # l, $ p!",
-                  std::to_string(board::storedRecord(st.getInt(Keys::levelr))), &money);
+    translateWith(getLabel("L_rec"), "R # l, $ p!", board::storedRecord(st.getInt(Keys::levelr)),
+                  board::storedRecord(st.getInt(Keys::moneyr)));
 }
 
 void Game::closeNoMoves() {

@@ -1,6 +1,7 @@
 #include "data/Localize.h"
 
 #include "data/LocalizationText.h"
+#include "data/Plural.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "engine/base/Strings.h"
@@ -39,6 +40,20 @@ float Localize::measure(const Translatable* l) const {
 void Localize::Translate(Translatable* l) {
     TextMesh* m = l->mesh();
     m->text = replaceAll(LocalizationText::GetText(m->text), "\\n", "\n");
+    shrink(l);
+}
+
+void Localize::TranslateCounted(Translatable* l, const std::string& key, long long hash,
+                                std::optional<long long> dollar) {
+    const std::string& code = LocalizationText::GetLanguage();
+    const InterfaceText* counted = pluralText(key);
+    std::string text = counted ? counted->in(code) : LocalizationText::GetText(key);
+    l->mesh()->text = fillCounted(replaceAll(text, "\\n", "\n"), code, hash, dollar);
+    shrink(l);
+}
+
+void Localize::shrink(Translatable* l) {
+    TextMesh* m = l->mesh();
     if (l->magikNumber != 0 && l->translateThis) {
         // A label that cannot fit, or a negative limit, stops at size 1.
         while (measure(l) > l->magikNumber && m->fontSize > 1)

@@ -3,6 +3,8 @@
 // and shrunk in steps of 3 points while wider than its `magikNumber`.
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "data/Translatable.h"
@@ -27,10 +29,16 @@ class Localize {
         for (Translatable* l : Labels)
             if (l && l->translateThis && l->hasText()) Translate(l);
     }
+    // Translates `key` onto the label with its counts: the counted variant of the key
+    // where there is one (plural forms chosen for the numbers), "#" and "$" filled in,
+    // then shrunk like Translate.
+    void TranslateCounted(Translatable* mLabel, const std::string& key, long long hash,
+                          std::optional<long long> dollar = std::nullopt);
     // Width of the label's text as Translate measures it.
     float measure(const Translatable* mLabel) const;
 
   private:
     Localize() = default;
+    void shrink(Translatable* mLabel);
     static std::unique_ptr<Localize>& slot();
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/MMusic.h"
 #include "audio/MSound.h"
 #include "engine/AudioSource.h"
 #include "engine/BoxCollider2D.h"
@@ -92,6 +93,15 @@ GameObject* sound(World& w, const std::string& name, const std::string& clip, Ga
     o->addComponent<AudioSource>()->clip = Resources::loadClip("sounds/" + clip);
     o->addComponent<MSound>();
     return o;
+}
+
+GameObject* music(World& w, const std::string& name, const std::string& clip) {
+    GameObject* m = w.createObject(name);
+    auto* src = m->addComponent<AudioSource>();
+    src->clip = Resources::loadClip(clip);
+    src->loop = true;
+    m->addComponent<MMusic>();
+    return m;
 }
 
 GameObject* overlay(World& w, const std::string& name, int order, bool hidden) {

@@ -58,6 +58,9 @@ void align(eng::GameObject* o, AligmentType type, eng::Vec2 padding);
 eng::GameObject* sound(eng::World& w, const std::string& name, const std::string& clip,
                        eng::GameObject* parent);
 
+// A looping music track that survives scene loads (an MMusic); each screen has its own.
+eng::GameObject* music(eng::World& w, const std::string& name, const std::string& clip);
+
 // An overlay root (inactive when `hidden`) with a full-screen dim blocker that takes
 // every tap, so nothing beneath is reached.
 eng::GameObject* overlay(eng::World& w, const std::string& name, int order, bool hidden);

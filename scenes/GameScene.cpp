@@ -295,6 +295,7 @@ void buildGame(World& w) {
     w.createObject("kind_light")->addComponent<KindLight>();
     buttonFocus(w);
     sounds(w, g);
+    music(w, "music_level", "sounds/music_level");
     noMovesLayer(w, g);
     pauseOverlay(w, g);
     winOverlay(w, g);

@@ -1,7 +1,9 @@
 // The main menu: title, play, settings and help buttons, the record, the help layer,
 // the settings overlay and the music.
-#include "audio/MMusic.h"
-#include "engine/AudioSource.h"
+#include <cstdio>
+#include <vector>
+
+#include "engine/BoxCollider2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
 #include "framework/MButton.h"
@@ -9,6 +11,8 @@
 #include "scenes/Common.h"
 #include "scenes/ServicesScene.h"
 #include "screens/BestGamesPanel.h"
+#include "screens/HelpPages.h"
+#include "screens/HelpTexts.h"
 #include "screens/Menu.h"
 
 using namespace eng;
@@ -50,18 +54,216 @@ void buttons(World& w) {
     rec->gameObject()->localPosition = {-0.2f, -2.5f, 0};
 }
 
+// Help pictures are small scenes of the game's own tiles and path pieces on a grid.
+constexpr float kPitch = 0.4f;
+constexpr float kPieceScale = 0.62f;  // a 0.64-unit tile or piece to one pitch
+
+struct Cell {
+    int c, r;
+};
+
+GameObject* tile(World& w, GameObject* parent, Vec3 at, int icon, int order) {
+    char name[32];
+    std::snprintf(name, sizeof name, "icons/icon_%02d", icon);
+    GameObject* t = sprite(w, "help_tile", name, parent, at, "ui", order);
+    t->localScale = {kPieceScale, kPieceScale, 1};
+    return t;
+}
+
+Vec3 place(Vec3 origin, Cell k) {
+    return {origin.x + float(k.c) * kPitch, origin.y + float(k.r) * kPitch, 0};
+}
+
+// The half piece's rotation pointing from `from` to its neighbour `to` (line_4 points
+// left at 0).
+float pointing(Cell from, Cell to) {
+    if (to.c < from.c) return 0;
+    if (to.r < from.r) return 90;
+    if (to.c > from.c) return 180;
+    return 270;
+}
+
+void piece(World& w, GameObject* parent, Vec3 at, const char* image, float rotation, int order) {
+    GameObject* p = sprite(w, "help_line", image, parent, at, "ui", order);
+    p->localScale = {kPieceScale, kPieceScale, 1};
+    p->localRotation = rotation;
+}
+
+// The path through `cells` as the board draws it: half pieces at the ends and at each
+// corner, straight pieces between.
+void path(World& w, GameObject* parent, Vec3 origin, const std::vector<Cell>& cells, int order) {
+    size_t n = cells.size() - 1;
+    for (size_t k = 0; k <= n; ++k) {
+        Vec3 at = place(origin, cells[k]);
+        if (k == 0 || k == n) {
+            piece(w, parent, at, "line_4", pointing(cells[k], cells[k == 0 ? 1 : n - 1]), order);
+            continue;
+        }
+        Cell a = cells[k - 1], b = cells[k + 1];
+        if (a.c == b.c || a.r == b.r) {
+            piece(w, parent, at, k % 2 ? "line_1" : "line_2", a.r == b.r ? 0.0f : 90.0f, order);
+        } else {
+            piece(w, parent, at, "line_4", pointing(cells[k], a), order);
+            piece(w, parent, at, "line_4", pointing(cells[k], b), order);
+        }
+    }
+}
+
+HelpText* helpLabel(World& w, const std::string& name, GameObject* page, Vec3 at, int size,
+                    const InterfaceText* text, int width, int widthCJK) {
+    LabelStyle st{size, kInk, false};
+    st.order = kOverlay + 4;
+    MLabel* l = label(w, name, text ? text->EN : "", page, at, st);
+    auto* t = l->gameObject()->addComponent<HelpText>();
+    t->text = text;
+    t->width = width;
+    t->widthCJK = widthCJK;
+    return t;
+}
+
+GameObject* page(World& w, GameObject* layer, Menu* menu, const InterfaceText* title) {
+    GameObject* p = w.createObject("help_page" + std::to_string(menu->helpPages.size() + 1), layer);
+    menu->helpPages.push_back(p);
+    if (title) helpLabel(w, p->name + "_title", p, {0, 2.0f, 0}, 42, title, 0, 0);
+    return p;
+}
+
+constexpr int kPic = kOverlay + 2;  // tiles; path pieces above them
+
+void matchPage(World& w, GameObject* layer, Menu* menu) {
+    GameObject* p = page(w, layer, menu, nullptr);
+    LabelStyle head{42, kInk};
+    head.order = kOverlay + 4;
+    head.maxWidth = 5.5f;
+    label(w, "L_help_t", "Rules", p, {0, 2.0f, 0}, head);
+    // No turn, one turn, two turns, each with a tile in the way where it matters.
+    Vec3 a{-2.6f, 1.32f, 0}, b{-0.4f, 1.12f, 0}, c{1.8f, 1.12f, 0};
+    tile(w, p, place(a, {0, 0}), 2, kPic);
+    tile(w, p, place(a, {2, 0}), 2, kPic);
+    path(w, p, a, {{0, 0}, {1, 0}, {2, 0}}, kPic + 1);
+    tile(w, p, place(b, {0, 1}), 7, kPic);
+    tile(w, p, place(b, {1, 1}), 5, kPic);
+    tile(w, p, place(b, {2, 0}), 7, kPic);
+    path(w, p, b, {{0, 1}, {0, 0}, {1, 0}, {2, 0}}, kPic + 1);
+    tile(w, p, place(c, {0, 0}), 16, kPic);
+    tile(w, p, place(c, {1, 0}), 1, kPic);
+    tile(w, p, place(c, {2, 0}), 16, kPic);
+    path(w, p, c, {{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 0}}, kPic + 1);
+    helpLabel(w, "L_help_turn0", p, {-2.2f, 0.74f, 0}, 22, &help_texts::noTurn, 0, 0);
+    helpLabel(w, "L_help_turn1", p, {0.0f, 0.74f, 0}, 22, &help_texts::oneTurn, 0, 0);
+    helpLabel(w, "L_help_turn2", p, {2.2f, 0.74f, 0}, 22, &help_texts::twoTurns, 0, 0);
+    LabelStyle body{22, kInk};
+    body.order = kOverlay + 4;
+    label(w, "L_help", "text help", p, {0, -0.2f, 0}, body);
+    helpLabel(w, "L_help_rule", p, {0, -1.32f, 0}, 20, &help_texts::rule, 58, 28);
+}
+
+void ringPage(World& w, GameObject* layer, Menu* menu) {
+    GameObject* p = page(w, layer, menu, &help_texts::ringTitle);
+    Vec3 o{-0.6f, 0.1f, 0};
+    GameObject* field = sprite(w, "help_field", "ui/board_field", p,
+                               {o.x + 1.5f * kPitch, o.y + 1.0f * kPitch, 0}, "ui", kPic - 1);
+    field->localScale = {0.28f, 0.28f, 1};
+    const int icons[3][4] = {{3, 9, 12, 6}, {8, 4, 10, 14}, {11, 13, 11, 17}};
+    for (int r = 0; r < 3; ++r)
+        for (int col = 0; col < 4; ++col)
+            tile(w, p, place(o, {col, r}), icons[2 - r][col], kPic);
+    // Two foxes at the top corners, walled in, joined over the top through the ring.
+    path(w, p, o, {{0, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}, {3, 2}}, kPic + 1);
+    helpLabel(w, "L_help_ring", p, {0, -1.0f, 0}, 26, &help_texts::ringText, 40, 22);
+}
+
+void comboPage(World& w, GameObject* layer, Menu* menu) {
+    GameObject* p = page(w, layer, menu, &help_texts::comboTitle);
+    const int icons[] = {4, 9, 18};
+    for (int k = 0; k < 3; ++k) {
+        Vec3 o{-2.4f + 1.5f * float(k), 1.0f, 0};
+        tile(w, p, place(o, {0, 0}), icons[k], kPic);
+        tile(w, p, place(o, {1, 0}), icons[k], kPic);
+        path(w, p, o, {{0, 0}, {1, 0}}, kPic + 1);
+        LabelStyle plus{30, {0.85f, 0.55f, 0.05f, 1}, false};
+        plus.order = kOverlay + 4;
+        label(w, "L_help_plus" + std::to_string(k + 1), "+" + std::to_string(10 * (k + 1)), p,
+              {o.x + 0.2f, 0.45f, 0}, plus);
+    }
+    GameObject* coin = sprite(w, "help_coin", "ui/coin", p, {1.85f, 1.0f, 0}, "ui", kPic);
+    (void)coin;
+    LabelStyle money{34, kInk, false};
+    money.order = kOverlay + 4;
+    label(w, "L_help_money", "60", p, {2.45f, 1.0f, 0}, money);
+    HelpText* combo = helpLabel(w, "L_help_combo_x", p, {2.1f, 0.45f, 0}, 28, nullptr, 0, 0);
+    combo->key = "Combo х#";
+    combo->count = 3;
+    helpLabel(w, "L_help_combo", p, {0, -0.75f, 0}, 24, &help_texts::comboText, 44, 24);
+}
+
+void bonusPage(World& w, GameObject* layer, Menu* menu) {
+    GameObject* p = page(w, layer, menu, &help_texts::bonusTitle);
+    struct Row {
+        const char* image;
+        const char* price;
+        const InterfaceText* text;
+    } rows[] = {{"ui/bonus_hint", "1000", &help_texts::hintText},
+                {"ui/bonus_bomb", "2000", &help_texts::bombText},
+                {"ui/bonus_time", "3000", &help_texts::timeText},
+                {"ui/bonus_shuffle", "3000", &help_texts::shuffleText}};
+    for (int k = 0; k < 4; ++k) {
+        float y = 1.25f - 0.78f * float(k);
+        std::string n = std::to_string(k + 1);
+        GameObject* icon =
+            sprite(w, "help_bonus" + n, rows[k].image, p, {-2.75f, y, 0}, "ui", kPic);
+        icon->localScale = {0.6f, 0.6f, 1};
+        GameObject* coin = sprite(w, "help_coin" + n, "ui/coin", p, {-2.0f, y, 0}, "ui", kPic);
+        coin->localScale = {0.6f, 0.6f, 1};
+        LabelStyle price{26, kInk, false};
+        price.order = kOverlay + 4;
+        MLabel* pl = label(w, "L_help_price" + n, rows[k].price, p, {-1.78f, y, 0}, price);
+        pl->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
+        HelpText* t = helpLabel(w, "L_help_bonus" + n, p, {-0.85f, y, 0}, 22, rows[k].text, 32, 15);
+        t->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
+    }
+}
+
+void clockPage(World& w, GameObject* layer, Menu* menu) {
+    GameObject* p = page(w, layer, menu, &help_texts::clockTitle);
+    GameObject* frame = sprite(w, "help_bar", "ui/bar_frame", p, {0, 1.3f, 0}, "ui", kPic);
+    frame->localScale = {0.8f, 0.8f, 1};
+    GameObject* bar =
+        sprite(w, "help_bar_time", "ui/bar_time", frame, {-0.9f, 0, 0}, "ui", kPic + 1);
+    bar->localScale = {0.7f, 1, 1};
+    HelpText* none = helpLabel(w, "L_help_nomoves", p, {-0.4f, 0.65f, 0}, 28, nullptr, 0, 0);
+    none->key = "No possible moves!";
+    GameObject* coin = sprite(w, "help_coin_c", "ui/coin", p, {1.9f, 0.65f, 0}, "ui", kPic);
+    coin->localScale = {0.7f, 0.7f, 1};
+    LabelStyle money{28, kInk, false};
+    money.order = kOverlay + 4;
+    MLabel* m = label(w, "L_help_min", "1000", p, {2.15f, 0.65f, 0}, money);
+    m->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
+    helpLabel(w, "L_help_clock", p, {0, -0.55f, 0}, 24, &help_texts::clockText, 44, 24);
+}
+
 GameObject* helpLayer(World& w, Menu* menu) {
     GameObject* layer = overlay(w, "helpLayer", kOverlay, true);
-    panel(w, layer, kOverlay + 1, 0.95f);
-    LabelStyle head{46, kInk};
-    head.order = kOverlay + 3;
-    head.maxWidth = 4.4f;
-    label(w, "L_help_t", "Rules", layer, {0, 1.42f, 0}, head);
-    LabelStyle body{30, kInk};
-    body.order = kOverlay + 3;
-    label(w, "L_help", "text help", layer, {0, 0.05f, 0}, body);
-    MButton* back = button(w, "B_back_h", "ui/btn_back", layer, {0, -1.4f, 0}, 0.7f, kOverlay + 2);
+    GameObject* board = panel(w, layer, kOverlay + 1, 1.25f);
+    board->addComponent<BoxCollider2D>();
+    board->addComponent<HelpSwipe>();
+    matchPage(w, layer, menu);
+    ringPage(w, layer, menu);
+    comboPage(w, layer, menu);
+    bonusPage(w, layer, menu);
+    clockPage(w, layer, menu);
+    MButton* back =
+        button(w, "B_back_h", "ui/btn_close", layer, {3.0f, 2.1f, 0}, 0.5f, kOverlay + 3);
     menu->B_back_h = back->gameObject();
+    MButton* prev =
+        button(w, "B_help_prev", "ui/btn_next", layer, {-2.7f, -1.95f, 0}, 0.55f, kOverlay + 3);
+    prev->gameObject()->localRotation = 180;
+    button(w, "B_help_next", "ui/btn_next", layer, {2.7f, -1.95f, 0}, 0.55f, kOverlay + 3);
+    for (size_t k = 0; k < menu->helpPages.size(); ++k) {
+        float x = (float(k) - float(menu->helpPages.size() - 1) * 0.5f) * 0.32f;
+        menu->helpDots.push_back(sprite(w, "help_dot" + std::to_string(k + 1), "ui/dot", layer,
+                                        {x, -1.95f, 0}, "ui", kOverlay + 3));
+    }
     // Its own scene component translates the layer's other labels when it first shows.
     layer->addComponent<MScene>();
     return layer;
@@ -102,14 +304,6 @@ GameObject* bestLayer(World& w, Menu* menu) {
     return layer;
 }
 
-void music(World& w) {
-    GameObject* m = w.createObject("music");
-    auto* src = m->addComponent<AudioSource>();
-    src->clip = Resources::loadClip("sounds/music");
-    src->loop = true;
-    m->addComponent<MMusic>();
-}
-
 }  // namespace
 
 void buildMenu(World& w) {
@@ -124,7 +318,7 @@ void buildMenu(World& w) {
     menu->helpLayer = helpLayer(w, menu);
     menu->bestLayer = bestLayer(w, menu);
     menu->settingsLayer = settingsOverlay(w);
-    music(w);
+    music(w, "music", "sounds/music");
     buttonFocus(w);
     addServices(w);
 }

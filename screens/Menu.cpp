@@ -1,5 +1,6 @@
 #include "screens/Menu.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "audio/MMusic.h"
@@ -9,11 +10,14 @@
 #include "data/Keys.h"
 #include "data/LocalizationText.h"
 #include "data/Localize.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "engine/base/Log.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
 #include "screens/BestGamesPanel.h"
+#include "screens/HelpPages.h"
 
 using namespace eng;
 
@@ -73,8 +77,7 @@ void Menu::InitGui() {
     require(require(B_back_h.get(), "B_back_h")->getComponent<MButton>(), "button of B_back_h")
         ->onClick = [this](MButton*) {
         getSound("Click")->play();
-        require(helpLayer.get(), "helpLayer")->setActive(false);
-        isHelp = false;
+        closeHelp();
     };
     if (bestLayer) {
         bestLayer->setActive(false);
@@ -89,20 +92,59 @@ void Menu::InitGui() {
             bestLayer->setActive(false);
         };
     }
-    if (auto* music = world().findFirst<MMusic>()) music->play();
+    GameObject* layer = require(helpLayer.get(), "helpLayer");
+    for (MButton* b : layer->getComponentsInChildren<MButton>(true)) {
+        int step = b->gameObject()->name == "B_help_next"   ? 1
+                   : b->gameObject()->name == "B_help_prev" ? -1
+                                                            : 0;
+        if (step)
+            b->onClick = [this, step](MButton*) {
+                getSound("Click")->play();
+                showHelpPage(helpPage + step);
+            };
+    }
+    for (HelpSwipe* s : layer->getComponentsInChildren<HelpSwipe>(true))
+        s->onSwipe = [this](int direction) { showHelpPage(helpPage - direction); };
+    MMusic::playOnly("music");
 }
 
 void Menu::openHelp() {
     getSound("Click")->play();
     require(helpLayer.get(), "helpLayer")->setActive(true);
     isHelp = true;
+    showHelpPage(0);
     if (!help_one_open) return;
     help_one_open = false;
     MLabel* help = getLabel("L_help");
     if (help->translateThis) Localize::instance().Translate(help);  // not yet at scene start
     const std::string& code = LocalizationText::GetLanguage();
     int l = (code == "JP" || code == "KO" || code == "CH") ? 15 : 20;
-    help->text(createQuestionString(help->text(), l));
+    help->text(wrapHelp(help->text(), code, l));
+    for (HelpText* t : helpLayer->getComponentsInChildren<HelpText>(true))
+        t->gameObject()->getComponent<TextMesh>()->text = t->compose(code);
+}
+
+void Menu::closeHelp() {
+    require(helpLayer.get(), "helpLayer")->setActive(false);
+    isHelp = false;
+}
+
+void Menu::showHelpPage(int page) {
+    int n = int(helpPages.size());
+    if (n == 0) return;
+    helpPage = std::clamp(page, 0, n - 1);
+    for (int k = 0; k < n; ++k)
+        if (GameObject* p = helpPages[size_t(k)].get()) p->setActive(k == helpPage);
+    for (size_t k = 0; k < helpDots.size(); ++k)
+        if (GameObject* d = helpDots[k].get())
+            d->getComponent<SpriteRenderer>()->sprite =
+                Sprite::load(int(k) == helpPage ? "ui/dot_active" : "ui/dot");
+    GameObject* layer = require(helpLayer.get(), "helpLayer");
+    for (MButton* b : layer->getComponentsInChildren<MButton>(true)) {
+        const std::string& name = b->gameObject()->name;
+        if (name == "B_help_prev") b->gameObject()->setActive(helpPage > 0);
+        if (name == "B_help_next") b->gameObject()->setActive(helpPage < n - 1);
+    }
 }
 
 void Menu::update() {
@@ -115,10 +157,10 @@ void Menu::update() {
         Log::line("quit");
         w.platform.quit();
     }
-    if (isHelp && w.input.takeEscape()) {
-        require(helpLayer.get(), "helpLayer")->setActive(false);
-        isHelp = false;
-    }
+    if (isHelp && w.input.takeEscape()) closeHelp();
+    // Left and right turn the help pages before the button focus sees them.
+    if (isHelp && w.input.take(Key::Left)) showHelpPage(helpPage - 1);
+    if (isHelp && w.input.take(Key::Right)) showHelpPage(helpPage + 1);
 }
 
 bool Menu::bestShown() const {
@@ -133,6 +175,9 @@ void Menu::fields(FieldVisitor& v) {
     v.field("bestLayer", bestLayer);
     v.field("B_back_b", B_back_b);
     v.field("help_one_open", help_one_open);
+    v.field("helpPages", helpPages);
+    v.field("helpDots", helpDots);
+    v.field("helpPage", helpPage);
     v.field("isSettings", isSettings);
     v.field("isHelp", isHelp);
 }

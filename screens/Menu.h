@@ -3,6 +3,7 @@
 // game screen reads, so the first play starts a new game.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "framework/SettingsState.h"
 #include "framework/VLab.h"
@@ -15,6 +16,10 @@ class Menu : public eng::ComponentT<Menu, VLab> {
     eng::Ref<eng::GameObject> bestLayer;  // the best games
     eng::Ref<eng::GameObject> B_back_b;
     bool help_one_open = true;
+    // The help layer's pages in order, its arrows and the dots that show the page.
+    std::vector<eng::Ref<eng::GameObject>> helpPages;
+    std::vector<eng::Ref<eng::GameObject>> helpDots;
+    int helpPage = 0;
     // The settings overlay is open (the flag lives below the overlay and the screens).
     static inline bool& isSettings = SettingsState::isSettings;
     static inline bool isHelp = false;
@@ -29,7 +34,11 @@ class Menu : public eng::ComponentT<Menu, VLab> {
     static std::string createQuestionString(const std::string& question, int l);
     static void writeFirstRunDefaults();
 
+    // Shows help page `page` (clamped to the pages there are).
+    void showHelpPage(int page);
+
   private:
     void openHelp();
     bool bestShown() const;
+    void closeHelp();
 };

@@ -235,7 +235,7 @@ TEST_F(LevelEndTest, TheLoseOverlayFillsItsTranslatedKeys) {
     waitSeconds(0.3f);
     ASSERT_TRUE(shown("loselayer"));
     EXPECT_EQ(text("L_completed"), "4 Level geschafft");
-    EXPECT_EQ(text("L_rec"), "Der Rekord ist\n4 Ebenen,\n700 Punkte");
+    EXPECT_EQ(text("L_rec"), "Rekord:\n4 Level,\n700 Punkte!");
 }
 
 TEST_F(LevelEndTest, CloseButtonOfTheNoMovesLayer) {
@@ -267,7 +267,7 @@ TEST_F(LevelEndTest, ClockAndStuckBoardTogetherLoseOnce) {
     waitSeconds(0.4f);
     EXPECT_TRUE(shown("loselayer"));
     // A second loss would translate the filled-in text again and show the fallback mark.
-    EXPECT_EQ(text("L_completed"), "1 levels completed");
+    EXPECT_EQ(text("L_completed"), "1 level completed");
 }
 
 TEST_F(LevelEndTest, EveryWayOutOfTheLoseOverlayStartsANewGame) {

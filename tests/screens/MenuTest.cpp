@@ -1,11 +1,15 @@
 // The main menu with its first-run defaults, help and settings; pausing and leaving the
 // game screen; the back key screen by screen.
 #include <map>
+#include <set>
 #include <sstream>
 #include <variant>
 
 #include "audio/MMusic.h"
+#include "data/Localize.h"
+#include "engine/TextMesh.h"
 #include "level/TimeScaleAndEscapeHandler.h"
+#include "screens/HelpPages.h"
 #include "screens/Menu.h"
 #include "tests/game/GameFixture.h"
 
@@ -229,9 +233,36 @@ TEST_F(MenuTest, MenuStartsTheMusicAndKeepsOneCopy) {
     EXPECT_TRUE(m->source()->isPlaying());
     tap("B_play");
     frames(2);
-    EXPECT_EQ(world.findFirst<MMusic>(), m);  // plays on over the game screen
     startMenu();
-    EXPECT_EQ(world.findAll<MMusic>().size(), 1u);
+    EXPECT_EQ((*MMusic::musics)["music"].get(), m);
+    EXPECT_EQ(world.findAll<MMusic>().size(), 2u);  // the menu's and the levels' tracks
+}
+
+// The menu and the levels each play their own track of over a minute, looping; loading a
+// screen switches to its track and stops the other.
+TEST_F(MenuTest, MenuAndLevelsPlayTheirOwnTracks) {
+    auto playing = [&](const char* name) {
+        MMusic* m =
+            MMusic::musics && MMusic::musics->count(name) ? (*MMusic::musics)[name].get() : nullptr;
+        return m && m->source()->isPlaying();
+    };
+    startMenu();
+    EXPECT_TRUE(playing("music"));
+    tap("B_play");
+    frames(2);
+    EXPECT_TRUE(playing("music_level"));
+    EXPECT_FALSE(playing("music"));
+    AudioSource* level = (*MMusic::musics)["music_level"]->source();
+    EXPECT_TRUE(level->loop);
+    EXPECT_NE(level->clip->path, (*MMusic::musics)["music"]->source()->clip->path);
+    for (MMusic* m : {(*MMusic::musics)["music"].get(), (*MMusic::musics)["music_level"].get()})
+        EXPECT_GE(m->source()->clip->length, 60.0f) << m->source()->clip->path;
+    startMenu();
+    EXPECT_TRUE(playing("music"));
+    EXPECT_FALSE(playing("music_level"));
+    startGame();
+    EXPECT_TRUE(playing("music_level"));
+    EXPECT_FALSE(playing("music"));
 }
 
 TEST(HelpTextTest, Wrapping) {
@@ -339,6 +370,146 @@ TEST_F(MenuTest, PanelWithTheTimeScaleHandler) {
     escape();
     EXPECT_FALSE(p->activeSelf());
     EXPECT_FALSE(world.platform.quitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+class HelpPagesTest : public MenuTest {
+  protected:
+    // The page on show, 1 to 5 (0 with none, or with several).
+    int page() {
+        int shownPage = 0, count = 0;
+        for (int k = 1; k <= 5; ++k)
+            if (world.find("help_page" + std::to_string(k))) shownPage = k, ++count;
+        return count == 1 ? shownPage : 0;
+    }
+    bool active(const std::string& name) { return world.find(name) != nullptr; }
+    void key(Key k) {
+        world.input.queueKey(k);
+        frames(1);
+    }
+};
+
+// Arrow keys and the arrow buttons step through the pages and stop at the ends; Escape
+// still closes the help with one press, and the next opening starts on the first page.
+TEST_F(HelpPagesTest, KeysAndButtonsStepThroughThePages) {
+    startMenu();
+    tap("B_help");
+    EXPECT_EQ(page(), 1);
+    EXPECT_FALSE(active("B_help_prev"));
+    for (int want = 2; want <= 5; ++want) {
+        key(Key::Right);
+        EXPECT_EQ(page(), want);
+    }
+    EXPECT_FALSE(active("B_help_next"));
+    key(Key::Right);
+    EXPECT_EQ(page(), 5);
+    key(Key::Left);
+    EXPECT_EQ(page(), 4);
+    tap("B_help_prev");
+    EXPECT_EQ(page(), 3);
+    tap("B_help_next");
+    tap("B_help_next");
+    EXPECT_EQ(page(), 5);
+    escape();
+    EXPECT_FALSE(shown("helpLayer"));
+    EXPECT_FALSE(world.platform.quitRequested());
+    tap("B_help");
+    EXPECT_EQ(page(), 1);
+}
+
+// Each page shows its pictures: tiles joined by path pieces, the bonuses with their prices,
+// the clock bar.
+TEST_F(HelpPagesTest, EveryPageHasItsPictures) {
+    startMenu();
+    tap("B_help");
+    auto images = [&](int k) {
+        std::multiset<std::string> out;
+        GameObject* p = world.find("help_page" + std::to_string(k));
+        for (SpriteRenderer* r : p->getComponentsInChildren<SpriteRenderer>())
+            if (r->sprite) out.insert(r->sprite->name);
+        return out;
+    };
+    std::vector<std::multiset<std::string>> seen;
+    for (int k = 1; k <= 5; ++k) {
+        seen.push_back(images(k));
+        if (k == 4) {
+            EXPECT_EQ(text("L_help_price1"), "1000");
+            EXPECT_EQ(text("L_help_price2"), "2000");
+            EXPECT_EQ(text("L_help_price3"), "3000");
+            EXPECT_EQ(text("L_help_price4"), "3000");
+        }
+        key(Key::Right);
+    }
+    EXPECT_EQ(seen[0].count("icon_02"), 2u);           // no turn
+    EXPECT_EQ(seen[0].count("line_4"), 2u + 4u + 6u);  // ends, and two halves per corner
+    EXPECT_GE(seen[1].count("line_1") + seen[1].count("line_2"), 2u);  // over the ring
+    EXPECT_EQ(seen[2].count("coin"), 1u);
+    for (const char* b : {"bonus_hint", "bonus_bomb", "bonus_time", "bonus_shuffle"})
+        EXPECT_EQ(seen[3].count(b), 1u) << b;
+    EXPECT_EQ(seen[4].count("bar_time"), 1u);
+}
+
+// A swipe to the left turns to the next page, one to the right back.
+TEST_F(HelpPagesTest, SwipesTurnThePages) {
+    startMenu();
+    tap("B_help");
+    GameObject* panel = world.find("helpLayer_panel");
+    ASSERT_NE(panel, nullptr);
+    auto swipe = [&](float dx) {
+        Vec3 c = panel->getComponent<BoxCollider2D>()->bounds().center();
+        Vec3 s = Camera::main()->worldToScreen({c.x, c.y - 1.0f, 0});
+        world.input.queuePointer(PointerEventType::Down, {s.x, s.y});
+        frames(1);
+        world.input.queuePointer(PointerEventType::Move, {s.x + dx * 0.5f, s.y});
+        frames(1);
+        world.input.queuePointer(PointerEventType::Up, {s.x + dx, s.y});
+        frames(1);
+    };
+    swipe(-200);
+    EXPECT_TRUE(shown("helpLayer"));
+    EXPECT_EQ(page(), 2);
+    swipe(-200);
+    EXPECT_EQ(page(), 3);
+    swipe(200);
+    EXPECT_EQ(page(), 2);
+    swipe(-10);  // too short to count
+    EXPECT_EQ(page(), 2);
+}
+
+// In every language each help label has its own text (no English left behind), and
+// Chinese and Japanese wrap by character with no spaces between their characters.
+TEST_F(HelpPagesTest, EveryLanguageHasItsOwnTexts) {
+    std::map<std::string, std::string> english;
+    for (const char* language : {"English", "Chinese", "German", "Spanish", "French", "Italian",
+                                 "Japanese", "Korean", "Polish", "Portuguese", "Russian"}) {
+        SCOPED_TRACE(language);
+        world.platform.language = language;
+        Localize::instance().SetLanguage();
+        startMenu();
+        tap("B_help");
+        GameObject* layer = world.find("helpLayer");
+        for (HelpText* t : layer->getComponentsInChildren<HelpText>(true)) {
+            const std::string& name = t->gameObject()->name;
+            std::string shownText = t->gameObject()->getComponent<TextMesh>()->text;
+            EXPECT_FALSE(shownText.empty()) << name;
+            EXPECT_EQ(shownText.find("<(T_T)>"), std::string::npos) << name;
+            bool cjk = std::string(language) == "Japanese" || std::string(language) == "Chinese";
+            if (std::string(language) == "English") {
+                english[name] = shownText;
+            } else if (name != "help_page3_title" || cjk) {
+                EXPECT_NE(shownText, english[name]) << name;  // "Combo" is a word in many
+            }
+            if (cjk && t->text) {  // the table's "Combo х#" keeps its space
+                EXPECT_EQ(shownText.find(' '), std::string::npos) << name << ": " << shownText;
+            }
+        }
+        if (std::string(language) == "Japanese" || std::string(language) == "Chinese") {
+            EXPECT_EQ(text("L_help").find(' '), std::string::npos) << text("L_help");
+        }
+    }
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ void writeLicenses(const Output& out) {
                  "- UI: `ui/*.png`, `controls/pad.png`\n"
                  "- path pieces: `line_1.png` .. `line_4.png`\n"
                  "- the tile behind each animal in `icons/icon_NN.png`\n"
-                 "- sounds: `sounds/*.wav`, including `sounds/music.wav`\n\n"
+                 "- sounds: `sounds/*.wav`, including the music: `sounds/music.wav` (menu) and "
+                 "`sounds/music_level.wav` (levels)\n\n"
                  "## Noto Color Emoji (the animals in icons/icon_NN.png)\n\n"
                  "The animal pictures are the emoji images of the Noto Color Emoji font by "
                  "Google, taken from the Debian package `%s` "
@@ -75,7 +76,8 @@ void writeLicenses(const Output& out) {
                  "- `line_4.png` is the half piece: centre to the left edge at rotation 0.\n\n"
                  "## Sounds\n\n"
                  "16-bit mono PCM WAV. Effects at 44100 Hz, each under one second; the music "
-                 "at 22050 Hz (to keep the file small), a seamless loop. Peaks are checked by "
+                 "at 11025 Hz (menu) and 16000 Hz (levels) to keep the files small, each a "
+                 "seamless loop of over a minute. Peaks are checked by "
                  "the tool and kept at or below 0.9 of full scale.\n\n"
                  "| file | seconds | rate | peak |\n| --- | --- | --- | --- |\n");
     for (const SoundRecord& s : out.sounds())

@@ -1,0 +1,182 @@
+// The texts of the help pages in every language (field order: EN, CH, DE, ES, FR, IT,
+// JP, KO, PL, PT, RU). The first page's title and text are the string table's "Rules"
+// and "text help".
+#pragma once
+#include "data/InterfaceText.h"
+
+namespace help_texts {
+
+inline const InterfaceText rule{
+    "Tap two equal tiles: they go when a line with at most two turns joins them through "
+    "empty places.",
+    "点击两块相同的图块：只要有一条最多转两次弯、只经过空位的线能连接它们，它们就会消失。",
+    "Tippe zwei gleiche Steine an: Sie verschwinden, wenn eine Linie mit höchstens zwei "
+    "Knicken sie über freie Felder verbindet.",
+    "Toca dos fichas iguales: desaparecen si una línea con dos giros como máximo las une "
+    "por casillas vacías.",
+    "Touche deux tuiles identiques: elles partent si une ligne d'au plus deux virages les "
+    "relie par des cases vides.",
+    "Tocca due tessere uguali: spariscono se una linea con al massimo due curve le unisce "
+    "passando per caselle vuote.",
+    "同じ絵を2つタップ。空いたマスを通り、曲がりが2回までの線でつながれば消えます。",
+    "같은 타일 두 개를 누르세요. 빈칸을 지나 두 번 이하로 꺾이는 선으로 이어지면 사라집니다.",
+    "Dotknij dwóch takich samych kafelków: znikną, gdy połączy je linia z najwyżej dwoma "
+    "zakrętami biegnąca przez puste pola.",
+    "Toque em duas peças iguais: elas somem se uma linha com no máximo duas curvas as ligar "
+    "por casas vazias.",
+    "Нажмите две одинаковые фишки: они исчезнут, если их соединит линия по пустым клеткам "
+    "максимум с двумя поворотами.",
+};
+
+inline const InterfaceText noTurn{
+    "No turn",    "不转弯",    "Kein Knick",  "Sin giros",  "Sans virage",  "Nessuna curva",
+    "曲がりなし", "꺾임 없음", "Bez zakrętu", "Sem curvas", "Без поворота",
+};
+inline const InterfaceText oneTurn{
+    "One turn",  "转一次弯",   "Ein Knick",    "Un giro",   "Un virage",    "Una curva",
+    "曲がり1回", "한 번 꺾임", "Jeden zakręt", "Uma curva", "Один поворот",
+};
+inline const InterfaceText twoTurns{
+    "Two turns", "转两次弯",   "Zwei Knicke", "Dos giros",   "Deux virages", "Due curve",
+    "曲がり2回", "두 번 꺾임", "Dwa zakręty", "Duas curvas", "Два поворота",
+};
+
+inline const InterfaceText ringTitle{
+    "Around the board",
+    "绕过棋盘",
+    "Um das Spielfeld herum",
+    "Alrededor del tablero",
+    "Autour du plateau",
+    "Intorno al tabellone",
+    "盤面の外側",
+    "보드 바깥으로",
+    "Dookoła planszy",
+    "Ao redor do tabuleiro",
+    "Вокруг поля",
+};
+inline const InterfaceText ringText{
+    "The line may leave the board and run round it through the empty ring along its edge.",
+    "连线可以离开棋盘，沿着棋盘边缘外的空白一圈绕过去。",
+    "Die Linie darf das Spielfeld verlassen und durch den leeren Rand um es herum laufen.",
+    "La línea puede salir del tablero y rodearlo por el borde vacío que lo rodea.",
+    "La ligne peut sortir du plateau et en faire le tour par la bordure vide qui l'entoure.",
+    "La linea può uscire dal tabellone e girargli intorno lungo il bordo vuoto.",
+    "線は盤面の外に出て、まわりの空いた枠を通って回り込めます。",
+    "선은 보드 밖으로 나가 가장자리의 빈 테두리를 따라 돌아갈 수 있습니다.",
+    "Linia może wyjść poza planszę i obiec ją pustym pasem wokół krawędzi.",
+    "A linha pode sair do tabuleiro e contorná-lo pela borda vazia ao seu redor.",
+    "Линия может выйти за поле и обогнуть его по пустой рамке вдоль края.",
+};
+
+inline const InterfaceText comboTitle{
+    "Combo",  "连击", "Kombo", "Combo", "Combo", "Combo",
+    "コンボ", "콤보", "Kombo", "Combo", "Комбо",
+};
+inline const InterfaceText comboText{
+    "A pair is worth 10 times its place in the chain: 10, 20, 30... The chain goes on while "
+    "each pair follows the last within 5 seconds. Money buys bonuses.",
+    "每对的得分是它在连击中的位置乘以10：10、20、30……每对都在上一对之后5秒内消除，连击就会继续。金"
+    "币可以购买道具。",
+    "Ein Paar bringt 10 mal seinen Platz in der Kette: 10, 20, 30... Die Kette hält, solange "
+    "jedes Paar binnen 5 Sekunden auf das letzte folgt. Mit Geld kaufst du Boni.",
+    "Cada pareja vale 10 por su puesto en la cadena: 10, 20, 30... La cadena sigue si cada "
+    "pareja llega antes de 5 segundos tras la anterior. El dinero compra bonus.",
+    "Une paire vaut 10 fois son rang dans la chaîne: 10, 20, 30... La chaîne continue tant "
+    "que chaque paire suit la précédente en moins de 5 secondes. L'argent achète des bonus.",
+    "Una coppia vale 10 volte il suo posto nella catena: 10, 20, 30... La catena continua se "
+    "ogni coppia segue l'ultima entro 5 secondi. Con i soldi compri i bonus.",
+    "ペアの点数は連鎖の順番×10：10、20、30…。前のペアから5秒以内に消せば連鎖が続きます。お金でボー"
+    "ナスを買えます。",
+    "한 쌍의 점수는 연쇄 순서 × 10입니다: 10, 20, 30... 앞 쌍을 없앤 뒤 5초 안에 다음 쌍을 "
+    "없애면 연쇄가 이어집니다. 돈으로 보너스를 삽니다.",
+    "Para jest warta 10 razy swoje miejsce w łańcuchu: 10, 20, 30... Łańcuch trwa, póki "
+    "każda para następuje po poprzedniej w ciągu 5 sekund. Za pieniądze kupisz bonusy.",
+    "Cada par vale 10 vezes sua posição na sequência: 10, 20, 30... A sequência continua se "
+    "cada par vier até 5 segundos após o anterior. O dinheiro compra bônus.",
+    "Пара стоит 10 × её место в цепочке: 10, 20, 30... Цепочка идёт, пока каждая пара "
+    "убрана не позже 5 секунд после прошлой. За деньги покупаются бонусы.",
+};
+
+inline const InterfaceText bonusTitle{
+    "Bonuses",  "道具",   "Boni",   "Bonus", "Bonus",  "Bonus",
+    "ボーナス", "보너스", "Bonusy", "Bônus", "Бонусы",
+};
+inline const InterfaceText hintText{
+    "Shows a pair that can be joined",
+    "显示一对可以连接的图块",
+    "Zeigt ein Paar, das sich verbinden lässt",
+    "Muestra una pareja que se puede unir",
+    "Montre une paire qui peut être reliée",
+    "Mostra una coppia che si può unire",
+    "つなげられるペアを教えます",
+    "이을 수 있는 쌍을 보여 줍니다",
+    "Pokazuje parę, którą da się połączyć",
+    "Mostra um par que pode ser ligado",
+    "Показывает пару, которую можно соединить",
+};
+inline const InterfaceText bombText{
+    "Removes a random pair, even without a path",
+    "随机消除一对，不需要连线",
+    "Entfernt ein zufälliges Paar, auch ohne Weg",
+    "Quita una pareja al azar, aun sin camino",
+    "Retire une paire au hasard, même sans chemin",
+    "Toglie una coppia a caso, anche senza percorso",
+    "線がなくてもペアを1組消します",
+    "길이 없어도 무작위 쌍을 없앱니다",
+    "Usuwa losową parę, nawet bez ścieżki",
+    "Remove um par ao acaso, mesmo sem caminho",
+    "Убирает случайную пару, даже без пути",
+};
+inline const InterfaceText timeText{
+    "60 more seconds on the clock",  "时间增加60秒",
+    "60 Sekunden mehr auf der Uhr",  "60 segundos más en el reloj",
+    "60 secondes de plus au chrono", "60 secondi in più sull'orologio",
+    "残り時間が60秒増えます",        "시간이 60초 늘어납니다",
+    "60 sekund więcej na zegarze",   "Mais 60 segundos no relógio",
+    "Ещё 60 секунд на часах",
+};
+inline const InterfaceText shuffleText{
+    "Mixes the tiles left on the board",
+    "打乱棋盘上剩下的图块",
+    "Mischt die übrigen Steine neu",
+    "Mezcla las fichas que quedan",
+    "Mélange les tuiles restantes",
+    "Mescola le tessere rimaste",
+    "残りの絵を並べ替えます",
+    "남은 타일을 섞습니다",
+    "Miesza pozostałe kafelki",
+    "Embaralha as peças restantes",
+    "Перемешивает оставшиеся фишки",
+};
+
+inline const InterfaceText clockTitle{
+    "Clock and no moves",  "时间与无路可走",        "Uhr und keine Züge", "Reloj y sin jugadas",
+    "Chrono et blocage",   "Tempo e nessuna mossa", "時間と手詰まり",     "시간과 막힘",
+    "Zegar i brak ruchów", "Relógio e sem jogadas", "Время и тупик",
+};
+inline const InterfaceText clockText{
+    "Level 1 gives 300 seconds, each next level 5 fewer. When no pair can be joined, the "
+    "clock stops if you have 1000 money for a bonus; otherwise the level is lost.",
+    "第1关有300秒，之后每关少5秒。没有可连接的对时，如果你有1000金币买道具，时间就会停止；否则本关"
+    "失败。",
+    "Level 1 hat 300 Sekunden, jedes weitere 5 weniger. Lässt sich kein Paar verbinden, hält "
+    "die Uhr an, wenn du 1000 Geld für einen Bonus hast; sonst ist das Level verloren.",
+    "El nivel 1 da 300 segundos y cada siguiente 5 menos. Si no se puede unir ninguna "
+    "pareja, el reloj se para si tienes 1000 para un bonus; si no, pierdes el nivel.",
+    "Le niveau 1 donne 300 secondes, chaque suivant 5 de moins. Si aucune paire ne peut être "
+    "reliée, le chrono s'arrête si tu as 1000 pour un bonus; sinon le niveau est perdu.",
+    "Il livello 1 dà 300 secondi, ogni livello dopo 5 in meno. Se nessuna coppia si può "
+    "unire, il tempo si ferma se hai 1000 per un bonus; altrimenti il livello è perso.",
+    "ステージ1は300秒、次からは5秒ずつ短くなります。つなげるペアがないとき、ボーナス用に1000あれば"
+    "時間が止まり、なければ負けです。",
+    "레벨 1은 300초, 다음 레벨마다 5초씩 줄어듭니다. 이을 쌍이 없을 때 보너스용 돈이 1000 "
+    "있으면 시간이 멈추고, 없으면 레벨에서 집니다.",
+    "Poziom 1 daje 300 sekund, każdy kolejny o 5 mniej. Gdy żadnej pary nie da się połączyć, "
+    "zegar staje, jeśli masz 1000 na bonus; inaczej poziom jest przegrany.",
+    "O nível 1 dá 300 segundos, cada seguinte 5 a menos. Se nenhum par puder ser ligado, o "
+    "relógio para se você tiver 1000 para um bônus; senão, o nível está perdido.",
+    "На уровень 1 дано 300 секунд, на каждый следующий на 5 меньше. Если пар больше нет, "
+    "часы встают, когда у вас есть 1000 на бонус; иначе уровень проигран.",
+};
+
+}  // namespace help_texts
