@@ -44,6 +44,8 @@ class TileFeedback : public eng::ComponentT<TileFeedback> {
     bool moving() const { return !moves_.empty(); }
     bool shaking() const { return !shakes_.empty(); }
     bool handShown() const;
+    // A tap on the board: the hand goes and the idle wait starts again.
+    void tapped() { idle_ = 0; }
     // Whether the hand may show on this board (level 1 of a game before any level won).
     bool firstLevel = false;
 
