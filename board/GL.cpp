@@ -2,6 +2,7 @@
 
 #include "audio/MSound.h"
 #include "board/Game.h"
+#include "board/TileFeedback.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 
@@ -14,6 +15,7 @@ void GL::start() {
 
 void GL::onPointerDown() {
     if (world().input.isPointerOverCanvas()) return;
+    if (TileFeedback* fb = TileFeedback::instance.get()) fb->tapped();
     Game* g = require(Games.get(), "game screen of " + gameObject()->name);
     GameObject* self = gameObject();
     if (GameObject* first = Game::CLICK_1.get()) {

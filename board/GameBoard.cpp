@@ -10,6 +10,7 @@
 #include "board/LevelEnd.h"
 #include "board/LevelRules.h"
 #include "board/PathSearch.h"
+#include "board/TileFeedback.h"
 #include "data/Keys.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/SpriteRenderer.h"
@@ -116,6 +117,8 @@ void Game::START(int tip) {
             m_pole(i + 1, j + 1) = g->active_on ? g->icon : 0;
         }
     buildBorder();
+    if (TileFeedback* fb = TileFeedback::instance.get())
+        fb->firstLevel = LEVEL == 1 && store().getInt(Keys::levelr) == 0;
     turned_ = false;  // the new cells lie flat
     placeBoard();
     startRoutine(allturn(), "allturn");
@@ -266,6 +269,8 @@ void Game::PUTIN(int tip) {
         recordRemoval(a, b);
         combo_step();
         MOLNIA();
+    } else if (valid) {
+        if (TileFeedback* fb = TileFeedback::instance.get()) fb->refused(a, b);
     }
     if (a) VcolorSprite(a, kKeep, kKeep, kKeep, 255);
     if (b) VcolorSprite(b, kKeep, kKeep, kKeep, 255);

@@ -4,6 +4,7 @@
 #include "board/Bonuses.h"
 #include "board/GL.h"
 #include "board/Game.h"
+#include "board/TileFeedback.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
@@ -123,6 +124,8 @@ void Game::bonusBomb(MButton*) {
     m_pole(r + 1, c + 1) = 0;
     startRoutine(off_light(m_ob(i, j)));
     startRoutine(off_light(m_ob(r, c)));
+    if (TileFeedback* fb = TileFeedback::instance.get())
+        fb->burst(m_ob(i, j).get(), m_ob(r, c).get());
     require(m_ob(r, c)->getComponent<BoxCollider2D>(), "collider")->setEnabled(false);
     require(m_ob(i, j)->getComponent<BoxCollider2D>(), "collider")->setEnabled(false);
     glOf(m_ob(r, c).get())->active_on = false;
@@ -139,6 +142,8 @@ void Game::bonusTime(MButton*) {
     SCORE = board::afterPurchase(board::Bonus::Time, SCORE, mode_god);
     getLabel("L_money")->text(std::to_string(SCORE));
     timer1 = board::withExtraTime(timer1);
+    if (TileFeedback* fb = TileFeedback::instance.get())
+        fb->extraTime(GF("s_bonus3"), GF("bar_frame"));
     startRoutine(off_on(), "off_on");
 }
 
@@ -147,6 +152,8 @@ void Game::bonusShuffle(MButton*) {
     SCORE = board::afterPurchase(board::Bonus::Shuffle, SCORE, mode_god);
     board::Reshuffle plan = board::reshuffle(cellStates(), world().random);
     clearUndo();  // a removal taken back now would land on a board it never had
+    TileFeedback* fb = TileFeedback::instance.get();
+    if (fb) fb->beforeReshuffle();
     for (const board::Swap& s : plan.swaps) {
         int r1 = s.a / x_size, c1 = s.a % x_size;
         int r2 = s.b / x_size, c2 = s.b % x_size;
@@ -162,6 +169,7 @@ void Game::bonusShuffle(MButton*) {
         b->setPosition(pa);
         std::swap(m_ob(r1, c1), m_ob(r2, c2));
     }
+    if (fb) fb->afterReshuffle();
     getLabel("L_money")->text(std::to_string(SCORE));
     startRoutine(allturn(), "allturn");
     Log::line("killwhile=" + std::to_string(plan.madeAt));

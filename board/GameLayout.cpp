@@ -7,6 +7,7 @@
 #include "board/CREATE_M.h"
 #include "board/GL.h"
 #include "board/Game.h"
+#include "board/TileFeedback.h"
 #include "engine/Renderer.h"
 #include "engine/World.h"
 #include "framework/MApplication.h"
@@ -45,6 +46,8 @@ void Game::placeBoard() {
     GameObject* pole = ob_pole.get();
     auto* builder = pole ? pole->getComponent<CREATE_M>() : nullptr;
     if (!builder || m_ob.rows() != y_size || m_ob.cols() != x_size) return;
+    // Animations end first: every cell is placed from the grid below.
+    if (TileFeedback* fb = TileFeedback::instance.get()) fb->settle();
     board::BoardGeometry geo = builder->geometry();
     const Rect& view = MApplication::instance().worldViewArea;
     World& w = world();

@@ -18,6 +18,8 @@ class Renderer : public Component {
     virtual Bounds bounds() const = 0;
     // The colour drawing multiplies by (the material's colour).
     Color materialColor = Color::white();
+    // An extra alpha on top of both colours, for a whole panel fading in or out.
+    float fade = 1;
 
     void fields(FieldVisitor& v) override;
     static int layerIndex(const std::string& layer);

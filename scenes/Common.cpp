@@ -14,6 +14,7 @@
 #include "framework/MLabel.h"
 #include "framework/MSprite.h"
 #include "framework/MViewCover.h"
+#include "framework/PanelTransition.h"
 #include "level/Settings.h"
 
 using namespace eng;
@@ -110,6 +111,7 @@ GameObject* overlay(World& w, const std::string& name, int order, bool hidden) {
     dim->getComponent<SpriteRenderer>()->color = kDim;
     dim->addComponent<BoxCollider2D>();
     dim->addComponent<MViewCover>();  // the whole view, whatever the window's shape
+    root->addComponent<PanelTransition>();
     if (hidden) root->setActive(false);
     return root;
 }

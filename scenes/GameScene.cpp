@@ -14,11 +14,13 @@
 #include "board/Game.h"
 #include "board/KeyboardPlay.h"
 #include "board/KindLight.h"
+#include "board/TileFeedback.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
+#include "framework/MViewCover.h"
 #include "level/Lose.h"
 #include "level/Pause.h"
 #include "level/Win.h"
@@ -156,6 +158,9 @@ void bonuses(World& w) {
 
 void pauseOverlay(World& w, Game* g) {
     GameObject* layer = overlay(w, "pauselayer", kOverlay, true);
+    // The tiles are hidden while paused: the stopped clock is no time to plan moves.
+    GameObject* cover = sprite(w, "pause_cover", "ui/background", layer, {}, "main", 0);
+    cover->addComponent<MViewCover>();
     panel(w, layer, kOverlay + 1, 0.9f);
     LabelStyle title{56, kInk};
     title.order = kOverlay + 3;
@@ -240,6 +245,27 @@ void noMovesLayer(World& w, Game* g) {
     g->b_close = close->gameObject();
 }
 
+// The selection's frame, the board's blocker while tiles glide, the pointing hand.
+void tileFeedback(World& w) {
+    GameObject* root = w.createObject("tile_feedback");
+    auto* fb = root->addComponent<TileFeedback>();
+    // A blue ring over the tile, above the keyboard's yellow highlight so both show.
+    GameObject* frame = sprite(w, "tile_frame", "ui/tile_frame", root, {}, "Default", 4);
+    frame->getComponent<SpriteRenderer>()->color = {0.2f, 0.62f, 1, 1};
+    frame->setActive(false);
+    fb->frame = frame;
+    // Covers the board and its ring, turned or not; seen by no one.
+    GameObject* cover = sprite(w, "tile_blocker", "ui/white", root, {}, "Default", 20);
+    cover->getComponent<SpriteRenderer>()->color = {1, 1, 1, 0};
+    cover->localScale = {110, 110, 1};
+    cover->addComponent<BoxCollider2D>();
+    cover->setActive(false);
+    fb->blocker = cover;
+    GameObject* hand = sprite(w, "hint_hand", "ui/hand", root, {}, "Default", 8);
+    hand->setActive(false);
+    fb->hand = hand;
+}
+
 void sounds(World& w, Game* g) {
     GameObject* holder = w.createObject("sounds");
     for (const char* s : {"Click", "snd_off", "snd_tik", "win", "lose", "bs_find", "bs_bomb",
@@ -293,6 +319,7 @@ void buildGame(World& w) {
     keys->addComponent<KeyboardPlay>()->highlight = mark;
     // A held right button or a long press lights every tile of the kind under it.
     w.createObject("kind_light")->addComponent<KindLight>();
+    tileFeedback(w);
     buttonFocus(w);
     sounds(w, g);
     music(w, "music_level", "sounds/music_level");

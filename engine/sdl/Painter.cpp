@@ -411,6 +411,7 @@ void Painter::drawSprite(const SpriteRenderer& s, const Camera& cam) {
         return;
     }
     Color c = times(s.color, s.materialColor);
+    c.a *= s.fade;
     // An opaque image shown at full alpha needs no blending (the background, mostly).
     bool solid = images_.opaque(texture) && c.a >= 1.0f;
     drawQuad(texture, &src, local, m, cam, c, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -433,6 +434,7 @@ void Painter::drawTextMesh(const TextMesh& t, const Camera& cam) {
     float x0 = -anchorX(t.anchor) * block.x;
     float top = -anchorY(t.anchor) * block.y + block.y;
     Color color = times(t.color, t.materialColor);
+    color.a *= t.fade;
     for (size_t i = 0; i < lines.size(); ++i) {
         TextCache::Line line = texts_.get(lines[i], px);
         if (!line.texture) continue;

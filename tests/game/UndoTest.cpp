@@ -170,6 +170,7 @@ TEST_F(UndoTest, NothingIsTakenBackWhilePausedOrAfterANewBoardOrAReshuffle) {
     tap("B_back_P");
     undoKey();
     EXPECT_TRUE(gl(0, 0)->active_on);
+    frames(15);  // the closing pause panel takes taps until it has faded out
 
     tapCell(3, 0);
     tapCell(4, 0);

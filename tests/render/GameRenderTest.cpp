@@ -50,7 +50,7 @@ TEST_F(GameRenderTest, AnOverlayDrawsOverTheBoard) {
     startGame();
     SDL_Color before = at(tileFace(6, 0));
     tap("B_pause");
-    frames(1);
+    frames(15);  // the panel has grown and faded in
     SDL_Color centre = at({0, 0.5f, 0});
     EXPECT_TRUE(cream(centre));  // the panel
     SDL_Color dimmed = at(tileFace(6, 0));

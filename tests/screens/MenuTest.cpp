@@ -33,6 +33,8 @@ class MenuTest : public GameScreenTest {
     float buttonAlpha(const std::string& name) {
         return world.find(name)->getComponent<MButton>()->alpha();
     }
+    // A closing panel takes the taps until it has faded out.
+    void panelClosed() { frames(15); }
 };
 
 TEST_F(MenuTest, FirstStartWritesExactlyTheDefaults) {
@@ -211,6 +213,7 @@ TEST_F(MenuTest, SoundSwitchIsSharedBetweenMenuAndPause) {
     EXPECT_FLOAT_EQ(buttonAlpha("B_music"), 1);
     tap("B_back_S");
     EXPECT_FALSE(Menu::isSettings);
+    panelClosed();
     tap("B_play");
     frames(1);
     tap("B_pause");
@@ -291,6 +294,7 @@ TEST_F(MenuTest, HelpIsTranslatedAndWrappedOncePerVisit) {
     EXPECT_EQ(first.find("text help"), std::string::npos);
     tap("B_back_h");
     EXPECT_FALSE(Menu::isHelp);
+    panelClosed();
     tap("B_help");
     EXPECT_EQ(text("L_help"), first);  // not wrapped again
     startMenu();
@@ -323,6 +327,7 @@ TEST_F(MenuTest, EscapeInTheMenu) {
     EXPECT_FALSE(Menu::isHelp);
     EXPECT_FALSE(shown("helpLayer"));
     EXPECT_FALSE(world.platform.quitRequested());
+    panelClosed();
     tap("B_setting");
     frames(1);
     escape();  // the settings overlay closes itself; the menu does not quit with it
@@ -347,7 +352,7 @@ TEST_F(MenuTest, EachLayerOpensAndClosesRoundAfterRound) {
             escape();
             EXPECT_FALSE(shown(layer));
             EXPECT_FALSE(Menu::isSettings || Menu::isHelp);
-            frames(1);
+            panelClosed();
             EXPECT_FALSE(world.platform.quitRequested());
         }
 }
@@ -416,6 +421,7 @@ TEST_F(HelpPagesTest, KeysAndButtonsStepThroughThePages) {
     escape();
     EXPECT_FALSE(shown("helpLayer"));
     EXPECT_FALSE(world.platform.quitRequested());
+    panelClosed();
     tap("B_help");
     EXPECT_EQ(page(), 1);
 }

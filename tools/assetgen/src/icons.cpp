@@ -63,4 +63,13 @@ void makeIcons(Output& out) {
     }
 }
 
+// The first level's pointing hand (Noto's backhand index pointing up).
+void makeHand(Output& out) {
+    Image hand = fitEmoji(renderEmoji("\U0001F446"), 112);
+    Image img(128, 128);
+    blit(img, hand, (128 - hand.w) / 2, (128 - hand.h) / 2);
+    shadowOfImage(img, 0, 3, 2.0f, hex(0x0E4A5C, 0.35f));
+    out.image("ui/hand.png", img, 64, 64, "icons");
+}
+
 }  // namespace ag

@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
         if (images) {
             std::printf("images:\n");
             ag::makeIcons(out);
+            ag::makeHand(out);
             ag::makeLines(out);
             ag::makeUi(out);
         }

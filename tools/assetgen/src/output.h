@@ -50,6 +50,7 @@ struct Animal {
 const std::vector<Animal>& animals();
 
 void makeIcons(Output& out);
+void makeHand(Output& out);
 void makeLines(Output& out);
 void makeUi(Output& out);
 void makeSounds(Output& out);

@@ -205,6 +205,16 @@ Image checkmark() {
     return img;
 }
 
+// The selected tile's frame: a bright rounded ring with a soft glow outside it, white so
+// the game tints it.
+Image tileFrame() {
+    Image img(168, 168);
+    Sdf ring = stroke(roundRect(84, 84, 70, 70, 26), 5);
+    shadow(img, ring, 0, 0, 5.0f, hex(0xFFFFFF, 0.8f));
+    fill(img, ring, hex(0xFFFFFF));
+    return img;
+}
+
 }  // namespace
 
 void makePieces(Output& out) {
@@ -215,6 +225,7 @@ void makePieces(Output& out) {
     out.image("ui/panel.png", panel(1120, 840, 60, 12, outline()), 560, 420, "panels");
     out.image("controls/pad.png", panel(1024, 256, 44, 10, outline()), 512, 128, "panels");
     out.image("ui/white.png", white(), 8, 8, "small");
+    out.image("ui/tile_frame.png", tileFrame(), 84, 84, "small");
     out.image("ui/bar_frame.png", barFrame(), 600, 28, "bars");
     out.image("ui/bar_time.png", barFill(1184, 40, hex(0x3FCF4A), hex(0xFFE040)), 592, 20, "bars");
     out.image("ui/bar_combo.png", barFill(1200, 28, hex(0xFFC533), hex(0xFF7417)), 600, 14, "bars");
