@@ -1,5 +1,6 @@
 #include "framework/MViewCover.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Camera.h"
@@ -25,13 +26,23 @@ void MViewCover::OnResize() {
     Vec2 unit = r->sprite->sizeInUnits();
     Vec3 parent = gameObject()->parent() ? gameObject()->parent()->lossyScale() : Vec3{1, 1, 1};
     if (unit.x <= 0 || unit.y <= 0 || parent.x == 0 || parent.y == 0) return;
-    gameObject()->localScale.x = (hi.x - lo.x) * kMargin / (unit.x * std::fabs(parent.x));
-    gameObject()->localScale.y = (hi.y - lo.y) * kMargin / (unit.y * std::fabs(parent.y));
+    float width = (hi.x - lo.x) * kMargin, height = (hi.y - lo.y) * kMargin;
+    if (keepShape) {
+        float k = std::max(width / unit.x, height / unit.y);
+        width = unit.x * k;
+        height = unit.y * k;
+    }
+    gameObject()->localScale.x = width / (unit.x * std::fabs(parent.x));
+    gameObject()->localScale.y = height / (unit.y * std::fabs(parent.y));
     Vec2 pivot = r->sprite->pivot;
     Vec3 p = gameObject()->position();
-    float width = (hi.x - lo.x) * kMargin, height = (hi.y - lo.y) * kMargin;
     gameObject()->setPosition({(lo.x + hi.x) * 0.5f + (pivot.x - 0.5f) * width,
                                (lo.y + hi.y) * 0.5f + (pivot.y - 0.5f) * height, p.z});
+}
+
+void MViewCover::fields(FieldVisitor& v) {
+    MUIComponent::fields(v);
+    v.field("keepShape", keepShape);
 }
 
 void MViewCover::update() {

@@ -7,7 +7,12 @@
 
 class MViewCover : public eng::ComponentT<MViewCover, MUIComponent> {
   public:
+    // Scaled alike on both axes, to cover the view and be cut at its edges (a picture
+    // that must not look stretched), instead of stretched to it.
+    bool keepShape = false;
+
     void OnResize() override;
+    void fields(eng::FieldVisitor& v) override;
     void update() override;
 
   private:

@@ -160,7 +160,7 @@ void pauseOverlay(World& w, Game* g) {
     GameObject* layer = overlay(w, "pauselayer", kOverlay, true);
     // The tiles are hidden while paused: the stopped clock is no time to plan moves.
     GameObject* cover = sprite(w, "pause_cover", "ui/background", layer, {}, "main", 0);
-    cover->addComponent<MViewCover>();
+    cover->addComponent<MViewCover>()->keepShape = true;
     panel(w, layer, kOverlay + 1, 0.9f);
     LabelStyle title{56, kInk};
     title.order = kOverlay + 3;
