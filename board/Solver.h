@@ -118,7 +118,6 @@ class Solver {
 };
 
 // Runs a solver to its end within `budget` positions.
-SolveResult solve(std::span<const CellState> cells, int rows, int cols,
-                  long budget = kSolveBudget);
+SolveResult solve(std::span<const CellState> cells, int rows, int cols, long budget = kSolveBudget);
 
 }  // namespace board
