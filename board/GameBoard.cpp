@@ -4,6 +4,7 @@
 
 #include "board/BoardLayout.h"
 #include "board/CREATE_M.h"
+#include "board/ClearableDeal.h"
 #include "board/Deal.h"
 #include "board/GL.h"
 #include "board/Game.h"
@@ -115,8 +116,17 @@ void Game::START(int tip) {
 
 void Game::dealFresh() {
     auto& cells = CREATE_M::CELL;
-    board::Deal deal =
-        board::dealPairs((x_size * y_size) / 2, int(cells.size()), ico_count, world().random);
+    board::Deal deal;
+    if (store().getInt(Keys::solvable) == 1 && int(cells.size()) == x_size * y_size) {
+        board::ClearableDeal c = board::dealClearable(y_size, x_size, ico_count, world().random);
+        if (!c.clears)
+            Log::line("No board that can be cleared in " + std::to_string(c.redraws + 1) +
+                      " deals; keeping the last");
+        deal = std::move(c.deal);
+    } else {
+        deal =
+            board::dealPairs((x_size * y_size) / 2, int(cells.size()), ico_count, world().random);
+    }
     veroy = deal.veroy;
     std::vector<ObjRef> left;  // the list keeps only the cells the deal did not reach
     for (size_t n = 0; n < cells.size(); ++n) {

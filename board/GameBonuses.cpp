@@ -2,8 +2,10 @@
 // drawn path.
 #include "audio/MSound.h"
 #include "board/Bonuses.h"
+#include "board/ClearableDeal.h"
 #include "board/GL.h"
 #include "board/Game.h"
+#include "data/Keys.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
@@ -140,7 +142,14 @@ void Game::bonusTime(MButton*) {
 void Game::bonusShuffle(MButton*) {
     playSound("bs_refresh");
     SCORE = board::afterPurchase(board::Bonus::Shuffle, SCORE, mode_god);
-    board::Reshuffle plan = board::reshuffle(cellStates(), world().random);
+    board::Reshuffle plan;
+    if (world().store().getInt(Keys::solvable) == 1) {
+        board::ClearableReshuffle c = board::reshuffleClearable(cellStates(), world().random);
+        if (!c.clears) Log::line("No reshuffle that can be cleared; keeping the last");
+        plan = std::move(c.plan);
+    } else {
+        plan = board::reshuffle(cellStates(), world().random);
+    }
     for (const board::Swap& s : plan.swaps) {
         int r1 = s.a / x_size, c1 = s.a % x_size;
         int r2 = s.b / x_size, c2 = s.b % x_size;

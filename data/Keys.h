@@ -25,6 +25,8 @@ inline constexpr const char* isMusic = "isMusic";
 inline constexpr const char* score = "score";
 inline constexpr const char* gold = "gold";
 inline constexpr const char* maxLevel = "maxLevel";
+// 1: only boards the solver can clear are dealt and reshuffled.
+inline constexpr const char* solvable = "solvable";
 
 inline std::string icon(int i, int j) {
     return "icon" + std::to_string(i) + std::to_string(j);
