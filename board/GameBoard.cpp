@@ -11,12 +11,15 @@
 #include "board/LevelEnd.h"
 #include "board/LevelRules.h"
 #include "board/PathSearch.h"
+#include "board/Solver.h"
 #include "data/Keys.h"
+#include "data/LocalizationText.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "engine/base/Log.h"
 #include "framework/MLabel.h"
+#include "framework/VToast.h"
 
 using namespace eng;
 
@@ -52,6 +55,8 @@ void Game::START(int tip) {
     World& w = world();
     tim_count = board::levelTime(LEVEL);
     boardEnded_ = false;
+    stuckWarned_ = false;
+    stopRoutine("watchClearable");
     if (tip == 2) {
         combo = 0;
         levelReset();
@@ -341,6 +346,11 @@ Routine Game::allturn() {
             startRoutine(WINS(), "WINS");
             break;
         case board::MoveOutcome::PlayOn:
+            if (!stuckWarned_ && store().getInt(Keys::solvable) == 1) {
+                // The newest board replaces whatever an older check was looking at.
+                stopRoutine("watchClearable");
+                startRoutine(watchClearable(), "watchClearable");
+            }
             break;
         case board::MoveOutcome::NoMoves:
             require(endlayer.get(), "endlayer")->setActive(true);
@@ -350,5 +360,34 @@ Routine Game::allturn() {
             LOSE();
             play_on = false;
             break;
+    }
+}
+
+namespace {
+// Positions the solver expands per frame: well under a millisecond.
+constexpr long kWatchSlice = 60;
+}  // namespace
+
+Routine Game::watchClearable() {
+    board::Solver solver(cellStates(), y_size, x_size, board::kSolveBudget);
+    while (!solver.run(kWatchSlice))
+        co_await NextFrame();
+    // "Unknown" says nothing: only a proven dead end is worth a word.
+    if (solver.result().answer != board::SolveAnswer::Stuck || stuckWarned_ || boardEnded_)
+        co_return;
+    stuckWarned_ = true;
+    Log::line("The board can no longer be cleared");
+    VToast::ShowToast(LocalizationText::GetText(kNoClearingText));
+    startRoutine(glowShuffle(), "glowShuffle");
+}
+
+Routine Game::glowShuffle() {
+    // A warm pulse on the reshuffle button for a few seconds; its alpha (open or dimmed)
+    // is left to the bonus buttons.
+    for (int beat = 0; beat < 6; ++beat) {
+        GameObject* b = GF("s_bonus4");
+        if (!b) co_return;
+        VcolorSprite(b, 255, beat % 2 == 0 ? 200 : 255, beat % 2 == 0 ? 90 : 255, kKeepAlpha);
+        co_await Wait(0.4f);
     }
 }

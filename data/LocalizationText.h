@@ -1,4 +1,4 @@
-// The built-in string table that labels are translated with: 50 keys in 11 languages,
+// The built-in string table that labels are translated with: 52 keys in 11 languages,
 // kept as XML text (Ltext) and read by position (declaration, root, Section, then one
 // TextKey per entry with one child per language code). Only the current language's
 // texts are held, under lower-cased keys; the table is built on first lookup and again

@@ -58,7 +58,7 @@ TEST_F(LocalizationTest, ShippedTableMatchesTheBuiltInOne) {
     ASSERT_TRUE(reader.data());
     CSVReader::Table rows = *reader.data();
     if (rows.back() == CSVReader::Row{""}) rows.pop_back();  // the file's last line feed
-    ASSERT_EQ(rows.size(), 51u);
+    ASSERT_EQ(rows.size(), 53u);
     EXPECT_EQ(rows[0], (CSVReader::Row{"KEY", "RU", "EN", "IT", "ES", "PO", "JP", "CN", "DE", "FR",
                                        "KR", "BR", "PL", "TW"}));
 
@@ -88,7 +88,7 @@ TEST_F(LocalizationTest, ShippedTableMatchesTheBuiltInOne) {
     }
 
     Localization::setDictionary(reader.data());
-    EXPECT_EQ(Localization::size(), 50u);
+    EXPECT_EQ(Localization::size(), 52u);
     Localization::setLanguage(Localization::TW);
     EXPECT_EQ(Localization::getText("New Game"), "新遊戲");
 }

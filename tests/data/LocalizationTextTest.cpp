@@ -65,6 +65,8 @@ const std::vector<std::pair<std::string, std::string>> kEnglish = {
     {"Combo \u0445#", "Combo \u0445#"},
     {"Congratulations!", "Congratulations!"},
     {"No possible moves!", "No possible moves!"},
+    {"Only boards that can be cleared", "Only boards that can be cleared"},
+    {"This board can no longer be cleared", "This board can no longer be cleared"},
 };
 
 class LocalizationTextTest : public ::testing::Test {

@@ -5,6 +5,8 @@
 
 #include "board/ClearableDeal.h"
 #include "board/Solver.h"
+#include "engine/UIText.h"
+#include "framework/VToast.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -78,6 +80,72 @@ TEST_F(ClearableBoardTest, OnKeepsAFirstDealThatClears) {
     startLevel60(1, 3);
     ASSERT_TRUE(board::solverClears(dealtCells(), 7, 10));
     EXPECT_EQ(dealtIcons(), plainDeal(3));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace testing_support;
+
+// The 1s and 2s cross in the corner: neither pair ever meets. The 3s can still go.
+const Board kDeadEnd = {"12....33..", "21........", "..........", "..........",
+                        "..........", "..........", ".........."};
+const Board kClearable = {"12....33..", "12........", "..........", "..........",
+                          "..........", "..........", ".........."};
+
+class NoClearingNoticeTest : public GameScreenTest {
+  protected:
+    void play(const Board& b, int solvable) {
+        savedGame(b);
+        store().setInt(Keys::solvable, solvable);
+        eng::Log::clear();
+        startGame();
+        waitSeconds(1);
+    }
+    int notices() {
+        int n = 0;
+        for (const std::string& l : eng::Log::all())
+            n += l == "The board can no longer be cleared";
+        return n;
+    }
+    std::string toast() {
+        eng::GameObject* t = world.find("Toast");
+        eng::GameObject* text = t ? t->child("panel") : nullptr;
+        text = text ? text->child("text") : nullptr;
+        return text ? text->getComponent<eng::UIText>()->text : "";
+    }
+};
+
+TEST_F(NoClearingNoticeTest, ADeadEndIsToldOnceAndTheReshuffleGlows) {
+    world.platform.language = "German";
+    play(kDeadEnd, 1);
+    EXPECT_EQ(notices(), 1);
+    EXPECT_EQ(toast(), "Dieses Spielfeld ist nicht mehr lösbar");
+    eng::Color c = world.find("s_bonus4")->getComponent<eng::SpriteRenderer>()->color;
+    EXPECT_LT(c.b, 1.0f) << "the reshuffle button glows";
+    // Another removal leaves it a dead end: no second notice.
+    tapCell(0, 6);
+    tapCell(0, 7);
+    waitSeconds(1);
+    EXPECT_FALSE(gl(0, 6)->active_on);
+    EXPECT_EQ(notices(), 1);
+}
+
+TEST_F(NoClearingNoticeTest, NothingIsToldOnABoardThatClearsOrWithTheSettingOff) {
+    struct Case {
+        const char* name;
+        const Board* board;
+        int solvable;
+    };
+    for (const Case& c : {Case{"clearable", &kClearable, 1}, Case{"setting off", &kDeadEnd, 0}}) {
+        SCOPED_TRACE(c.name);
+        play(*c.board, c.solvable);
+        EXPECT_EQ(notices(), 0);
+        EXPECT_EQ(toast(), "");
+        world.loadSceneNow("Menu");
+        frames(1);
+    }
 }
 
 }  // namespace
