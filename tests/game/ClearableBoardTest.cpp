@@ -149,3 +149,25 @@ TEST_F(NoClearingNoticeTest, NothingIsToldOnABoardThatClearsOrWithTheSettingOff)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace testing_support;
+
+TEST_F(GameScreenTest, SettingsCheckBoxSwitchesOnlyClearableBoards) {
+    firstRun();
+    store().setInt(Keys::solvable, 1);
+    world.loadSceneNow("Menu");
+    frames(2);
+    tap("B_setting");
+    frames(2);
+    ASSERT_NE(world.find("solvable_mark"), nullptr) << "shown as on";
+    tap("B_solvable");
+    EXPECT_EQ(store().getInt(Keys::solvable), 0);
+    EXPECT_EQ(world.find("solvable_mark"), nullptr);
+    tap("B_solvable");
+    EXPECT_EQ(store().getInt(Keys::solvable), 1);
+    EXPECT_NE(world.find("solvable_mark"), nullptr);
+}
+
+}  // namespace
