@@ -1,11 +1,12 @@
 // The exact solver on random deals of level 60 (20 kinds): the time of one solve, and
-// its median and 99th percentile over a fixed table of deals.
+// its median and 99th percentile over a fixed table of deals; and a deal that clears.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
+#include "board/ClearableDeal.h"
 #include "board/Deal.h"
 #include "board/LevelRules.h"
 #include "board/Solver.h"
@@ -56,5 +57,21 @@ void BM_SolveDeal(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SolveDeal)->Unit(benchmark::kMicrosecond)->Iterations(kDeals);
+
+// A deal of level 60 that the solver clears, redraws included.
+void BM_ClearableDeal(benchmark::State& state) {
+    eng::Random rnd;
+    rnd.seed(61);
+    int redraws = 0, n = 0;
+    for (auto _ : state) {
+        board::ClearableDeal d =
+            board::dealClearable(board::kRows, board::kColumns, board::iconKinds(60), rnd);
+        redraws += d.redraws;
+        ++n;
+        benchmark::DoNotOptimize(d.deal.icons.data());
+    }
+    state.counters["redraws_per_deal"] = double(redraws) / double(n);
+}
+BENCHMARK(BM_ClearableDeal)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
