@@ -7,6 +7,9 @@
 #include <sstream>
 
 #include "app/Dump.h"
+#include "board/GL.h"
+#include "board/Game.h"
+#include "board/Solver.h"
 #include "data/Localize.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
@@ -168,6 +171,7 @@ const std::vector<Driver::Command>& Driver::commands() {
         {"release", &Driver::pointer}, {"key", &Driver::key},
         {"dump", &Driver::dump},       {"toast", &Driver::toast},
         {"log", &Driver::log},         {"screenshot", &Driver::screenshot},
+        {"solve", &Driver::solve},
     };
     return table;
 }
@@ -404,5 +408,31 @@ bool Driver::screenshot(const Args& a) {
         error("screenshot: " + why);
     else
         ok("screenshot");
+    return true;
+}
+
+bool Driver::solve(const Args& a) {
+    if (a.count() != 0) return false;
+    Game* game = Game::instance.get();
+    if (!game || game->m_ob.rows() * game->m_ob.cols() > board::kSolverMaxCells) {
+        error("solve: no board in play");
+        return true;
+    }
+    const int rows = game->m_ob.rows(), cols = game->m_ob.cols();
+    std::vector<board::CellState> cells;
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j) {
+            GameObject* o = game->m_ob(i, j).get();
+            GL* g = o ? o->getComponent<GL>() : nullptr;
+            cells.push_back(g ? board::CellState{g->icon, g->active_on} : board::CellState{});
+        }
+    board::SolveResult r = board::solve(cells, rows, cols);
+    json order = json::array();
+    for (const board::SolvedPair& p : r.order)
+        order.push_back({p.a / cols, p.a % cols, p.b / cols, p.b % cols});
+    const char* answer = r.answer == board::SolveAnswer::Clear   ? "clear"
+                         : r.answer == board::SolveAnswer::Stuck ? "stuck"
+                                                                 : "unknown";
+    out_ << jsonLine(json{{"solve", answer}, {"order", order}}) << "\n";
     return true;
 }

@@ -53,6 +53,8 @@ class Driver {
     bool toast(const Args& a);
     bool log(const Args& a);
     bool screenshot(const Args& a);
+    // The solver's answer for the board in play, with one clearing order.
+    bool solve(const Args& a);
 
     void error(const std::string& message);
     void ok(const std::string& command);

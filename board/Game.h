@@ -28,6 +28,8 @@ class MButton;
 class Game : public eng::ComponentT<Game, VLab> {
   public:
     using ObjRef = eng::Ref<eng::GameObject>;
+    // The notice of a board that can no longer be cleared (a key of the game's additions to the string table).
+    static constexpr const char* kNoClearingText = "This board can no longer be cleared";
 
     // ---- board ----
     int x_size = board::kColumns;
@@ -77,6 +79,11 @@ class Game : public eng::ComponentT<Game, VLab> {
     static void L_DEL(std::vector<int>& list, int coun);
     void MOLNIA();
     eng::Routine allturn();
+    // With only boards that can be cleared: runs the solver on the board of this
+    // moment, a slice of positions per frame; a board with moves left but no clearing
+    // order gets a notice, once per board, and the reshuffle bonus glows.
+    eng::Routine watchClearable();
+    eng::Routine glowShuffle();
     void saveBoard();
 
     // Level flow.
@@ -144,6 +151,7 @@ class Game : public eng::ComponentT<Game, VLab> {
     void showUndoButton();
 
     bool boardEnded_ = false;
+    bool stuckWarned_ = false;  // this board's notice was shown
     std::vector<board::CellState> scanCells_;
     board::UndoHistory undo_;
 };

@@ -4,6 +4,7 @@
 
 #include "board/BoardLayout.h"
 #include "board/CREATE_M.h"
+#include "board/ClearableDeal.h"
 #include "board/Deal.h"
 #include "board/GL.h"
 #include "board/Game.h"
@@ -11,12 +12,15 @@
 #include "board/LevelRules.h"
 #include "board/PathSearch.h"
 #include "board/TileFeedback.h"
+#include "board/Solver.h"
 #include "data/Keys.h"
+#include "data/LocalizationText.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "engine/base/Log.h"
 #include "framework/MLabel.h"
+#include "framework/VToast.h"
 
 using namespace eng;
 
@@ -53,6 +57,8 @@ void Game::START(int tip) {
     tim_count = board::levelTime(LEVEL);
     boardEnded_ = false;
     clearUndo();
+    stuckWarned_ = false;
+    stopRoutine("watchClearable");
     if (tip == 2) {
         combo = 0;
         levelReset();
@@ -126,8 +132,17 @@ void Game::START(int tip) {
 
 void Game::dealFresh() {
     auto& cells = CREATE_M::CELL;
-    board::Deal deal =
-        board::dealPairs((x_size * y_size) / 2, int(cells.size()), ico_count, world().random);
+    board::Deal deal;
+    if (store().getInt(Keys::solvable) == 1 && int(cells.size()) == x_size * y_size) {
+        board::ClearableDeal c = board::dealClearable(y_size, x_size, ico_count, world().random);
+        if (!c.clears)
+            Log::line("No board that can be cleared in " + std::to_string(c.redraws + 1) +
+                      " deals; keeping the last");
+        deal = std::move(c.deal);
+    } else {
+        deal =
+            board::dealPairs((x_size * y_size) / 2, int(cells.size()), ico_count, world().random);
+    }
     veroy = deal.veroy;
     std::vector<ObjRef> left;  // the list keeps only the cells the deal did not reach
     for (size_t n = 0; n < cells.size(); ++n) {
@@ -350,6 +365,11 @@ Routine Game::allturn() {
             startRoutine(WINS(), "WINS");
             break;
         case board::MoveOutcome::PlayOn:
+            if (!stuckWarned_ && store().getInt(Keys::solvable) == 1) {
+                // The newest board replaces whatever an older check was looking at.
+                stopRoutine("watchClearable");
+                startRoutine(watchClearable(), "watchClearable");
+            }
             break;
         case board::MoveOutcome::NoMoves:
             require(endlayer.get(), "endlayer")->setActive(true);
@@ -359,5 +379,34 @@ Routine Game::allturn() {
             LOSE();
             play_on = false;
             break;
+    }
+}
+
+namespace {
+// Positions the solver expands per frame: well under a millisecond.
+constexpr long kWatchSlice = 60;
+}  // namespace
+
+Routine Game::watchClearable() {
+    board::Solver solver(cellStates(), y_size, x_size, board::kSolveBudget);
+    while (!solver.run(kWatchSlice))
+        co_await NextFrame();
+    // "Unknown" says nothing: only a proven dead end is worth a word.
+    if (solver.result().answer != board::SolveAnswer::Stuck || stuckWarned_ || boardEnded_)
+        co_return;
+    stuckWarned_ = true;
+    Log::line("The board can no longer be cleared");
+    VToast::ShowToast(LocalizationText::GetText(kNoClearingText));
+    startRoutine(glowShuffle(), "glowShuffle");
+}
+
+Routine Game::glowShuffle() {
+    // A warm pulse on the reshuffle button for a few seconds; its alpha (open or dimmed)
+    // is left to the bonus buttons.
+    for (int beat = 0; beat < 6; ++beat) {
+        GameObject* b = GF("s_bonus4");
+        if (!b) co_return;
+        VcolorSprite(b, 255, beat % 2 == 0 ? 200 : 255, beat % 2 == 0 ? 90 : 255, kKeepAlpha);
+        co_await Wait(0.4f);
     }
 }

@@ -2,9 +2,11 @@
 // drawn path.
 #include "audio/MSound.h"
 #include "board/Bonuses.h"
+#include "board/ClearableDeal.h"
 #include "board/GL.h"
 #include "board/Game.h"
 #include "board/TileFeedback.h"
+#include "data/Keys.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
@@ -150,7 +152,14 @@ void Game::bonusTime(MButton*) {
 void Game::bonusShuffle(MButton*) {
     playSound("bs_refresh");
     SCORE = board::afterPurchase(board::Bonus::Shuffle, SCORE, mode_god);
-    board::Reshuffle plan = board::reshuffle(cellStates(), world().random);
+    board::Reshuffle plan;
+    if (world().store().getInt(Keys::solvable) == 1) {
+        board::ClearableReshuffle c = board::reshuffleClearable(cellStates(), world().random);
+        if (!c.clears) Log::line("No reshuffle that can be cleared; keeping the last");
+        plan = std::move(c.plan);
+    } else {
+        plan = board::reshuffle(cellStates(), world().random);
+    }
     clearUndo();  // a removal taken back now would land on a board it never had
     TileFeedback* fb = TileFeedback::instance.get();
     if (fb) fb->beforeReshuffle();

@@ -16,6 +16,7 @@ void writeDefaults(eng::SettingsStore& st) {
     st.setFloat(Keys::timer1, 300.0f);
     st.setFloat(Keys::timer2, 5.0f);
     st.setInt(Keys::combo, 0);
+    st.setInt(Keys::solvable, 1);
     for (int i = 0; i < 7; ++i)
         for (int j = 0; j < 10; ++j) {
             st.setInt(Keys::active(i, j), 1);

@@ -29,6 +29,8 @@ inline constexpr const char* maxLevel = "maxLevel";
 inline constexpr const char* bestCount = "bestCount";
 inline constexpr const char* gamesPlayed = "gamesPlayed";
 inline constexpr const char* bestCombo = "bestCombo";
+// 1: only boards the solver can clear are dealt and reshuffled.
+inline constexpr const char* solvable = "solvable";
 
 inline std::string icon(int i, int j) {
     return "icon" + std::to_string(i) + std::to_string(j);

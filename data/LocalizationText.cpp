@@ -93,10 +93,13 @@ std::string LocalizationText::GetText(const std::string& key) {
     const auto& content = Content();
     auto it = content.find(lowered);
     if (it != content.end() && !it->second.empty()) return it->second;
+    const auto& more = Additions();
+    if (auto m = more.find(lowered); m != more.end() && !m->second.empty()) return m->second;
     return lowered + "[" + _language + "]<(T_T)>";
 }
 
 void LocalizationText::CreateContent() {
+    _additions.clear();  // read again for the language in use
     Ltext = builtInText();
     pugi::xml_document doc;
     auto result = doc.load_string(Ltext.c_str(), pugi::parse_default | pugi::parse_declaration);
@@ -110,17 +113,32 @@ void LocalizationText::CreateContent() {
 }
 
 void LocalizationText::AddContent(const pugi::xml_node& xNode) {
+    addTo(_content, xNode);
+}
+
+const std::unordered_map<std::string, std::string>& LocalizationText::Additions() {
+    if (_additions.empty()) {
+        pugi::xml_document doc;
+        if (doc.load_string(additionsText()))
+            addTo(_additions, doc.child("Localization").child("Section"));
+        else
+            eng::Log::line("LocalizationText: the additions are not readable XML");
+    }
+    return _additions;
+}
+
+void LocalizationText::addTo(std::unordered_map<std::string, std::string>& into,
+                             const pugi::xml_node& xNode) {
     for (const pugi::xml_node& entry : xNode.children()) {
         if (entry.type() != pugi::node_element || localName(entry) != "TextKey") continue;
         std::string key = lowerCase(entry.attribute("name").value());
         for (const pugi::xml_node& text : entry.children()) {
             if (text.type() != pugi::node_element || localName(text) != _language) continue;
             std::string value = innerText(text);
-            if (_content.erase(key))
-                _content[key] =
-                    key + " has been found multiple times in the XML allowed only once!";
+            if (into.erase(key))
+                into[key] = key + " has been found multiple times in the XML allowed only once!";
             else
-                _content[key] = value.empty() ? "No Text for " + key + " found" : value;
+                into[key] = value.empty() ? "No Text for " + key + " found" : value;
             break;
         }
     }
@@ -148,5 +166,6 @@ std::string LocalizationText::codeForDeviceLanguage(const std::string& deviceLan
 void LocalizationText::reset() {
     _language = "EN";
     _content.clear();
+    _additions.clear();
     Ltext.clear();
 }

@@ -25,7 +25,8 @@ class LocalizationText {
     static const std::unordered_map<std::string, std::string>& Content();
     static const std::unordered_map<std::string, std::string>& GetContent() { return Content(); }
 
-    // The text of `key` in any letter case; for a key with no text, the lower-cased key
+    // The text of `key` in any letter case (the built-in table first, then the game's
+    // additions); for a key with no text, the lower-cased key
     // followed by "[", the language code and "]<(T_T)>", e.g. "bonus[EN]<(T_T)>".
     static std::string GetText(const std::string& key);
 
@@ -41,11 +42,18 @@ class LocalizationText {
 
     // The built-in XML text (its own source file, being long).
     static const char* builtInText();
+    // The game's texts beyond the built-in keys, in the same shape.
+    static const char* additionsText();
+    // The additions for the current language, by lower-cased key.
+    static const std::unordered_map<std::string, std::string>& Additions();
 
     // Back to the first-use state: English, empty table. For tests and tools.
     static void reset();
 
   private:
+    static void addTo(std::unordered_map<std::string, std::string>& into,
+                      const pugi::xml_node& xNode);
     static inline std::unordered_map<std::string, std::string> _content;
+    static inline std::unordered_map<std::string, std::string> _additions;
     static inline std::string _language = "EN";
 };

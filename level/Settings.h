@@ -1,5 +1,6 @@
-// The settings overlay of the main menu: sound and music switches and a back button;
-// Escape closes it.
+// The settings overlay of the main menu: sound and music switches, the check box of
+// "Only boards that can be cleared" (the store's "solvable"), and a back button; Escape
+// closes it.
 #pragma once
 #include "framework/MScene.h"
 
@@ -10,4 +11,7 @@ class Settings : public eng::ComponentT<Settings, MScene> {
     void InitGui() override;
     void update() override;
     void fields(eng::FieldVisitor& v) override;
+
+  private:
+    void showSolvable();
 };

@@ -131,6 +131,15 @@ GameObject* settingsOverlay(World& w) {
     label(w, "L_settings", "Settings", layer, {0, 1.05f, 0}, head);
     button(w, "B_sound", "ui/btn_sound", layer, {-0.8f, 0.05f, 0}, 1.0f, kOverlay + 2);
     button(w, "B_music", "ui/btn_music", layer, {0.8f, 0.05f, 0}, 1.0f, kOverlay + 2);
+    // Only boards that can be cleared: a check box with its label beside it.
+    GameObject* box =
+        button(w, "B_solvable", "ui/checkbox", layer, {-1.75f, -0.6f, 0}, 0.55f, kOverlay + 2)
+            ->gameObject();
+    sprite(w, "solvable_mark", "ui/checkmark", box, {0, 0, 0}, "ui", kOverlay + 3);
+    LabelStyle row{30, kInk};
+    row.order = kOverlay + 3;
+    row.maxWidth = 3.1f;
+    label(w, "L_solvable", "Only boards that can be cleared", layer, {0.2f, -0.6f, 0}, row);
     button(w, "B_back_S", "ui/btn_back", layer, {0, -1.15f, 0}, 0.8f, kOverlay + 2);
     layer->addComponent<Settings>()->settingsLayer = layer;
     return layer;

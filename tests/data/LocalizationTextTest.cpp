@@ -111,6 +111,22 @@ TEST_F(LocalizationTextTest, BuiltInTableHasEveryKeyInEveryLanguageInOrder) {
     EXPECT_EQ(n, kEnglish.size());
 }
 
+// The game's texts beyond the fixed keys read in every language, without joining the
+// built-in table.
+TEST_F(LocalizationTextTest, AdditionsReadInEveryLanguageBesideTheTable) {
+    for (const char* code : {"EN", "CH", "DE", "ES", "FR", "IT", "JP", "KO", "PL", "PT", "RU"}) {
+        LocalizationText::Language(code);
+        for (const char* key :
+             {"Only boards that can be cleared", "This board can no longer be cleared"}) {
+            std::string text = LocalizationText::GetText(key);
+            EXPECT_EQ(text.find("<(T_T)>"), std::string::npos) << code << " " << key;
+            EXPECT_FALSE(text.empty());
+            if (std::string(code) != "EN") EXPECT_NE(text, key) << code;
+        }
+        EXPECT_EQ(LocalizationText::Content().size(), kEnglish.size()) << code;
+    }
+}
+
 TEST_F(LocalizationTextTest, EnglishTexts) {
     for (const auto& [key, text] : kEnglish)
         EXPECT_EQ(LocalizationText::GetText(key), text);

@@ -40,10 +40,10 @@ class MenuTest : public GameScreenTest {
 TEST_F(MenuTest, FirstStartWritesExactlyTheDefaults) {
     startMenu();
     std::map<std::string, std::string> want = {
-        {"one", "yes"},        {"newgames", "1"}, {"new", "0"},         {"money", "0"},
-        {"moneyr", "0"},       {"levelr", "0"},   {"level", "1"},       {"timer1", "300"},
-        {"timer2", "5"},       {"combo", "0"},    {"soundVolume", "1"}, {"musicVolume", "1"},
-        {"policy_accept", "1"}};
+        {"one", "yes"},         {"newgames", "1"}, {"new", "0"},         {"money", "0"},
+        {"moneyr", "0"},        {"levelr", "0"},   {"level", "1"},       {"timer1", "300"},
+        {"timer2", "5"},        {"combo", "0"},    {"soundVolume", "1"}, {"musicVolume", "1"},
+        {"policy_accept", "1"}, {"solvable", "1"}};
     for (int i = 0; i < 7; ++i)
         for (int j = 0; j < 10; ++j) {
             want[Keys::active(i, j)] = "1";
