@@ -46,6 +46,10 @@ MixerAudio::~MixerAudio() {
 Mix_Chunk* MixerAudio::chunk(const std::string& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
     Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    // The converter leaves the samples in a buffer sized for its worst case (twice
+    // them for a mono file); the sound is kept for the whole run, so the slack goes.
+    if (c && c->allocated && c->alen > 0)
+        if (void* fit = SDL_realloc(c->abuf, c->alen)) c->abuf = static_cast<Uint8*>(fit);
     if (!c) Log::line("Sound " + file + " cannot be played: " + Mix_GetError());
     chunks_[file] = c;  // a failure is remembered, so it is reported once
     return c;
