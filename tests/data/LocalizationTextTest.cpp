@@ -121,7 +121,9 @@ TEST_F(LocalizationTextTest, AdditionsReadInEveryLanguageBesideTheTable) {
             std::string text = LocalizationText::GetText(key);
             EXPECT_EQ(text.find("<(T_T)>"), std::string::npos) << code << " " << key;
             EXPECT_FALSE(text.empty());
-            if (std::string(code) != "EN") EXPECT_NE(text, key) << code;
+            if (std::string(code) != "EN") {
+                EXPECT_NE(text, key) << code;
+            }
         }
         EXPECT_EQ(LocalizationText::Content().size(), kEnglish.size()) << code;
     }
