@@ -144,6 +144,7 @@ class Game : public eng::ComponentT<Game, VLab> {
     void showUndoButton();
 
     bool boardEnded_ = false;
+    int levelStartMoney_ = 0;  // where the win overlay's money starts counting
     std::vector<board::CellState> scanCells_;
     board::UndoHistory undo_;
 };

@@ -52,6 +52,7 @@ void Game::START(int tip) {
     World& w = world();
     tim_count = board::levelTime(LEVEL);
     boardEnded_ = false;
+    levelStartMoney_ = SCORE;
     clearUndo();
     if (tip == 2) {
         combo = 0;
