@@ -8,6 +8,7 @@
 // ring, so it fits the narrowest view.
 #include <cstdio>
 
+#include "board/BonusTooltip.h"
 #include "board/Bonuses.h"
 #include "board/CREATE_M.h"
 #include "board/GL.h"
@@ -148,6 +149,19 @@ void bonuses(World& w) {
                           btn->gameObject(), {0.12f, -0.40f, 0}, price);
         l->gameObject()->localScale = {1 / scale, 1 / scale, 1};
     }
+    // The name and price of the bonus pointed at, over the HUD.
+    GameObject* tip = w.createObject("bonus_tip");
+    auto* tt = tip->addComponent<BonusTooltip>();
+    GameObject* box = w.createObject("bonus_tip_box", tip);
+    GameObject* back = sprite(w, "bonus_tip_back", "ui/white", box, {}, "ui", kHud + 8);
+    back->getComponent<SpriteRenderer>()->color = {0.16f, 0.22f, 0.36f, 0.92f};
+    LabelStyle tipStyle{22, {1, 1, 1, 1}, false};
+    tipStyle.order = kHud + 9;
+    MLabel* tipText = label(w, "L_bonus_tip", "", box, {}, tipStyle);
+    box->setActive(false);
+    tt->box = box;
+    tt->back = back;
+    tt->text = tipText->gameObject();
     // Two invisible buttons in the bottom corners switch on free bonuses.
     for (auto [name, type] : {std::pair{"god1", AligmentType::BOTTOM_LEFT},
                               std::pair{"god2", AligmentType::BOTTOM_RIGHT}}) {
