@@ -22,6 +22,7 @@
 #include "engine/World.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
+#include "level/WinCelebration.h"
 
 using namespace eng;
 
@@ -283,7 +284,9 @@ Routine Game::WINS() {
     st.setInt(Keys::level, LEVEL);
     st.setInt(Keys::money, SCORE);
     st.setInt(Keys::newLevel, 1);
-    keepRecord();
+    bool record = keepRecord();
+    for (auto* party : winlayer->getComponentsInChildren<WinCelebration>())
+        party->play(levelStartMoney_, SCORE, record);
 }
 
 void Game::LOSE() {

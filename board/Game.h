@@ -152,6 +152,7 @@ class Game : public eng::ComponentT<Game, VLab> {
 
     bool boardEnded_ = false;
     bool stuckWarned_ = false;  // this board's notice was shown
+    int levelStartMoney_ = 0;  // where the win overlay's money starts counting
     std::vector<board::CellState> scanCells_;
     board::UndoHistory undo_;
 };

@@ -56,6 +56,7 @@ void Game::START(int tip) {
     World& w = world();
     tim_count = board::levelTime(LEVEL);
     boardEnded_ = false;
+    levelStartMoney_ = SCORE;
     clearUndo();
     stuckWarned_ = false;
     stopRoutine("watchClearable");

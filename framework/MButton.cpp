@@ -12,6 +12,7 @@ void MButton::start() {
 }
 
 void MButton::onPointerDown() {
+    cancelled_ = false;
     if (world().input.isPointerOverCanvas()) return;
     spriteRenderer()->color = {0.8f * baseColor.r, 0.8f * baseColor.g, 0.8f * baseColor.b, 1};
     if (onDown) onDown(this);
@@ -20,6 +21,10 @@ void MButton::onPointerDown() {
 void MButton::onPointerUp() {
     if (world().input.isPointerOverCanvas()) return;
     spriteRenderer()->color = {baseColor.r, baseColor.g, baseColor.b, 1};
+    if (cancelled_) {
+        cancelled_ = false;
+        return;
+    }
     if (onClick) onClick(this);
 }
 

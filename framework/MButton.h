@@ -19,6 +19,9 @@ class MButton : public eng::ComponentT<MButton, MUIComponent> {
     void onPointerDown() override;
     void onPointerUp() override;
 
+    // The press going on is not a click: its release only restores the colour.
+    void cancelClick() { cancelled_ = true; }
+
     bool enable() const;
     void enable(bool on);  // alpha 1 or 0.5, collider on or off
     bool visible() const { return _visible; }
@@ -27,4 +30,7 @@ class MButton : public eng::ComponentT<MButton, MUIComponent> {
 
   protected:
     void setCollider(bool on);
+
+  private:
+    bool cancelled_ = false;
 };

@@ -8,6 +8,7 @@
 // ring, so it fits the narrowest view.
 #include <cstdio>
 
+#include "board/BonusTooltip.h"
 #include "board/Bonuses.h"
 #include "board/CREATE_M.h"
 #include "board/GL.h"
@@ -24,6 +25,7 @@
 #include "level/Lose.h"
 #include "level/Pause.h"
 #include "level/Win.h"
+#include "level/WinCelebration.h"
 #include "scenes/Common.h"
 #include "scenes/GameScene.h"
 #include "scenes/ServicesScene.h"
@@ -147,6 +149,19 @@ void bonuses(World& w) {
                           btn->gameObject(), {0.12f, -0.40f, 0}, price);
         l->gameObject()->localScale = {1 / scale, 1 / scale, 1};
     }
+    // The name and price of the bonus pointed at, over the HUD.
+    GameObject* tip = w.createObject("bonus_tip");
+    auto* tt = tip->addComponent<BonusTooltip>();
+    GameObject* box = w.createObject("bonus_tip_box", tip);
+    GameObject* back = sprite(w, "bonus_tip_back", "ui/white", box, {}, "ui", kHud + 8);
+    back->getComponent<SpriteRenderer>()->color = {0.16f, 0.22f, 0.36f, 0.92f};
+    LabelStyle tipStyle{22, {1, 1, 1, 1}, false};
+    tipStyle.order = kHud + 9;
+    MLabel* tipText = label(w, "L_bonus_tip", "", box, {}, tipStyle);
+    box->setActive(false);
+    tt->box = box;
+    tt->back = back;
+    tt->text = tipText->gameObject();
     // Two invisible buttons in the bottom corners switch on free bonuses.
     for (auto [name, type] : {std::pair{"god1", AligmentType::BOTTOM_LEFT},
                               std::pair{"god2", AligmentType::BOTTOM_RIGHT}}) {
@@ -195,9 +210,24 @@ void winOverlay(World& w, Game* g) {
     sprite(w, "coin_w", "ui/coin", layer, {-0.55f, -0.25f, 0}, "ui", kOverlay + 12);
     LabelStyle num{48, kInk, false};
     num.order = kOverlay + 13;
-    label(w, "L_money_w", "0", layer, {0.25f, -0.25f, 0}, num);
+    MLabel* money = label(w, "L_money_w", "0", layer, {0.25f, -0.25f, 0}, num);
+    // Shown when the money beats the record: a stamp over the panel's corner.
+    LabelStyle stamp{30, {0.93f, 0.45f, 0.05f, 1}};
+    stamp.order = kOverlay + 15;
+    stamp.maxWidth = 2.2f;
+    MLabel* record = label(w, "L_record_w", "New Record!", layer, {1.5f, 0.92f, 0}, stamp);
+    record->gameObject()->localRotation = 15;
+    record->gameObject()->getComponent<TextMesh>()->setEnabled(false);
     button(w, "B_menu_W", "ui/btn_menu", layer, {-0.9f, -1.15f, 0}, 0.9f, kOverlay + 12);
     button(w, "B_next_W", "ui/btn_next", layer, {0.9f, -1.15f, 0}, 0.9f, kOverlay + 12);
+    // Confetti over the panel and under the stamp; the money counts up beneath it.
+    auto* party = w.createObject("win_celebration", layer)->addComponent<WinCelebration>();
+    party->money = money->gameObject();
+    party->record = record->gameObject();
+    party->shapes = {Sprite::load("ui/star"), Sprite::load("ui/dot")};
+    party->tints = {{1.0f, 0.80f, 0.15f, 1},  {0.95f, 0.35f, 0.55f, 1}, {0.30f, 0.65f, 1.0f, 1},
+                    {0.35f, 0.80f, 0.35f, 1}, {1.0f, 0.55f, 0.15f, 1},  {0.70f, 0.45f, 0.95f, 1}};
+    party->order = kOverlay + 14;
     auto* win = layer->addComponent<Win>();
     win->winlayer = layer;
     g->winlayer = layer;

@@ -39,6 +39,7 @@ TEST_F(LevelEndTest, ClearingTheBoardWinsAndStoresTheNextLevel) {
     EXPECT_EQ(Game::LEVEL, 4);
     EXPECT_EQ(Game::SCORE, 850);
     EXPECT_EQ(text("L_complet"), "Level 3 completed!");
+    waitSeconds(1.5f);  // the money counts up to its total
     EXPECT_EQ(text("L_money_w"), "850");
     EXPECT_EQ(store().getInt(Keys::level), 4);
     EXPECT_EQ(store().getInt(Keys::money), 850);
