@@ -45,6 +45,9 @@ add_library(PkgConfig::FONTCONFIG INTERFACE IMPORTED)
 # What this libc++ lacks of C++20 (<coroutine>) comes from cmake/web/include.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/cmake/web/include)
 add_compile_options(-fwasm-exceptions)
+# The page is downloaded before it runs: its code is optimised for size.
+set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
 add_link_options(-fwasm-exceptions)
 set(PLATFORM_EXCLUDE "/engine/net/Curl[^/]*\\.cpp$")
 set(ASSETS_AT /assets)

@@ -26,8 +26,10 @@ set(WEB_RUNTIME "['FS']")
 if(PAIRLINK_WEB_TEST_HOOKS)
   set(WEB_RUNTIME "['FS','ccall']")
 endif()
+# -Oz at the link too: wasm-opt and the JS minifier shrink what the page downloads.
 target_link_options(pairlink PRIVATE
   "@${WEB_RSP}"
+  -Oz
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=33554432
   -sENVIRONMENT=web

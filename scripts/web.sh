@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 MODE=${1:-}
 
 PACKAGES="emscripten cmake ninja-build build-essential pkg-config dpkg-dev tcl
-nlohmann-json3-dev fonts-wqy-microhei python3-fonttools python3-pil"
+nlohmann-json3-dev fonts-wqy-microhei python3-fonttools python3-pil vorbis-tools zopfli"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
@@ -33,7 +33,7 @@ export NODE_PATH=/usr/share/nodejs
 # Debian's python, which has the fonttools and PIL packages installed above.
 PY=/usr/bin/python3
 CACHE=${PAIRLINK_WEB_CACHE:-$HOME/.cache/pairlink-web}
-DEPS="$CACHE/deps"
+DEPS="$CACHE/deps-v2"
 ./scripts/web/deps.sh "$DEPS"
 
 OUT=build-web

@@ -70,6 +70,43 @@ std::string pngProblem(const std::string& b) {
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
     return w == 0 || h == 0 ? "has no pixels (" + size + ")" : "is too large (" + size + ")";
 }
+
+// An Ogg page header: "OggS", version, flags, granule position, serial, sequence, CRC,
+// segment count, then the segment table.
+constexpr size_t kOggHeader = 27;
+
+uint64_t le64(const std::string& s, size_t at) {
+    return uint64_t(le32(s, at)) | (uint64_t(le32(s, at + 4)) << 32);
+}
+
+// The size of the whole page at `at`, or 0 when no complete page starts there.
+size_t oggPageSize(const std::string& b, size_t at) {
+    if (at + kOggHeader > b.size() || b.compare(at, 4, "OggS") != 0 || b[at + 4] != 0) return 0;
+    const size_t segments = uint8_t(b[at + 26]);
+    if (at + kOggHeader + segments > b.size()) return 0;
+    size_t body = 0;
+    for (size_t i = 0; i < segments; ++i)
+        body += uint8_t(b[at + kOggHeader + i]);
+    const size_t size = kOggHeader + segments + body;
+    return at + size <= b.size() ? size : 0;
+}
+
+// Sample rate from the Vorbis identification header that opens the stream; 0 when the
+// first page does not hold one.
+uint32_t vorbisRate(const std::string& b) {
+    const size_t page = oggPageSize(b, 0);
+    if (page == 0) return 0;
+    const size_t id = kOggHeader + uint8_t(b[26]);
+    if (id + 16 > page || b.compare(id, 7, "\x01vorbis") != 0) return 0;
+    return le32(b, id + 12);
+}
+
+// What keeps a file that exists from giving an Ogg Vorbis length.
+std::string oggProblem(const std::string& b) {
+    if (oggPageSize(b, 0) == 0) return "is not an Ogg file (bad header)";
+    if (vorbisRate(b) == 0) return "is not an Ogg Vorbis file (no identification header)";
+    return "is a damaged Ogg Vorbis file (no complete last page)";
+}
 }  // namespace
 
 std::optional<std::filesystem::path> Resources::find(const std::string& path,
@@ -132,19 +169,19 @@ std::shared_ptr<const AudioClipInfo> Resources::loadClip(const std::string& path
         info->path = path;
         info->file = p->string();
         info->length = 1.0f;
-        if (p->extension() == ".wav") {
-            auto bytes = readFile(*p);
-            auto len = bytes ? wavLength(*bytes) : std::nullopt;
-            if (len)
-                info->length = *len;
-            else
-                report("sound", path,
-                       "Sound \"" + path + "\" (" + p->string() + ") " +
-                           (!bytes           ? "cannot be read"
-                            : bytes->empty() ? "is empty"
-                                             : "is not a PCM WAV file (bad header)") +
-                           "; taken as 1 second long");
-        }
+        const bool wav = p->extension() == ".wav";
+        auto bytes = readFile(*p);
+        auto len = !bytes ? std::nullopt : wav ? wavLength(*bytes) : oggLength(*bytes);
+        if (len)
+            info->length = *len;
+        else
+            report("sound", path,
+                   "Sound \"" + path + "\" (" + p->string() + ") " +
+                       (!bytes           ? "cannot be read"
+                        : bytes->empty() ? "is empty"
+                        : wav            ? "is not a PCM WAV file (bad header)"
+                                         : oggProblem(*bytes)) +
+                       "; taken as 1 second long");
         result = info;
     }
     if (!result) reportMissing("sound", path);
@@ -178,6 +215,25 @@ std::optional<float> wavLength(const std::string& b) {
         at += 8 + size + (size & 1);
     }
     (void)le16;
+    return std::nullopt;
+}
+
+std::optional<float> oggLength(const std::string& b) {
+    const uint32_t rate = vorbisRate(b);
+    if (rate == 0) return std::nullopt;
+    const uint32_t serial = le32(b, 14);
+    // The last complete page of the stream carries its length in samples; a page is at
+    // most 65307 bytes, so only the file's tail is searched.
+    const size_t maxPage = kOggHeader + 255 + 255 * 255;
+    const size_t stop = b.size() > 2 * maxPage ? b.size() - 2 * maxPage : 0;
+    for (size_t at = b.size() >= kOggHeader ? b.size() - kOggHeader + 1 : 0; at-- > stop;) {
+        if (b[at] != 'O' || oggPageSize(b, at) == 0 || le32(b, at + 14) != serial) continue;
+        const uint64_t granule = le64(b, at + 6);
+        // No packet ends on a page whose granule is all ones; the header pages hold no
+        // sound (granule 0).
+        if (granule == ~uint64_t(0) || granule == 0) continue;
+        return float(double(granule) / rate);
+    }
     return std::nullopt;
 }
 

@@ -52,5 +52,8 @@ class Resources {
 std::optional<std::pair<int, int>> pngSize(const std::string& bytes);
 // Duration in seconds of a PCM WAV file's data; nullopt when it is not one.
 std::optional<float> wavLength(const std::string& bytes);
+// Duration in seconds of an Ogg Vorbis file, from its identification header's sample rate
+// and its last page's granule position; nullopt when it is not one or is cut short.
+std::optional<float> oggLength(const std::string& bytes);
 
 }  // namespace eng

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser build links, once, into a cache folder: SDL2,
 # SDL2_image (PNG through its built-in stb decoder), SDL2_ttf (FreeType, no HarfBuzz),
-# SDL2_mixer (WAV only), FreeType, pugixml and the SQLite amalgamation, all static for
-# WebAssembly. The sources are Debian's own source packages, fetched through a private
-# apt configuration so the system's apt sources stay as they are. Emscripten's ports
-# would download from elsewhere, so they are not used.
+# SDL2_mixer (WAV, and Ogg Vorbis through its built-in stb decoder), FreeType, pugixml
+# and the SQLite amalgamation, all static for WebAssembly and optimised for size. The
+# sources are Debian's own source packages, fetched through a private apt configuration
+# so the system's apt sources stay as they are. Emscripten's ports would download from
+# elsewhere, so they are not used.
 #
 #   scripts/web/deps.sh PREFIX      (the libraries end up in PREFIX/lib, PREFIX/include)
 set -euo pipefail
 PREFIX=$1
-STAMP="$PREFIX/.complete-v1"
+STAMP="$PREFIX/.complete-v2"
 [ -f "$STAMP" ] && exit 0
 
 WORK="$PREFIX.work"
@@ -41,7 +42,7 @@ apt-get source -qq libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype pugi
 unset APT_CONFIG
 
 src() { find "$WORK/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
-CFLAGS_OPT="-O2"
+CFLAGS_OPT="-Os"
 cmake_lib() {  # folder, then CMake options
     local dir=$1
     shift
@@ -73,7 +74,7 @@ cmake_lib "$(src libsdl2-ttf)" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
 echo "web deps: SDL2_mixer"
 cmake_lib "$(src libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
     -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
+    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB
 echo "web deps: pugixml"
 cmake_lib "$(src pugixml)" -DPUGIXML_BUILD_TESTS=OFF
 

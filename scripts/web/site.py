@@ -2,17 +2,22 @@
 """The browser build's files around the game itself.
 
   site.py assets OUT         the assets for the page: sounds above 22050 Hz resampled to it
+                             and encoded as Ogg Vorbis, PNG images recompressed losslessly
+                             (both kept in OUT.cache by content, so a rebuild reuses them)
   site.py font OUT           the font subset: every glyph of the texts plus Latin,
                              Latin-1, Cyrillic and their punctuation
   site.py site BUILD SITE    the static site: the game's files, icons, manifest, service
                              worker, under a version made from their content
 """
+import concurrent.futures
 import hashlib
+import io
 import json
 import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import warnings
 import wave
 
@@ -27,30 +32,90 @@ TEXT_DIRS = ['assets', 'app', 'audio', 'board', 'data', 'framework', 'level', 's
 TEXT_EXT = ('.xml', '.txt', '.json', '.cpp', '.h')
 
 
+# Vorbis quality (oggenc -q) of the page's sounds: music and effects alike stay clear of
+# audible artefacts at their low sample rates.
+OGG_QUALITY = '4'
+
+
+def cached(cache, data, how, make):
+    """The output of `make(data)` for these bytes and settings, made once and kept."""
+    key = hashlib.sha256(how.encode() + b'\0' + data).hexdigest()
+    path = os.path.join(cache, key)
+    if not os.path.exists(path):
+        result = make(data)
+        with open(path + '.part', 'wb') as f:
+            f.write(result)
+        os.replace(path + '.part', path)
+    with open(path, 'rb') as f:
+        return f.read()
+
+
+def run_tool(args, data, suffix_in, suffix_out):
+    with tempfile.TemporaryDirectory() as tmp:
+        src, dst = os.path.join(tmp, 'in' + suffix_in), os.path.join(tmp, 'out' + suffix_out)
+        with open(src, 'wb') as f:
+            f.write(data)
+        subprocess.check_call([a.replace('IN', src).replace('OUT', dst) for a in args],
+                              stdout=subprocess.DEVNULL)
+        with open(dst, 'rb') as f:
+            return f.read()
+
+
+def wav_22k(data):
+    with warnings.catch_warnings():
+        warnings.simplefilter('ignore', DeprecationWarning)
+        import audioop
+    with wave.open(io.BytesIO(data)) as w:
+        ch, rate, width, frames = (w.getnchannels(), w.getframerate(),
+                                   w.getsampwidth(), w.readframes(w.getnframes()))
+    if rate <= 22050 or width != 2:
+        return data
+    frames, _ = audioop.ratecv(frames, width, ch, rate, 22050, None)
+    out = io.BytesIO()
+    with wave.open(out, 'wb') as w:
+        w.setnchannels(ch)
+        w.setsampwidth(width)
+        w.setframerate(22050)
+        w.writeframes(frames)
+    return out.getvalue()
+
+
+def ogg(data):
+    return run_tool(['oggenc', '-Q', '-q', OGG_QUALITY, '-o', 'OUT', 'IN'], wav_22k(data),
+                    '.wav', '.ogg')
+
+
+def png(data):
+    # Lossless: the same pixels, smaller deflate streams.
+    small = run_tool(['zopflipng', '-y', 'IN', 'OUT'], data, '.png', '.png')
+    return small if len(small) < len(data) else data
+
+
+def convert(job):
+    cache, path = job
+    with open(path, 'rb') as f:
+        data = f.read()
+    if path.endswith('.wav'):
+        out = cached(cache, data, 'ogg ' + OGG_QUALITY, ogg)
+        os.remove(path)
+        path = path[:-4] + '.ogg'
+    else:
+        out = cached(cache, data, 'png', png)
+    with open(path, 'wb') as f:
+        f.write(out)
+
+
 def assets(out):
     src = os.path.join(ROOT, 'assets')
     if os.path.exists(out):
         shutil.rmtree(out)
     shutil.copytree(src, out, ignore=shutil.ignore_patterns('LICENSES.md'))
-    with warnings.catch_warnings():
-        warnings.simplefilter('ignore', DeprecationWarning)
-        import audioop
-    for folder, _, files in os.walk(out):
-        for name in files:
-            if not name.endswith('.wav'):
-                continue
-            path = os.path.join(folder, name)
-            with wave.open(path) as w:
-                ch, rate, width, frames = (w.getnchannels(), w.getframerate(),
-                                           w.getsampwidth(), w.readframes(w.getnframes()))
-            if rate <= 22050 or width != 2:
-                continue
-            frames, _ = audioop.ratecv(frames, width, ch, rate, 22050, None)
-            with wave.open(path, 'wb') as w:
-                w.setnchannels(ch)
-                w.setsampwidth(width)
-                w.setframerate(22050)
-                w.writeframes(frames)
+    cache = out + '.cache'
+    os.makedirs(cache, exist_ok=True)
+    jobs = [(cache, os.path.join(folder, name)) for folder, _, files in os.walk(out)
+            for name in files if name.endswith(('.wav', '.png'))]
+    with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+        list(pool.map(convert, jobs))
 
 
 def font(out):

@@ -3,7 +3,7 @@
 // reload that resumes the same level, money, clock and board, a hidden tab that pauses
 // the clock, and a second visit with the network cut. Screenshots of every step go to
 // OUT (default build-web/browser-test). Prints what it measured: the first frame, frame
-// cost in play, memory, the size of what the page loads.
+// cost in play, memory, the size of what the page loads (under 3 MB gzipped).
 //
 //   node play.test.mjs SITE [OUT]      (SITE: a test build, scripts/web.sh --test)
 import fs from 'node:fs';
@@ -170,6 +170,10 @@ async function scenario(browser, phone, site) {
   check(removed >= 1 && money1 > money0,
         `${phone}: pairs removed by touch (${removed}) and money grew (${money0} -> ${money1})`);
   await game.shot('4-pairs-removed');
+  // The page's sounds are Ogg Vorbis: every one played so far loaded, with its length.
+  const trouble = (await game.json('log')).log.filter(
+      (l) => /^(Sound|Music) |taken as 1 second/.test(l));
+  check(trouble.length === 0, `${phone}: the sounds load and play (${trouble.join(' | ')})`);
   const costs = await page.evaluate(() => Module.plFrameMs.slice(-120));
   costs.sort((a, b) => a - b);
   const heap = await page.evaluate(() => ({
@@ -247,7 +251,7 @@ const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || 
                                         headless: true, userDataDir: profile, args});
 let total = 0;
 for (const f of fs.readdirSync(SITE)) total += zlib.gzipSync(fs.readFileSync(path.join(SITE, f)), {level: 9}).length;
-console.log(`everything the page loads: ${(total / 2 ** 20).toFixed(2)} MB gzipped`);
+check(total < 3e6, `everything the page loads: ${total} bytes gzipped, under 3 MB`);
 try {
   for (const phone of ['portrait', 'landscape']) await scenario(browser, phone, site);
 } catch (e) {
