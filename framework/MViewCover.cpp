@@ -18,9 +18,6 @@ void MViewCover::OnResize() {
     SpriteRenderer* r = gameObject()->getComponent<SpriteRenderer>();
     if (!cam || !r || !r->sprite) return;
     World& w = world();
-    fittedWidth_ = w.screenWidth;
-    fittedHeight_ = w.screenHeight;
-    fittedSize_ = cam->orthographicSize;
     Vec3 lo = cam->screenToWorld({0, 0, 0});
     Vec3 hi = cam->screenToWorld({float(w.screenWidth), float(w.screenHeight), 0});
     Vec2 unit = r->sprite->sizeInUnits();
@@ -43,11 +40,4 @@ void MViewCover::OnResize() {
 void MViewCover::fields(FieldVisitor& v) {
     MUIComponent::fields(v);
     v.field("keepShape", keepShape);
-}
-
-void MViewCover::update() {
-    Camera* cam = Camera::main();
-    if (world().screenWidth != fittedWidth_ || world().screenHeight != fittedHeight_ ||
-        (cam && cam->orthographicSize != fittedSize_))
-        OnResize();
 }

@@ -1,7 +1,6 @@
 // A sprite that covers the camera's whole view at any window shape: the dim blocker of
 // an overlay, so no tap reaches what lies beneath and nothing beneath stays bright.
-// Fitted at its start, by every layout pass, and again when the screen or the camera
-// changes.
+// Fitted at its start and by every layout pass (the relayout runs on each size change).
 #pragma once
 #include "framework/MUIComponent.h"
 
@@ -13,9 +12,4 @@ class MViewCover : public eng::ComponentT<MViewCover, MUIComponent> {
 
     void OnResize() override;
     void fields(eng::FieldVisitor& v) override;
-    void update() override;
-
-  private:
-    int fittedWidth_ = 0, fittedHeight_ = 0;
-    float fittedSize_ = 0;  // the camera's orthographic size
 };
