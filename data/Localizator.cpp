@@ -6,13 +6,9 @@
 #include "data/XMLParser.h"
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
+#include "engine/base/Strings.h"
 
 namespace {
-
-void replaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
-        text.replace(at, from.size(), to);
-}
 
 // XMLParser keeps entities as written; a text table must not show "&amp;".
 std::string decoded(std::string text) {
@@ -21,7 +17,7 @@ std::string decoded(std::string text) {
                              {"&quot;", "\""},
                              {"&apos;", "'"},
                              {"&amp;", "&"}})  // last, so "&amp;lt;" stays "&lt;"
-        replaceAll(text, entity, c);
+        text = eng::replaceAll(text, entity, c);
     return text;
 }
 
@@ -66,7 +62,7 @@ Localizator::Localizator() {
                     // Of two texts for one language the first is kept.
                     if (auto t = (*list)->at(0)->GetValue("_text")) {
                         std::string text = decoded(*t);
-                        replaceAll(text, "\\n", "\n");
+                        text = eng::replaceAll(text, "\\n", "\n");
                         texts.emplace(name, text);
                     }
                 }

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/base/Strings.h"
+
 namespace {
 using C = PluralCategory;
 
@@ -57,10 +59,6 @@ std::string choose(const std::string& forms, const std::string& language, long l
     return forms.substr(start, forms.find('|', start) - start);
 }
 
-void replaceAll(std::string& s, char what, const std::string& with) {
-    for (size_t at = 0; (at = s.find(what, at)) != std::string::npos; at += with.size())
-        s.replace(at, 1, with);
-}
 }  // namespace
 
 std::string fillCounted(const std::string& text, const std::string& language, long long hash,
@@ -83,7 +81,7 @@ std::string fillCounted(const std::string& text, const std::string& language, lo
         out += choose(text.substr(open + 3, close - open - 3), language, n);
         at = close + 1;
     }
-    replaceAll(out, '#', std::to_string(hash));
-    if (dollar) replaceAll(out, '$', std::to_string(*dollar));
+    out = eng::replaceAll(out, "#", std::to_string(hash));
+    if (dollar) out = eng::replaceAll(out, "$", std::to_string(*dollar));
     return out;
 }

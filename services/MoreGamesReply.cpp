@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Strings.h"
 #include "services/MoreGamesTexts.h"
 
 using nlohmann::json;
@@ -17,11 +18,7 @@ const std::string* textMember(const json& obj, const char* key) {
 
 std::string moreGamesLine(const InterfaceText& t, const std::string& hash,
                           const std::string& dollar) {
-    std::string s = t.text();
-    for (auto [mark, with] : {std::pair{'#', &hash}, std::pair{'$', &dollar}})
-        for (size_t at = 0; (at = s.find(mark, at)) != std::string::npos; at += with->size())
-            s.replace(at, 1, *with);
-    return "\n" + s;
+    return "\n" + eng::replaceAll(eng::replaceAll(t.text(), "#", hash), "$", dollar);
 }
 
 MoreGamesReply MoreGamesReply::read(const std::string& reply, size_t maxGames, size_t listed) {
