@@ -6,7 +6,7 @@
 using namespace eng;
 
 AudioSource* MMusic::source() const {
-    return require(gameObject()->getComponent<AudioSource>(), "audio of " + gameObject()->name);
+    return require(gameObject()->getComponent<AudioSource>(), "audio of ", gameObject()->name);
 }
 
 void MMusic::awake() {

@@ -8,7 +8,7 @@
 using namespace eng;
 
 AudioSource* MSound::source() const {
-    return require(gameObject()->getComponent<AudioSource>(), "audio of " + gameObject()->name);
+    return require(gameObject()->getComponent<AudioSource>(), "audio of ", gameObject()->name);
 }
 
 void MSound::awake() {

@@ -16,7 +16,7 @@ void GL::start() {
 void GL::onPointerDown() {
     if (world().input.isPointerOverCanvas()) return;
     if (TileFeedback* fb = TileFeedback::instance.get()) fb->tapped();
-    Game* g = require(Games.get(), "game screen of " + gameObject()->name);
+    Game* g = require(Games.get(), "game screen of ", gameObject()->name);
     GameObject* self = gameObject();
     if (GameObject* first = Game::CLICK_1.get()) {
         if (first == self) {
@@ -43,7 +43,7 @@ void GL::onPointerDown() {
 }
 
 void GL::klon() {
-    Game* g = require(Games.get(), "game screen of " + gameObject()->name);
+    Game* g = require(Games.get(), "game screen of ", gameObject()->name);
     GameObject* self = gameObject();
     GameObject* copy =
         VINSTA(self, g->ob_pole.get(), self->localPosition, 1, "(clone)" + self->name);

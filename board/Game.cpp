@@ -51,7 +51,7 @@ void translateWith(MLabel* l, const std::string& key, long long hash,
 }
 
 void enableRenderer(GameObject* o) {
-    require(require(o, "record mark")->getComponent<Renderer>(), "renderer of " + o->name)
+    require(require(o, "record mark")->getComponent<Renderer>(), "renderer of ", o->name)
         ->setEnabled(true);
 }
 }  // namespace

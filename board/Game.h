@@ -21,6 +21,7 @@
 #include "board/UndoHistory.h"
 #include "engine/Routine.h"
 #include "engine/Sprite.h"
+#include "engine/World.h"
 #include "framework/VLab.h"
 
 class MButton;
@@ -128,6 +129,15 @@ class Game : public eng::ComponentT<Game, VLab> {
 
   private:
     bool turned_ = false;
+    // The controls above and below the board: their images bound the band it lies in.
+    std::array<eng::NameLookup, 5> topStrip_{eng::NameLookup("B_pause"), eng::NameLookup("coin"),
+                                             eng::NameLookup("bar_frame"),
+                                             eng::NameLookup("ob_timer1"),
+                                             eng::NameLookup("ob_timer2")};
+    std::array<eng::NameLookup, 4> bottomStrip_{
+        eng::NameLookup("s_bonus1"), eng::NameLookup("s_bonus2"), eng::NameLookup("s_bonus3"),
+        eng::NameLookup("s_bonus4")};
+    eng::NameLookup boardField_{"board_field"};
     void levelReset();
     void dealFresh();
     void restoreBoard();

@@ -30,8 +30,8 @@ GL* glOf(GameObject* o) {
 }
 
 void showCell(GameObject* o, bool on) {
-    require(o->getComponent<SpriteRenderer>(), "renderer of " + o->name)->setEnabled(on);
-    require(o->getComponent<BoxCollider2D>(), "collider of " + o->name)->setEnabled(on);
+    require(o->getComponent<SpriteRenderer>(), "renderer of ", o->name)->setEnabled(on);
+    require(o->getComponent<BoxCollider2D>(), "collider of ", o->name)->setEnabled(on);
 }
 
 SettingsStore& store() {
@@ -325,7 +325,7 @@ void Game::MOLNIA() {
             startRoutine(glOf(o)->ie_volna());
         } else {
             show(o, "line_4", pointing(l_y[k], l_x[k], l_y[k - 1], l_x[k - 1]));
-            GameObject* half = require(o->child("s_luch"), "s_luch of " + o->name);
+            GameObject* half = require(o->child("s_luch"), "s_luch of ", o->name);
             require(half->getComponent<SpriteRenderer>(), "s_luch renderer")->setEnabled(true);
             half->setRotation(
                 board::drawnRotation(pointing(l_y[k], l_x[k], l_y[k + 1], l_x[k + 1]), turned_));

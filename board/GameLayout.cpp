@@ -1,6 +1,7 @@
 // Game: where the board is drawn in the view, at the screen's start, at every new board
 // and whenever the view changes size.
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "board/BoardLayout.h"
@@ -18,16 +19,13 @@ namespace {
 // Clear space between the cells and the strips of controls: the field's rim behind the
 // cells (about 0.22) and a little air.
 constexpr float kStripGap = 0.27f;
-// The controls above and below the board: their images bound the band it lies in.
-constexpr const char* kTopStrip[] = {"B_pause", "coin", "bar_frame", "ob_timer1", "ob_timer2"};
-constexpr const char* kBottomStrip[] = {"s_bonus1", "s_bonus2", "s_bonus3", "s_bonus4"};
 
 template <size_t N>
-float stripEdge(World& w, const char* const (&names)[N], bool top, float fallback) {
+float stripEdge(World& w, std::array<NameLookup, N>& strip, bool top, float fallback) {
     float edge = top ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
     bool any = false;
-    for (const char* n : names) {
-        GameObject* o = w.find(n);
+    for (NameLookup& n : strip) {
+        GameObject* o = n.get(w);
         Renderer* r = o ? o->getComponent<Renderer>() : nullptr;
         if (!r || !r->enabled()) continue;
         Bounds b = r->bounds();
@@ -51,8 +49,8 @@ void Game::placeBoard() {
     board::BoardGeometry geo = builder->geometry();
     const Rect& view = MApplication::instance().worldViewArea;
     World& w = world();
-    board::BoardRoom room{view, stripEdge(w, kTopStrip, true, view.yMax()) - kStripGap,
-                          stripEdge(w, kBottomStrip, false, view.y) + kStripGap};
+    board::BoardRoom room{view, stripEdge(w, topStrip_, true, view.yMax()) - kStripGap,
+                          stripEdge(w, bottomStrip_, false, view.y) + kStripGap};
     board::BoardFit fit = board::fitBoard(geo, room);
 
     pole->localScale = {fit.scale, fit.scale, 1};
@@ -83,7 +81,7 @@ void Game::placeBoard() {
     turned_ = fit.turned;
 
     // The field behind the cells is centred on them and turns with them.
-    if (GameObject* field = GF("board_field")) {
+    if (GameObject* field = boardField_.get(w)) {
         field->setPosition({fit.centre.x, fit.centre.y, field->position().z});
         field->localScale = {fit.scale, fit.scale, 1};
         field->localRotation = fit.turned ? 90.0f : 0.0f;

@@ -32,12 +32,36 @@ inline constexpr const char* bestCombo = "bestCombo";
 // 1: only boards the solver can clear are dealt and reshuffled.
 inline constexpr const char* solvable = "solvable";
 
+namespace detail {
+// Every cell's keys of a board up to 10 x 10, made once: a board save names 140 of them.
+struct CellKeys {
+    std::string icon[10][10], active[10][10];
+    CellKeys() {
+        for (int i = 0; i < 10; ++i)
+            for (int j = 0; j < 10; ++j) {
+                icon[i][j] = "icon" + std::to_string(i) + std::to_string(j);
+                active[i][j] = "active" + std::to_string(i) + std::to_string(j);
+            }
+    }
+};
+inline const CellKeys& cellKeys() {
+    static const CellKeys keys;
+    return keys;
+}
+inline bool inCellTable(int i, int j) {
+    return unsigned(i) < 10 && unsigned(j) < 10;
+}
+}  // namespace detail
+
 inline std::string icon(int i, int j) {
+    if (detail::inCellTable(i, j)) return detail::cellKeys().icon[i][j];
     return "icon" + std::to_string(i) + std::to_string(j);
 }
 inline std::string active(int i, int j) {
+    if (detail::inCellTable(i, j)) return detail::cellKeys().active[i][j];
     return "active" + std::to_string(i) + std::to_string(j);
 }
+
 // The n-th best game (0 the best): levels completed, money, date.
 inline std::string bestLevels(int n) {
     return "bestLevels" + std::to_string(n);

@@ -104,12 +104,11 @@ void World::adopt(GameObject* obj, GameObject* parent) {
     }
 }
 
-GameObject* World::cloneTree(GameObject* src, GameObject* parent,
-                             std::map<GameObject*, GameObject*>& map) {
+GameObject* World::cloneTree(GameObject* src, GameObject* parent, CopyMap& map) {
     auto obj = std::make_unique<GameObject>(*this, src->name);
     obj->id_ = nextObjectId_++;
     GameObject* raw = obj.get();
-    objects_[raw->id_] = std::move(obj);
+    objects_.emplace_hint(objects_.end(), raw->id_, std::move(obj));  // ids only grow
     raw->activeSelf_ = src->activeSelf_;
     raw->localPosition = src->localPosition;
     raw->localRotation = src->localRotation;
@@ -118,7 +117,7 @@ GameObject* World::cloneTree(GameObject* src, GameObject* parent,
         raw->parent_ = parent;
         parent->children_.push_back(raw);
     }
-    map[src] = raw;
+    map.emplace_back(src, raw);
     for (auto& c : src->components_) {
         if (c->destroyed()) continue;
         auto copy = c->clone();
@@ -134,7 +133,8 @@ namespace {
 // Re-points references that lead into the original tree to the matching copies.
 class Repointer : public FieldVisitor {
   public:
-    explicit Repointer(const std::map<GameObject*, GameObject*>& m) : map_(m) {}
+    // The map sorted by original.
+    explicit Repointer(const std::vector<std::pair<GameObject*, GameObject*>>& m) : map_(m) {}
     void value(const char*, bool&) override {}
     void value(const char*, int&) override {}
     void value(const char*, float&) override {}
@@ -145,26 +145,36 @@ class Repointer : public FieldVisitor {
     void value(const char*, Color&) override {}
     void value(const char*, std::shared_ptr<const Sprite>&) override {}
     void ref(const char*, RefSlot& slot) override {
-        if (auto* o = slot.object())
-            if (auto it = map_.find(o); it != map_.end()) slot.repoint(it->second);
+        GameObject* o = slot.object();
+        if (!o) return;
+        auto it = std::lower_bound(map_.begin(), map_.end(), o,
+                                   [](const auto& e, GameObject* k) { return e.first < k; });
+        if (it != map_.end() && it->first == o) slot.repoint(it->second);
     }
     void beginList(const char*) override {}
     void endList() override {}
 
   private:
-    const std::map<GameObject*, GameObject*>& map_;
+    const std::vector<std::pair<GameObject*, GameObject*>>& map_;
 };
 }  // namespace
 
-GameObject* World::instantiate(GameObject* original, GameObject* parent) {
-    require(original, "instantiate of a missing object");
-    std::map<GameObject*, GameObject*> map;
-    ++building_;
-    GameObject* clone = cloneTree(original, nullptr, map);
-    Repointer rp(map);
+// References that lead into the original tree are pointed at the matching copies.
+void World::repoint(CopyMap& map) {
+    CopyMap sorted = map;
+    std::sort(sorted.begin(), sorted.end());
+    Repointer rp(sorted);
     for (auto& [src, dst] : map)
         for (auto& c : dst->components_)
             c->fields(rp);
+}
+
+GameObject* World::instantiate(GameObject* original, GameObject* parent) {
+    require(original, "instantiate of a missing object");
+    CopyMap map;
+    ++building_;
+    GameObject* clone = cloneTree(original, nullptr, map);
+    repoint(map);
     --building_;
     adopt(clone, parent);
     if (clone->activeInHierarchy()) activationChanged(clone, true);
@@ -211,18 +221,18 @@ void World::retire(GameObject* obj) {
 
 // A retired tree takes the state of the original's, parents first, with new ids in the
 // order a clone would get them.
-void World::takeState(GameObject* obj, GameObject* src, std::map<GameObject*, GameObject*>& map) {
+void World::takeState(GameObject* obj, GameObject* src, CopyMap& map) {
     auto node = objects_.extract(obj->id_);
     obj->id_ = nextObjectId_++;
     node.key() = obj->id_;
-    objects_.insert(std::move(node));
+    objects_.insert(objects_.end(), std::move(node));  // ids only grow
     obj->name = src->name;
     obj->activeSelf_ = src->activeSelf_;
     obj->localPosition = src->localPosition;
     obj->localRotation = src->localRotation;
     obj->localScale = src->localScale;
     obj->dontDestroyOnLoad = false;
-    map[src] = obj;
+    map.emplace_back(src, obj);
     for (size_t i = 0; i < obj->components_.size(); ++i)
         obj->components_[i]->remakeFrom(*src->components_[i]);
     for (size_t i = 0; i < obj->children_.size(); ++i)
@@ -241,13 +251,10 @@ GameObject* World::remake(GameObject* obj, GameObject* original, GameObject* par
     auto& from = obj->parent_ ? obj->parent_->children_ : roots_;
     if (auto at = std::find(from.begin(), from.end(), obj); at != from.end()) from.erase(at);
     obj->parent_ = nullptr;
-    std::map<GameObject*, GameObject*> map;
+    CopyMap map;
     ++building_;
     takeState(obj, original, map);
-    Repointer rp(map);
-    for (auto& [src, dst] : map)
-        for (auto& c : dst->components_)
-            c->fields(rp);
+    repoint(map);
     --building_;
     adopt(obj, parent);
     if (obj->activeInHierarchy()) activationChanged(obj, true);
@@ -377,10 +384,12 @@ void World::enableCallbacks(Component* c, bool on) {
 
 void World::activationChanged(GameObject* obj, bool nowActive) {
     if (building_ > 0 || obj->destroyed()) return;
-    std::vector<Component*> comps;
+    const size_t compsAt = walkComps_.size();
     for (auto& c : obj->components_)
-        comps.push_back(c.get());
-    for (auto* c : comps) {
+        walkComps_.push_back(c.get());
+    const size_t compsEnd = walkComps_.size();
+    for (size_t i = compsAt; i < compsEnd; ++i) {
+        Component* c = walkComps_[i];
         if (c->destroyed()) continue;
         if (nowActive) {
             wake(c);
@@ -390,9 +399,15 @@ void World::activationChanged(GameObject* obj, bool nowActive) {
             stopRoutines(c, nullptr);
         }
     }
-    std::vector<GameObject*> kids = obj->children_;
-    for (auto* ch : kids)
+    walkComps_.resize(compsAt);
+    const size_t kidsAt = walkKids_.size();
+    walkKids_.insert(walkKids_.end(), obj->children_.begin(), obj->children_.end());
+    const size_t kidsEnd = walkKids_.size();
+    for (size_t i = kidsAt; i < kidsEnd; ++i) {
+        GameObject* ch = walkKids_[i];
         if (ch->activeSelf_ && !ch->destroyed()) activationChanged(ch, nowActive);
+    }
+    walkKids_.resize(kidsAt);
 }
 
 // ---- scenes ----

@@ -294,9 +294,11 @@ class World {
     GameObject* findIn(GameObject* obj, std::string_view name) const;
     static bool sameShape(const GameObject* a, const GameObject* b);
     void retire(GameObject* obj);
-    void takeState(GameObject* obj, GameObject* src, std::map<GameObject*, GameObject*>& map);
-    GameObject* cloneTree(GameObject* src, GameObject* parent,
-                          std::map<GameObject*, GameObject*>& map);
+    // Each original object of a copied tree and its copy, in the order they were made.
+    using CopyMap = std::vector<std::pair<GameObject*, GameObject*>>;
+    void takeState(GameObject* obj, GameObject* src, CopyMap& map);
+    GameObject* cloneTree(GameObject* src, GameObject* parent, CopyMap& map);
+    static void repoint(CopyMap& map);
 
     std::map<uint64_t, std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
@@ -304,6 +306,10 @@ class World {
     mutable std::vector<Memo> memos_[3];  // by type slot: active only, all, the first
     mutable std::map<std::pair<size_t, const GameObject*>, Memo> memosUnder_;
     std::vector<Component*> ordered_;  // by first activation; null once destroyed
+    // Snapshots of the lists activationChanged walks, stacked as it recurses: callbacks may
+    // change the lists, and the walk runs hundreds of times a deal.
+    std::vector<Component*> walkComps_;
+    std::vector<GameObject*> walkKids_;
     std::vector<uint64_t> doomed_;     // ids: a doomed child may be freed with its parent
     std::vector<std::pair<Ref<GameObject>, double>> delayedDestroys_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
@@ -324,6 +330,34 @@ class World {
     Backend* backend_ = nullptr;
     // Shared, so a service may hand out weak references to itself.
     std::vector<std::pair<std::type_index, std::shared_ptr<WorldService>>> services_;
+};
+
+// A lookup by name that keeps what it found and looks again only when that object is
+// gone, inactive or renamed: for an object a scene holds once under its name, asked for
+// often (a whole-tree walk each time otherwise).
+class NameLookup {
+  public:
+    explicit NameLookup(std::string name) : name_(std::move(name)) {}
+    // A copy (a cloned component's) finds its own.
+    NameLookup(const NameLookup& o) : name_(o.name_) {}
+    NameLookup& operator=(const NameLookup& o) {
+        name_ = o.name_;
+        found_ = {};
+        return *this;
+    }
+    GameObject* get(const World& w) {
+        GameObject* o = found_.get();
+        if (!o || o->name != name_ || !o->activeInHierarchy()) {
+            o = w.find(name_);
+            found_ = o;
+        }
+        return o;
+    }
+    const std::string& name() const { return name_; }
+
+  private:
+    std::string name_;
+    Ref<GameObject> found_;
 };
 
 // Shorthands for the running world.

@@ -34,7 +34,7 @@ bool MButton::enable() const {
 }
 
 void MButton::setCollider(bool on) {
-    require(gameObject()->getComponent<BoxCollider2D>(), "collider of " + gameObject()->name)
+    require(gameObject()->getComponent<BoxCollider2D>(), "collider of ", gameObject()->name)
         ->setEnabled(on);
 }
 

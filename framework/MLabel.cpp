@@ -15,7 +15,7 @@ bool MLabel::hasText() const {
 }
 
 TextMesh* MLabel::mesh() const {
-    return require(gameObject()->getComponent<TextMesh>(), "text of " + gameObject()->name);
+    return require(gameObject()->getComponent<TextMesh>(), "text of ", gameObject()->name);
 }
 
 void MLabel::start() {
@@ -69,8 +69,8 @@ void MLabel::layer(int order) {
 
 void MLabel::upText() {
     GameObject* sh =
-        require(world().find(gameObject()->name + "(sh)"), "shadow of " + gameObject()->name);
-    require(sh->getComponent<TextMesh>(), "text of " + sh->name)->text = text();
+        require(world().find(gameObject()->name + "(sh)"), "shadow of ", gameObject()->name);
+    require(sh->getComponent<TextMesh>(), "text of ", sh->name)->text = text();
 }
 
 void MLabel::fields(FieldVisitor& v) {

@@ -15,7 +15,7 @@ void MLevelButton::start() {
 void MLevelButton::showStar() {
     bool on = MApplication::instance().useStars;
     for (auto& s : stars) {
-        MStar* star = require(s.get(), "star of " + gameObject()->name);
+        MStar* star = require(s.get(), "star of ", gameObject()->name);
         require(star->gameObject()->getComponent<Renderer>(), "star renderer")->setEnabled(on);
     }
 }

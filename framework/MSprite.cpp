@@ -41,10 +41,10 @@ void MSprite::scaleY(float v) {
 }
 
 float MSprite::alpha() const {
-    return require(renderer(), "renderer of " + gameObject()->name)->materialColor.a;
+    return require(renderer(), "renderer of ", gameObject()->name)->materialColor.a;
 }
 void MSprite::alpha(float v) {
-    require(renderer(), "renderer of " + gameObject()->name)->materialColor.a = v;
+    require(renderer(), "renderer of ", gameObject()->name)->materialColor.a = v;
 }
 
 float MSprite::extent(bool horizontal, bool clear) const {

@@ -8,7 +8,7 @@ using namespace eng;
 namespace {
 void showRenderer(const Ref<GameObject>& o, bool on) {
     GameObject* g = require(o.get(), "star image");
-    require(g->getComponent<Renderer>(), "renderer of " + g->name)->setEnabled(on);
+    require(g->getComponent<Renderer>(), "renderer of ", g->name)->setEnabled(on);
 }
 }  // namespace
 

@@ -12,7 +12,7 @@ using namespace eng;
 namespace {
 SpriteRenderer* spriteOf(GameObject* ob) {
     require(ob, "object to tint");
-    return require(ob->getComponent<SpriteRenderer>(), "sprite renderer of " + ob->name);
+    return require(ob->getComponent<SpriteRenderer>(), "sprite renderer of ", ob->name);
 }
 
 // Moves one of an object's vectors towards a target on the schedule of timed moves.

@@ -84,7 +84,7 @@ MButton* button(World& w, const std::string& name, const std::string& image, Gam
 }
 
 void align(GameObject* o, AligmentType type, Vec2 padding) {
-    auto* ui = require(o->getComponent<MUIComponent>(), "aligned component on " + o->name);
+    auto* ui = require(o->getComponent<MUIComponent>(), "aligned component on ", o->name);
     ui->aligment = type;
     ui->aligmentPadding = padding;
 }

@@ -14,7 +14,7 @@ using namespace eng;
 namespace {
 SVIPE* pagerOf(const Ref<GameObject>& main_obj) {
     GameObject* o = require(main_obj.get(), "pager");
-    return require(o->getComponent<SVIPE>(), "SVIPE on " + o->name);
+    return require(o->getComponent<SVIPE>(), "SVIPE on ", o->name);
 }
 }  // namespace
 

@@ -12,7 +12,7 @@ using namespace eng;
 namespace {
 SpriteRenderer* dotRenderer(const Ref<GameObject>& dot) {
     GameObject* o = require(dot.get(), "page dot");
-    return require(o->getComponent<SpriteRenderer>(), "renderer of " + o->name);
+    return require(o->getComponent<SpriteRenderer>(), "renderer of ", o->name);
 }
 }  // namespace
 

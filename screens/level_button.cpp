@@ -26,7 +26,7 @@ void level_button::onPointerUp() {
     SLIDER::turnPage(V_DownPoint, DragPoint, count_screen, predel_svip);
     if (Vec3::distance(V_DownPoint, DragPoint) > predel_svip || !open_on) {
         GameObject* pager = require(main_obj.get(), "pager");
-        require(pager->getComponent<SVIPE>(), "SVIPE on " + pager->name)
+        require(pager->getComponent<SVIPE>(), "SVIPE on ", pager->name)
             ->select_screen(Level::SCREEN);
         GameObject* slider = require(GF("c_slider"), "c_slider");
         require(slider->getComponent<SLIDER>(), "SLIDER on c_slider")->slide();

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -124,7 +125,7 @@ SettingsStore::SettingsStore(fs::path dir) : file_(dir / "settings.db") {
     }
     if (r.kind == Opened::BadFile) {
         closeDb(false);
-        values_.clear();
+        clearValues();
         fs::path movedTo;
         if (moveAside(movedTo)) {
             Log::line("settings: " + file_.string() + " is unusable (" + r.reason +
@@ -262,7 +263,7 @@ SettingsStore::Opened SettingsStore::checkFile(bool load, bool canCreate) {
         return failed(rc);
     if (version == "0" && objects == "0") {
         if (!canCreate) {
-            values_.clear();
+            clearValues();
             return {};
         }
         // New or empty file. The schema goes in before WAL is switched on, so a crash
@@ -296,7 +297,7 @@ SettingsStore::Opened SettingsStore::checkFile(bool load, bool canCreate) {
 }
 
 int SettingsStore::loadRows() {
-    values_.clear();
+    clearValues();
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM kv", -1, &stmt, nullptr);
     if (rc != SQLITE_OK) return rc;
@@ -320,23 +321,23 @@ int SettingsStore::loadRows() {
                      v > std::numeric_limits<std::int32_t>::max())
                 skip = "int row out of 32-bit range";
             else
-                values_[key] = static_cast<std::int32_t>(v);
+                values_[key].value = static_cast<std::int32_t>(v);
         } else if (type == kTypeFloat) {
             double v = sqlite3_column_double(stmt, 2);
             // SQLite stores NaN as NULL.
             if (storage == SQLITE_NULL)
-                values_[key] = std::numeric_limits<float>::quiet_NaN();
+                values_[key].value = std::numeric_limits<float>::quiet_NaN();
             else if (storage != SQLITE_FLOAT)
                 skip = "float row without a real value";
             else if (std::isfinite(v) && std::fabs(v) > FLT_MAX)
                 skip = "float row out of float range";
             else
-                values_[key] = static_cast<float>(v);
+                values_[key].value = static_cast<float>(v);
         } else if (type == kTypeString) {
             if (storage != SQLITE_TEXT) {
                 skip = "string row without a text value";
             } else {
-                values_[key] = columnText(stmt, 2);
+                values_[key].value = columnText(stmt, 2);
             }
         } else {
             skip = "unknown type " + columnText(stmt, 1);
@@ -422,7 +423,7 @@ bool SettingsStore::writePending(std::string& error) {
     if (!run(begin_)) return false;
     bool ok = true;
     for (const std::string& key : dirty_) {
-        const SettingValue& v = values_.at(key);
+        const SettingValue& v = values_.at(key).value;
         sqlite3_bind_text64(upsert_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
         if (auto* i = std::get_if<std::int32_t>(&v)) {
             sqlite3_bind_int(upsert_, 2, kTypeInt);
@@ -451,7 +452,7 @@ bool SettingsStore::commit() {
             Log::line("settings: " + file_.string() +
                       " is not in use; changes are kept for this run only");
         warnedMemoryOnly_ = true;
-        dirty_.clear();
+        clearDirty();
         return false;
     }
     std::string error;
@@ -465,7 +466,7 @@ bool SettingsStore::commit() {
     }
     if (commitFailing_) Log::line("settings: saving to " + file_.string() + " works again");
     commitFailing_ = false;
-    dirty_.clear();
+    clearDirty();
     ++commits_;
     return true;
 }
@@ -482,10 +483,30 @@ bool SettingsStore::reopenForWriting(std::string& error) {
 }
 
 void SettingsStore::set(const std::string& key, SettingValue value) {
+    auto [it, added] = values_.try_emplace(key);
+    Slot& slot = it->second;
+    if (!added && sameValue(slot.value, value)) return;
+    slot.value = std::move(value);
+    if (!slot.dirty) {
+        slot.dirty = true;
+        dirty_.push_back(key);
+    }
+}
+
+void SettingsStore::clearDirty() {
+    for (const std::string& key : dirty_)
+        if (auto it = values_.find(key); it != values_.end()) it->second.dirty = false;
+    dirty_.clear();
+}
+
+void SettingsStore::clearValues() {
+    values_.clear();
+    dirty_.clear();
+}
+
+const SettingValue* SettingsStore::find(const std::string& key) const {
     auto it = values_.find(key);
-    if (it != values_.end() && sameValue(it->second, value)) return;
-    values_.insert_or_assign(key, std::move(value));
-    dirty_.insert(key);
+    return it == values_.end() ? nullptr : &it->second.value;
 }
 
 void SettingsStore::setInt(const std::string& key, std::int32_t value) {
@@ -499,21 +520,21 @@ void SettingsStore::setString(const std::string& key, const std::string& value) 
 }
 
 std::int32_t SettingsStore::getInt(const std::string& key) const {
-    auto it = values_.find(key);
-    auto* v = it == values_.end() ? nullptr : std::get_if<std::int32_t>(&it->second);
-    return v ? *v : 0;
+    const SettingValue* v = find(key);
+    const auto* i = v ? std::get_if<std::int32_t>(v) : nullptr;
+    return i ? *i : 0;
 }
 
 float SettingsStore::getFloat(const std::string& key) const {
-    auto it = values_.find(key);
-    auto* v = it == values_.end() ? nullptr : std::get_if<float>(&it->second);
-    return v ? *v : 0.0f;
+    const SettingValue* v = find(key);
+    const auto* f = v ? std::get_if<float>(v) : nullptr;
+    return f ? *f : 0.0f;
 }
 
 std::string SettingsStore::getString(const std::string& key) const {
-    auto it = values_.find(key);
-    auto* v = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
-    return v ? *v : std::string();
+    const SettingValue* v = find(key);
+    const auto* s = v ? std::get_if<std::string>(v) : nullptr;
+    return s ? *s : std::string();
 }
 
 bool SettingsStore::hasKey(const std::string& key) const {
@@ -521,23 +542,26 @@ bool SettingsStore::hasKey(const std::string& key) const {
 }
 
 ValueType SettingsStore::typeOf(const std::string& key) const {
-    auto it = values_.find(key);
-    return it == values_.end() ? ValueType::None : typeOfValue(it->second);
+    const SettingValue* v = find(key);
+    return v ? typeOfValue(*v) : ValueType::None;
 }
 
 std::vector<std::string> SettingsStore::keys() const {
     std::vector<std::string> out;
     out.reserve(values_.size());
-    for (const auto& [key, value] : values_)
+    for (const auto& [key, slot] : values_)
         out.push_back(key);
+    std::sort(out.begin(), out.end());
     return out;
 }
 
 std::vector<SettingEntry> SettingsStore::all() const {
     std::vector<SettingEntry> out;
     out.reserve(values_.size());
-    for (const auto& [key, value] : values_)
-        out.push_back({key, value});
+    for (const auto& [key, slot] : values_)
+        out.push_back({key, slot.value});
+    std::sort(out.begin(), out.end(),
+              [](const SettingEntry& a, const SettingEntry& b) { return a.key < b.key; });
     return out;
 }
 

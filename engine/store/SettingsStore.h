@@ -17,9 +17,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
-#include <set>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -95,6 +94,9 @@ class SettingsStore {
     struct Opened;
 
     void set(const std::string& key, SettingValue value);
+    void clearValues();
+    void clearDirty();
+    const SettingValue* find(const std::string& key) const;
     Opened failed(int rc) const;
     Opened openFile(bool reopen);
     Opened openReadOnly();
@@ -107,8 +109,13 @@ class SettingsStore {
     void closeDb(bool checkpoint);
 
     std::filesystem::path file_;
-    std::map<std::string, SettingValue> values_;
-    std::set<std::string> dirty_;
+    struct Slot {
+        SettingValue value;
+        bool dirty = false;  // listed in dirty_
+    };
+    // Hashed: a board save writes 140 keys that share their first letters.
+    std::unordered_map<std::string, Slot> values_;
+    std::vector<std::string> dirty_;  // in the order first written since the last commit
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
