@@ -57,6 +57,31 @@ void BM_FreshDeal(benchmark::State& state) {
 }
 BENCHMARK(BM_FreshDeal)->Unit(benchmark::kMicrosecond);
 
+// The deal's two halves: the board made over and dealt, and the store's commit of it.
+void BM_FreshDealBoard(benchmark::State& state) {
+    GameWorld g;
+    Game* game = Game::instance.get();
+    for (auto _ : state) {
+        game->START(2);
+        state.PauseTiming();
+        g.w.frame(1.0f / 60);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FreshDealBoard)->Unit(benchmark::kMicrosecond);
+
+void BM_FreshDealCommit(benchmark::State& state) {
+    GameWorld g;
+    Game* game = Game::instance.get();
+    for (auto _ : state) {
+        state.PauseTiming();
+        game->START(2);
+        state.ResumeTiming();
+        g.w.store().commit();
+    }
+}
+BENCHMARK(BM_FreshDealCommit)->Unit(benchmark::kMicrosecond);
+
 // The timed frame of the logic benchmarks, by its own name for callgrind's
 // --toggle-collect.
 [[gnu::noinline]] void timedFrame(eng::World& w) {

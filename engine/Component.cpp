@@ -11,7 +11,32 @@
 namespace eng {
 
 Component::~Component() {
-    life_->alive = false;
+    life_.end();
+}
+
+namespace {
+class RefProbe : public FieldVisitor {
+  public:
+    bool found = false;
+    void value(const char*, bool&) override {}
+    void value(const char*, int&) override {}
+    void value(const char*, float&) override {}
+    void value(const char*, double&) override {}
+    void value(const char*, std::string&) override {}
+    void value(const char*, Vec2&) override {}
+    void value(const char*, Vec3&) override {}
+    void value(const char*, Color&) override {}
+    void value(const char*, std::shared_ptr<const Sprite>&) override {}
+    void ref(const char*, RefSlot&) override { found = true; }
+    void beginList(const char*) override { found = true; }
+    void endList() override {}
+};
+}  // namespace
+
+bool Component::listsRefs(Component& c) {
+    RefProbe probe;
+    c.fields(probe);
+    return probe.found;
 }
 
 World& Component::world() const {

@@ -40,7 +40,7 @@ class Component {
     bool isActiveAndEnabled() const;
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
-    bool destroyed() const { return !life_->alive; }
+    bool destroyed() const { return !life_.alive(); }
 
     // The class name as written in the code, for the driver's dump.
     virtual std::string typeName() const;
@@ -52,6 +52,9 @@ class Component {
     virtual bool remakeFrom(const Component& original) = 0;
     // Whether remakeFrom can make this component over (its class is the one that says so).
     virtual bool remakeable() const = 0;
+    // Whether fields() lists a reference or a list (which may hold some): a copy's
+    // references into its original are re-pointed only where this is true.
+    virtual bool mayHoldRefs() const { return true; }
 
     // Timed routines owned by this component. Starting one runs it at once up to its
     // first wait; a name lets it be stopped by name.
@@ -59,7 +62,7 @@ class Component {
     void stopRoutine(const std::string& name);
     void stopAllRoutines();
 
-    const std::shared_ptr<Life>& lifeToken() const { return life_; }
+    const std::shared_ptr<Life>& lifeToken() const { return life_.shared(); }
 
     // Life hooks.
     virtual void awake() {}
@@ -83,6 +86,7 @@ class Component {
 
   protected:
     std::pair<uint64_t, uint64_t> typeTests() const { return {kindsKnown_, kindsAre_}; }
+    static bool listsRefs(Component& c);
     void attachTo(GameObject* o, std::pair<uint64_t, uint64_t> typeTests) {
         object_ = o;
         kindsKnown_ |= typeTests.first;
@@ -95,7 +99,7 @@ class Component {
     template <class T>
     friend T* componentAs(Component* c);
     GameObject* object_ = nullptr;
-    std::shared_ptr<Life> life_ = std::make_shared<Life>();
+    LifeMark life_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -145,6 +149,12 @@ class ComponentT : public Base {
         return std::make_unique<Self>(static_cast<const Self&>(*this));
     }
     bool remakeable() const override { return typeid(*this) == typeid(Self); }
+    bool mayHoldRefs() const override {
+        if (typeid(*this) != typeid(Self)) return true;  // a subclass may list more
+        // fields() lists the same fields on every instance: asked once per class.
+        static const bool lists = Component::listsRefs(const_cast<ComponentT&>(*this));
+        return lists;
+    }
     bool remakeFrom(const Component& original) override {
         if (typeid(*this) != typeid(Self) || typeid(original) != typeid(Self)) return false;
         GameObject* object = this->gameObject();

@@ -26,7 +26,7 @@ Affine Affine::inverse() const {
 GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_(&world), id_(0) {}
 
 GameObject::~GameObject() {
-    life_->alive = false;
+    life_.end();
 }
 
 GameObject* GameObject::child(const std::string& childName) const {

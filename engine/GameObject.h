@@ -35,9 +35,9 @@ class GameObject {
     std::string name;
     World& world() const { return *world_; }
     uint64_t id() const { return id_; }
-    const std::shared_ptr<Life>& lifeToken() const { return life_; }
+    const std::shared_ptr<Life>& lifeToken() const { return life_.shared(); }
     // True once destroy was requested: never found, never ticked, references read none.
-    bool destroyed() const { return !life_->alive; }
+    bool destroyed() const { return !life_.alive(); }
 
     // Hierarchy.
     GameObject* parent() const { return parent_; }
@@ -115,7 +115,7 @@ class GameObject {
 
     World* world_;
     uint64_t id_;
-    std::shared_ptr<Life> life_ = std::make_shared<Life>();
+    LifeMark life_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -14,6 +14,37 @@ struct Life {
     bool alive = true;
 };
 
+// An object's or component's life. The shared part is made only when a reference first
+// asks for it: most cells and their components never get one, and a deal remakes
+// hundreds of them.
+class LifeMark {
+  public:
+    LifeMark() = default;
+    LifeMark(const LifeMark&) = delete;
+    LifeMark& operator=(const LifeMark&) = delete;
+    ~LifeMark() { end(); }
+
+    bool alive() const { return alive_; }
+    void end() {
+        alive_ = false;
+        if (shared_) shared_->alive = false;
+    }
+    // A new life in the same place (an object made over): references to the old one read none.
+    void renew() {
+        end();
+        shared_.reset();
+        alive_ = true;
+    }
+    const std::shared_ptr<Life>& shared() const {
+        if (!shared_) shared_ = std::make_shared<Life>(Life{alive_});
+        return shared_;
+    }
+
+  private:
+    bool alive_ = true;
+    mutable std::shared_ptr<Life> shared_;
+};
+
 template <class T>
 class Ref {
   public:

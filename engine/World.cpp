@@ -166,7 +166,7 @@ void World::repoint(CopyMap& map) {
     Repointer rp(sorted);
     for (auto& [src, dst] : map)
         for (auto& c : dst->components_)
-            c->fields(rp);
+            if (c->mayHoldRefs()) c->fields(rp);
 }
 
 GameObject* World::instantiate(GameObject* original, GameObject* parent) {
@@ -215,8 +215,7 @@ void World::retire(GameObject* obj) {
         if (raw->awoken_) guard("onDestroy", [&] { raw->onDestroy(); });
         unorder(raw);
     }
-    obj->life_->alive = false;
-    obj->life_ = std::make_shared<Life>();
+    obj->life_.renew();
 }
 
 // A retired tree takes the state of the original's, parents first, with new ids in the
@@ -277,7 +276,7 @@ void World::destroyComponent(Component* c) {
     if (c->enabledCalled_) enableCallbacks(c, false);
     stopRoutines(c, nullptr);
     if (c->awoken_) guard("onDestroy", [&] { c->onDestroy(); });
-    c->life_->alive = false;
+    c->life_.end();
     treeChanged();
     unorder(c);
     GameObject* o = c->object_;
@@ -289,7 +288,7 @@ void World::destroyComponent(Component* c) {
 
 void World::markDestroyed(GameObject* obj) {
     if (obj->destroyed()) return;
-    obj->life_->alive = false;
+    obj->life_.end();
     treeChanged();
     for (auto& c : obj->components_)
         stopRoutines(c.get(), nullptr);
@@ -313,7 +312,7 @@ void World::freeObject(GameObject* obj) {
     for (auto& c : obj->components_) {
         if (c->enabledCalled_) enableCallbacks(c.get(), false);
         if (c->awoken_) guard("onDestroy", [&] { c->onDestroy(); });
-        c->life_->alive = false;
+        c->life_.end();
         unorder(c.get());
     }
     if (obj->parent_) {

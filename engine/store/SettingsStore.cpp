@@ -350,10 +350,14 @@ int SettingsStore::loadRows() {
 }
 
 int SettingsStore::prepareStatements() {
+    std::string batchSql = "INSERT OR REPLACE INTO kv(key, type, value) VALUES (?, ?, ?)";
+    for (int k = 1; k < kUpsertBatch; ++k)
+        batchSql += ", (?, ?, ?)";
     const std::pair<const char*, sqlite3_stmt**> statements[] = {
         // IMMEDIATE takes the write lock up front, so a busy file fails before any row.
         {"BEGIN IMMEDIATE", &begin_},
         {"INSERT OR REPLACE INTO kv(key, type, value) VALUES (?1, ?2, ?3)", &upsert_},
+        {batchSql.c_str(), &upsertBatch_},
         {"COMMIT", &commitStmt_},
         {"ROLLBACK", &rollback_},
     };
@@ -402,7 +406,7 @@ bool SettingsStore::moveAside(fs::path& movedTo) {
 }
 
 void SettingsStore::closeDb(bool checkpoint) {
-    for (sqlite3_stmt** s : {&begin_, &upsert_, &commitStmt_, &rollback_}) {
+    for (sqlite3_stmt** s : {&begin_, &upsert_, &upsertBatch_, &commitStmt_, &rollback_}) {
         sqlite3_finalize(*s);
         *s = nullptr;
     }
@@ -420,24 +424,37 @@ bool SettingsStore::writePending(std::string& error) {
         sqlite3_reset(s);
         return rc == SQLITE_DONE;
     };
+    // Row k of a statement takes parameters 3k+1 .. 3k+3.
+    auto bind = [&](sqlite3_stmt* s, int k, const std::string& key) {
+        const SettingValue& v = values_.at(key).value;
+        const int at = 3 * k;
+        sqlite3_bind_text64(s, at + 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (auto* i = std::get_if<std::int32_t>(&v)) {
+            sqlite3_bind_int(s, at + 2, kTypeInt);
+            sqlite3_bind_int(s, at + 3, *i);
+        } else if (auto* f = std::get_if<float>(&v)) {
+            sqlite3_bind_int(s, at + 2, kTypeFloat);
+            sqlite3_bind_double(s, at + 3, static_cast<double>(*f));
+        } else {
+            const std::string& t = std::get<std::string>(v);
+            sqlite3_bind_int(s, at + 2, kTypeString);
+            sqlite3_bind_text64(s, at + 3, t.data(), t.size(), SQLITE_STATIC, SQLITE_UTF8);
+        }
+    };
     if (!run(begin_)) return false;
     bool ok = true;
-    for (const std::string& key : dirty_) {
-        const SettingValue& v = values_.at(key).value;
-        sqlite3_bind_text64(upsert_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-        if (auto* i = std::get_if<std::int32_t>(&v)) {
-            sqlite3_bind_int(upsert_, 2, kTypeInt);
-            sqlite3_bind_int(upsert_, 3, *i);
-        } else if (auto* f = std::get_if<float>(&v)) {
-            sqlite3_bind_int(upsert_, 2, kTypeFloat);
-            sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
-        } else {
-            const std::string& s = std::get<std::string>(v);
-            sqlite3_bind_int(upsert_, 2, kTypeString);
-            sqlite3_bind_text64(upsert_, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
-        }
-        if (!(ok = run(upsert_))) break;
+    size_t n = 0;
+    // A board save is 70 to 140 rows; a statement per row would cost a third more.
+    for (; ok && n + kUpsertBatch <= dirty_.size(); n += kUpsertBatch) {
+        for (int k = 0; k < kUpsertBatch; ++k)
+            bind(upsertBatch_, k, dirty_[n + size_t(k)]);
+        ok = run(upsertBatch_);
     }
+    for (; ok && n < dirty_.size(); ++n) {
+        bind(upsert_, 0, dirty_[n]);
+        ok = run(upsert_);
+    }
+    sqlite3_clear_bindings(upsertBatch_);
     sqlite3_clear_bindings(upsert_);
     if (ok && run(commitStmt_)) return true;
     if (!sqlite3_get_autocommit(db_)) run(rollback_);

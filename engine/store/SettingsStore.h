@@ -119,6 +119,8 @@ class SettingsStore {
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* upsertBatch_ = nullptr;  // kUpsertBatch rows at once
+    static constexpr int kUpsertBatch = 32;
     sqlite3_stmt* commitStmt_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
     bool commitFailing_ = false;

@@ -216,12 +216,51 @@ TEST_F(EngineTest, FindByNameRules) {
     EXPECT_EQ(w.find("X"), nullptr);  // case-sensitive
 }
 
+// A kept lookup answers as find does whenever the object it kept stops being the answer.
+TEST_F(EngineTest, NameLookupLooksAgainWhenItsObjectStopsAnswering) {
+    auto* a = w.createObject("x");
+    auto* b = w.createObject("holder");
+    auto* bx = w.createObject("x", b);
+    NameLookup x("x");
+    EXPECT_EQ(x.get(w), a);
+    a->setActive(false);
+    EXPECT_EQ(x.get(w), bx);
+    a->setActive(true);
+    b->setActive(false);  // hidden under its parent
+    EXPECT_EQ(x.get(w), a);
+    a->name = "renamed";
+    EXPECT_EQ(x.get(w), nullptr);
+    b->setActive(true);
+    EXPECT_EQ(x.get(w), bx);
+    w.destroy(bx);
+    EXPECT_EQ(x.get(w), nullptr);
+    auto* later = w.createObject("x");
+    EXPECT_EQ(x.get(w), later);
+    // A second holder earlier in the tree: the kept answer still holds the name, so it
+    // stands (names it serves are held once); a copy finds its own.
+    auto* earlier = w.createObject("x", b);
+    EXPECT_EQ(x.get(w), later);
+    NameLookup copy = x;
+    EXPECT_EQ(copy.get(w), earlier);
+}
+
 TEST_F(EngineTest, DepthFirstFindsChildBeforeLaterRoot) {
     auto* first = w.createObject("first");
     auto* later = w.createObject("n");
     auto* child = w.createObject("n", first);  // created after `later` but under an earlier root
     EXPECT_EQ(w.find("n"), child);
     (void)later;
+}
+
+// A handle taken after the destroy call, while the object still waits to be freed,
+// reads none too: its life is made on asking, dead already.
+TEST_F(EngineTest, HandlesTakenAfterTheDestroyCallReadNone) {
+    auto* o = w.createObject("o");
+    auto* r = o->addComponent<Recorder>("R");
+    w.destroy(o);
+    EXPECT_FALSE(Ref<GameObject>(o));
+    EXPECT_FALSE(Ref<Recorder>(r));
+    frame();
 }
 
 TEST_F(EngineTest, HandlesReadNoneOnceDestroyed) {
@@ -310,6 +349,51 @@ TEST_F(EngineTest, CloneCopiesTreeAndRepointsInnerReferences) {
     EXPECT_EQ(hc->inner.get(), copy->child("kid"));
     EXPECT_EQ(hc->outer.get(), outside);
     EXPECT_EQ(copy->localPosition, (Vec3{1, 2, 0}));
+}
+
+// Which components get their references re-pointed is asked once per class: a class
+// that lists none is skipped, a list counts even while empty, and a subclass that adds
+// a reference to a class without any is not taken for its base.
+TEST_F(EngineTest, CloneRepointsReferencesInListsAndInSubclasses) {
+    struct Plain : ComponentT<Plain> {
+        int value = 0;
+        void fields(FieldVisitor& v) override { v.field("value", value); }
+    };
+    struct PlainPlusRef : Plain {
+        Ref<GameObject> inner;
+        std::unique_ptr<Component> clone() const override {
+            return std::make_unique<PlainPlusRef>(*this);
+        }
+        void fields(FieldVisitor& v) override {
+            Plain::fields(v);
+            v.field("inner", inner);
+        }
+    };
+    struct Lister : ComponentT<Lister> {
+        std::vector<Ref<GameObject>> kids;
+        void fields(FieldVisitor& v) override { v.field("kids", kids); }
+    };
+    // The classes are first asked about on instances with nothing in them.
+    auto* empty = w.createObject("empty");
+    empty->addComponent<Plain>();
+    empty->addComponent<Lister>();
+    w.instantiate(empty);
+
+    auto* tmpl = w.createObject("tmpl");
+    auto* a = w.createObject("a", tmpl);
+    auto* b = w.createObject("b", tmpl);
+    tmpl->addComponent<Plain>()->value = 3;
+    tmpl->addComponent<PlainPlusRef>()->inner = a;
+    tmpl->addComponent<Lister>()->kids = {Ref<GameObject>(a), Ref<GameObject>(b)};
+    auto* copy = w.instantiate(tmpl);
+    EXPECT_EQ(copy->getComponent<Plain>()->value, 3);
+    const auto& comps = copy->components();
+    ASSERT_EQ(comps.size(), 3u);
+    EXPECT_EQ(static_cast<PlainPlusRef*>(comps[1].get())->inner.get(), copy->child("a"));
+    auto* l = copy->getComponent<Lister>();
+    ASSERT_EQ(l->kids.size(), 2u);
+    EXPECT_EQ(l->kids[0].get(), copy->child("a"));
+    EXPECT_EQ(l->kids[1].get(), copy->child("b"));
 }
 
 TEST_F(EngineTest, SceneLoadAtFrameEndKeepsSurvivors) {

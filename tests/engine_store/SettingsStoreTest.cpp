@@ -186,6 +186,37 @@ TEST_F(SettingsStoreTest, KeysAndEntriesAreSortedByBytes) {
     EXPECT_EQ(entries[0].type(), ValueType::Int);
 }
 
+// A commit of many keys goes to the file in batches of rows; every row of every batch,
+// and the rows after the last full batch, must land with its own type and value.
+TEST_F(SettingsStoreTest, ALargeCommitLandsEveryRow) {
+    const int kRows = 101;
+    auto key = [](int n) { return "k" + std::to_string(n); };
+    {
+        SettingsStore store(dir_.path());
+        for (int n = 0; n < kRows; ++n) {
+            if (n % 3 == 0) store.setInt(key(n), n * 7 - 50);
+            if (n % 3 == 1) store.setFloat(key(n), float(n) / 8);
+            if (n % 3 == 2) store.setString(key(n), std::string(size_t(n % 5), 'x') + key(n));
+        }
+        ASSERT_TRUE(store.commit());
+        store.setInt(key(0), 1);  // after a commit a key is pending again
+        ASSERT_TRUE(store.commit());
+    }
+    SettingsStore reopened(dir_.path());
+    ASSERT_EQ(reopened.keys().size(), size_t(kRows));
+    EXPECT_EQ(reopened.getInt(key(0)), 1);
+    for (int n = 1; n < kRows; ++n) {
+        SCOPED_TRACE(key(n));
+        if (n % 3 == 0) {
+            EXPECT_EQ(reopened.getInt(key(n)), n * 7 - 50);
+        } else if (n % 3 == 1) {
+            EXPECT_EQ(reopened.getFloat(key(n)), float(n) / 8);
+        } else {
+            EXPECT_EQ(reopened.getString(key(n)), std::string(size_t(n % 5), 'x') + key(n));
+        }
+    }
+}
+
 TEST_F(SettingsStoreTest, WritesReachTheFileOnlyOnCommit) {
     SettingsStore writer(dir_.path());
     writer.setInt("score", 10);
