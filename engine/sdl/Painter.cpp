@@ -139,10 +139,26 @@ constexpr int kSettleFrames = 8;
 constexpr double kMostOfTheScreen = 0.6;
 }  // namespace
 
+// SDL's software renderer draws a straight copy or fill at the whole pixels of its
+// rectangle, each of x, y, w and h cut to an int. Retained, the command holds those
+// pixels: one that moved by less than a pixel is the same picture and costs no repaint,
+// and its bounds are exact.
+bool Painter::snapped(const Command& c) const {
+    return retained_ && std::fabs(c.angle) < 1e-3 && c.flip == SDL_FLIP_NONE;
+}
+
+void Painter::emit(Command c) {
+    if (snapped(c))
+        c.dst = {std::trunc(c.dst.x), std::trunc(c.dst.y), std::trunc(c.dst.w), std::trunc(c.dst.h)};
+    commands_.push_back(c);
+}
+
 SDL_Rect Painter::bounds(const Command& c) const {
-    // Pixels a command can touch, a pixel wider on each side than its rectangle.
     SDL_Rect r;
-    if (std::fabs(c.angle) < 1e-3) {
+    if (snapped(c)) {
+        r = {int(c.dst.x), int(c.dst.y), int(c.dst.w), int(c.dst.h)};
+    } else if (std::fabs(c.angle) < 1e-3) {
+        // Pixels it can touch, a pixel wider on each side than its rectangle.
         r = {int(std::floor(c.dst.x)) - 1, int(std::floor(c.dst.y)) - 1,
              int(std::ceil(c.dst.w)) + 3, int(std::ceil(c.dst.h)) + 3};
     } else {

@@ -80,7 +80,7 @@ class Painter {
         Uint8 rgba[4] = {255, 255, 255, 255};
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     };
-    void emit(const Command& c) { commands_.push_back(c); }
+    void emit(Command c);
     uint64_t signature() const;
     void execute();
     void run(const Command& c);
@@ -91,6 +91,7 @@ class Painter {
     void buildLayer(size_t count);
     std::vector<SDL_Rect> changedRects() const;
     SDL_Rect bounds(const Command& c) const;
+    bool snapped(const Command& c) const;
     bool retained_ = false, valid_ = false, lastBlank_ = false;
     Uint32 targetFormat_ = SDL_PIXELFORMAT_ARGB8888;
     std::vector<Command> last_;  // the commands of the frame on the target

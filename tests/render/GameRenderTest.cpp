@@ -102,6 +102,64 @@ TEST_F(GameRenderTest, PartialRepaintsGiveTheFullRedrawsPixels) {
     EXPECT_GT(partial, drawn / 2);  // most frames were repainted in part
 }
 
+// A retained target keeps each straight copy and fill at the whole pixels SDL draws it
+// at; drawn so, every frame of a played level has the pixels of the exact rectangles.
+TEST_F(GameRenderTest, WholePixelRectanglesDrawWhatTheExactOnesDraw) {
+    savedGame(kPairs);
+    startGame();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32,
+                                                          target.surface()->format->format);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        sdl::Painter exact(renderer);  // not retained: the rectangles as computed
+        ASSERT_FALSE(exact.retained());
+        auto compare = [&](int n) {
+            for (int f = 0; f < n; ++f) {
+                frames(1);
+                target.painter().invalidate();
+                target.draw(world);
+                exact.draw(world);
+                SDL_RenderFlush(renderer);
+                const SDL_Surface* a = target.surface();
+                for (int y = 0; y < a->h; ++y)
+                    ASSERT_EQ(0, std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
+                                             static_cast<const char*>(surface->pixels) +
+                                                 y * surface->pitch,
+                                             size_t(a->w) * 4))
+                        << "frame " << f << ", row " << y;
+            }
+        };
+        compare(2);
+        for (int k = 0; k < 5; ++k) {
+            tapCell(0, 2 * k);
+            compare(1);
+            tapCell(0, 2 * k + 1);
+            compare(k == 0 ? 30 : 3);  // fades, the combo bar, the time bar
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+// The time bar shrinks by a fraction of a pixel a frame: only the frame in which it
+// loses a whole pixel repaints anything.
+TEST_F(GameRenderTest, ABarMovingLessThanAPixelAFrameRepaintsOnlyWhenAPixelChanges) {
+    savedGame(kPairs);
+    startGame();
+    frames(30);
+    target.draw(world);
+    int repainting = 0;
+    for (int f = 0; f < 30; ++f) {
+        frames(1);
+        target.draw(world);
+        ASSERT_FALSE(target.painter().repaintedAll()) << f;
+        repainting += target.painter().repainted().empty() ? 0 : 1;
+    }
+    EXPECT_LE(repainting, 2);
+}
+
 }  // namespace
 
 namespace {
