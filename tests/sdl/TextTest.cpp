@@ -1,7 +1,9 @@
 // Text through the real font: the measurer, world-space text inside its bounds, canvas
-// text placed by its alignment, the line cache's budget, and life without the font.
+// text placed by its alignment, the line cache's budget, the one face set to each size
+// drawing as a face opened at it, and life without the font.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
@@ -198,6 +200,41 @@ TEST_F(TextTest, LineCacheKeepsRecentLinesWithinItsBudget) {
     }
     EXPECT_LT(cache.size(), 5u);
     EXPECT_EQ(cache.get("", 20).texture, nullptr);
+}
+
+// The library keeps one face and sets its size; a size reached after others must draw
+// and measure exactly as a face opened at it (no hinting or cached glyph left behind).
+TEST_F(TextTest, OneFaceSetToEachSizeDrawsAsAFaceOpenedAtIt) {
+    sdl::FontLibrary::Face face = sdl::FontLibrary::find(sdl::FontLibrary::kFamily);
+    auto render = [](TTF_Font* f, const char* text) {
+        return TTF_RenderUTF8_Blended(f, text, SDL_Color{255, 255, 255, 255});
+    };
+    const char* texts[] = {"Level 12", "你好世界", "Привет мир", "Wg,|"};
+    // Up, down and back again, so each size follows a bigger and a smaller one.
+    for (int px : {9, 40, 13, 77, 16, 512, 1, 23, 40, 9}) {
+        SCOPED_TRACE(px);
+        SDL_RWops* rw = SDL_RWFromFile(face.file.c_str(), "rb");
+        TTF_Font* fresh = rw ? TTF_OpenFontIndexRW(rw, 1, px, face.index) : nullptr;
+        ASSERT_NE(fresh, nullptr) << TTF_GetError();
+        EXPECT_EQ(fonts.lineSkip(px), TTF_FontLineSkip(fresh));
+        for (const char* text : texts) {
+            SCOPED_TRACE(text);
+            SDL_Surface* want = render(fresh, text);
+            SDL_Surface* got = render(fonts.font(px), text);
+            ASSERT_TRUE(want && got);
+            ASSERT_EQ(got->w, want->w);
+            ASSERT_EQ(got->h, want->h);
+            bool same = got->format->format == want->format->format;
+            for (int y = 0; same && y < got->h; ++y)
+                same = std::memcmp(static_cast<Uint8*>(got->pixels) + y * got->pitch,
+                                   static_cast<Uint8*>(want->pixels) + y * want->pitch,
+                                   size_t(got->w) * got->format->BytesPerPixel) == 0;
+            EXPECT_TRUE(same);
+            SDL_FreeSurface(want);
+            SDL_FreeSurface(got);
+        }
+        TTF_CloseFont(fresh);
+    }
 }
 
 TEST(TextWithoutFont, MeasuresByTheEstimateAndDrawsNothing) {
