@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "engine/base/ImageHeader.h"
 #include "engine/base/Log.h"
 #include "engine/sdl/ImageDecode.h"
+#include "engine/sdl/PngRows.h"
 
 namespace eng::sdl {
 
@@ -18,54 +20,21 @@ ImageCache::~ImageCache() {
             if (t) SDL_DestroyTexture(t);
 }
 
-namespace {
-// A 2 x 2 box filter weighted by alpha, so transparent pixels do not darken edges.
-SDL_Surface* halve(SDL_Surface* src) {
-    SDL_Surface* in = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!in) return nullptr;
-    int w = std::max(1, in->w / 2), h = std::max(1, in->h / 2);
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (out) {
-        SDL_LockSurface(in);
-        SDL_LockSurface(out);
-        for (int y = 0; y < h; ++y) {
-            auto* row = static_cast<Uint8*>(out->pixels) + y * out->pitch;
-            for (int x = 0; x < w; ++x) {
-                unsigned sum[4] = {0, 0, 0, 0};
-                for (int dy = 0; dy < 2; ++dy)
-                    for (int dx = 0; dx < 2; ++dx) {
-                        int sx = std::min(in->w - 1, 2 * x + dx),
-                            sy = std::min(in->h - 1, 2 * y + dy);
-                        auto* p = static_cast<Uint8*>(in->pixels) + sy * in->pitch + sx * 4;
-                        for (int c = 0; c < 3; ++c)
-                            sum[c] += unsigned(p[c]) * p[3];
-                        sum[3] += p[3];
-                    }
-                Uint8* q = row + x * 4;
-                for (int c = 0; c < 3; ++c)
-                    q[c] = sum[3] ? Uint8(sum[c] / sum[3]) : 0;
-                q[3] = Uint8((sum[3] + 2) / 4);
-            }
-        }
-        SDL_UnlockSurface(out);
-        SDL_UnlockSurface(in);
-    }
-    SDL_FreeSurface(in);
-    return out;
-}
-}  // namespace
 
 // Textures in the screen's usual format, so the software renderer copies them on its
 // fast path instead of converting every pixel of every draw.
-SDL_Texture* ImageCache::textureOf(SDL_Surface* s) {
+Uint32 ImageCache::textureFormat() const {
     SDL_RendererInfo info{};
-    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0 &&
         SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[0]))
-        format = info.texture_formats[0];
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, format, 0);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, argb ? argb : s);
-    if (argb) SDL_FreeSurface(argb);
+        return info.texture_formats[0];
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+SDL_Texture* ImageCache::textureOf(SDL_Surface* s) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, textureFormat(), 0);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, converted ? converted : s);
+    if (converted) SDL_FreeSurface(converted);
     return t;
 }
 
@@ -85,33 +54,85 @@ void ImageCache::noteOpacity(SDL_Texture* t, SDL_Surface* s) {
     if (all) opaque_.insert(t);
 }
 
-SDL_Surface* ImageCache::load(const std::string& file, std::string& why) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        why = "the file cannot be read";
+SDL_Texture* ImageCache::streamed(std::string_view bytes, bool half) {
+    PngRows png;
+    if (!png.open(bytes)) return nullptr;
+    const int w = png.width(), h = png.height();
+    const int tw = half ? std::max(1, w / 2) : w, th = half ? std::max(1, h / 2) : h;
+    const Uint32 format = textureFormat();
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, tw, th);
+    if (!t) return nullptr;
+    // A band of rows at a time: sent to the texture in as few updates as the band allows.
+    constexpr int kBand = 16;
+    const size_t pitch = size_t(tw) * 4;
+    std::vector<uint8_t> rows(half ? size_t(w) * 8 : 0), band(pitch * kBand), out(pitch * kBand);
+    bool ok = true, opaque = true;
+    for (int y0 = 0; ok && y0 < th; y0 += kBand) {
+        int n = std::min(kBand, th - y0);
+        for (int k = 0; ok && k < n; ++k) {
+            uint8_t* row = band.data() + size_t(k) * pitch;
+            if (!half) {
+                ok = png.next(row);
+            } else {
+                uint8_t *top = rows.data(), *bottom = top + size_t(w) * 4;
+                ok = png.next(top) && (h == 1 ? (bottom = top, true) : png.next(bottom));
+                if (ok) halveRows(top, bottom, w, row);
+            }
+            for (int x = 0; ok && opaque && x < tw; ++x)
+                opaque = row[x * 4 + 3] == 255;
+        }
+        SDL_Rect r{0, y0, tw, n};
+        ok = ok &&
+             SDL_ConvertPixels(tw, n, SDL_PIXELFORMAT_RGBA32, band.data(), int(pitch), format,
+                               out.data(), int(pitch)) == 0 &&
+             SDL_UpdateTexture(t, &r, out.data(), int(pitch)) == 0;
+    }
+    if (!ok || !png.finish()) {
+        SDL_DestroyTexture(t);
         return nullptr;
     }
-    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    if (opaque) opaque_.insert(t);
+    return t;
+}
+
+SDL_Texture* ImageCache::make(const std::string& file, bool half, std::string& why) {
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            why = "the file cannot be read";
+            return nullptr;
+        }
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
     ImageHeader header;
     why = imageRefusal(bytes, kMaxPixels, &header);
     if (!why.empty()) return nullptr;
+    // Most images are PNGs of plain RGBA: their rows go straight to the texture, at the
+    // size it has; the rest are decoded whole.
+    if (header.format == ImageFormat::Png)
+        if (SDL_Texture* t = streamed(bytes, half)) return t;
     SDL_Surface* s = decodeImage(bytes, header.format);
-    if (!s) why = IMG_GetError();
-    return s;
+    if (!s) {
+        why = IMG_GetError();
+        return nullptr;
+    }
+    std::string().swap(bytes);
+    if (half) {
+        SDL_Surface* small = halveImage(s);
+        SDL_FreeSurface(s);
+        if (!(s = small)) return nullptr;
+    }
+    SDL_Texture* t = textureOf(s);
+    noteOpacity(t, s);
+    SDL_FreeSurface(s);
+    return t;
 }
 
 SDL_Texture* ImageCache::half(const std::string& file) {
     if (auto it = halves_.find(file); it != halves_.end()) return it->second;
-    SDL_Texture* texture = nullptr;
     std::string why;
-    if (SDL_Surface* s = load(file, why)) {
-        if (SDL_Surface* h = halve(s)) {
-            texture = textureOf(h);
-            noteOpacity(texture, h);
-            SDL_FreeSurface(h);
-        }
-        SDL_FreeSurface(s);
-    }
+    SDL_Texture* texture = make(file, true, why);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -125,13 +146,8 @@ SDL_Texture* ImageCache::half(const std::string& file) {
 
 SDL_Texture* ImageCache::get(const std::string& file) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
-    SDL_Texture* texture = nullptr;
     std::string why;
-    if (SDL_Surface* s = load(file, why)) {
-        texture = textureOf(s);
-        noteOpacity(texture, s);
-        SDL_FreeSurface(s);
-    }
+    SDL_Texture* texture = make(file, false, why);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

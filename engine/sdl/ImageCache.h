@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -37,8 +38,13 @@ class ImageCache {
     std::unordered_map<std::string, SDL_Texture*> halves_;
     std::unordered_set<SDL_Texture*> opaque_;
     void noteOpacity(SDL_Texture* t, SDL_Surface* s);
-    // The file decoded, or null with the reason in why.
-    static SDL_Surface* load(const std::string& file, std::string& why);
+    // The file's texture (at half size when half), or null with the reason in why
+    // (empty when SDL's error says it).
+    SDL_Texture* make(const std::string& file, bool half, std::string& why);
+    // The texture made from a PNG's rows without decoding it whole; null when PngRows
+    // does not take the file or it is damaged.
+    SDL_Texture* streamed(std::string_view bytes, bool half);
+    Uint32 textureFormat() const;
     SDL_Texture* textureOf(SDL_Surface* s);
 };
 
