@@ -1,6 +1,7 @@
 // Text through the real font: the measurer, world-space text inside its bounds, canvas
-// text placed by its alignment, the line cache's budget, the one face set to each size
-// drawing as a face opened at it, and life without the font.
+// text placed by its alignment, the line cache's budget and its freeing of lines no
+// frame draws, the one face set to each size drawing as a face opened at it, and life
+// without the font.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -200,6 +201,42 @@ TEST_F(TextTest, LineCacheKeepsRecentLinesWithinItsBudget) {
     }
     EXPECT_LT(cache.size(), 5u);
     EXPECT_EQ(cache.get("", 20).texture, nullptr);
+}
+
+// A counter's old values and the sizes of a panel scaling in are drawn once: they go
+// after kKeepFrames drawn frames, while a line drawn every frame stays the same texture,
+// and a still screen (frames skipped, not drawn) keeps what it shows.
+TEST_F(TextTest, LineCacheFreesLinesNoRecentFrameDrew) {
+    constexpr int kKeep = int(sdl::TextCache::kKeepFrames);
+    Stage s;
+    sdl::TextCache cache(s.target.renderer(), fonts);
+    SDL_Texture* kept = cache.get("Level 12", 20).texture;
+    ASSERT_NE(kept, nullptr);
+    sdl::TextCache::Line first = cache.get("0", 20);
+    for (int i = 0; i < 3 * kKeep; ++i) {
+        EXPECT_EQ(cache.get("Level 12", 20).texture, kept);
+        cache.get(std::to_string(i), 20);
+        cache.nextFrame();
+        EXPECT_LE(cache.size(), size_t(kKeep + 2));
+    }
+    sdl::TextCache::Line again = cache.get("0", 20);  // rendered anew, alike
+    ASSERT_NE(again.texture, nullptr);
+    EXPECT_EQ(again.width, first.width);
+    EXPECT_EQ(again.height, first.height);
+
+    auto* label = s.world.createObject("label")->addComponent<TextMesh>();
+    label->text = "Still";
+    s.draw();
+    sdl::TextCache& painted = s.target.painter().texts();
+    size_t shown = painted.size();
+    ASSERT_GE(shown, 1u);
+    for (int i = 0; i < 3 * kKeep; ++i)
+        EXPECT_FALSE(s.target.painter().draw(s.world, false));  // unchanged: skipped
+    EXPECT_EQ(painted.size(), shown);
+    label->text = "Moved on";
+    for (int i = 0; i < 3 * kKeep; ++i)
+        s.draw();
+    EXPECT_EQ(painted.size(), 1u);  // only the line in view
 }
 
 // The library keeps one face and sets its size; a size reached after others must draw
