@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -38,20 +39,38 @@ SDL_Texture* ImageCache::textureOf(SDL_Surface* s) {
     return t;
 }
 
-void ImageCache::noteOpacity(SDL_Texture* t, SDL_Surface* s) {
+struct ImageCache::Look {
+    bool opaque = true, uniform = true, any = false;
+    uint8_t first[4] = {0, 0, 0, 0};
+    void add(const uint8_t* rgba, int n) {
+        if (!any && n > 0) {
+            std::memcpy(first, rgba, 4);
+            any = true;
+        }
+        for (int x = 0; x < n && (opaque || uniform); ++x, rgba += 4) {
+            opaque = opaque && rgba[3] == 255;
+            uniform = uniform && std::memcmp(rgba, first, 4) == 0;
+        }
+    }
+};
+
+void ImageCache::note(SDL_Texture* t, const Look& look) {
+    if (look.opaque) opaque_.insert(t);
+    if (look.uniform && look.any)
+        uniform_[t] = SDL_Color{look.first[0], look.first[1], look.first[2], look.first[3]};
+}
+
+void ImageCache::noteLook(SDL_Texture* t, SDL_Surface* s) {
     if (!t || !s) return;
     SDL_Surface* in = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     if (!in) return;
-    bool all = true;
+    Look look;
     SDL_LockSurface(in);
-    for (int y = 0; y < in->h && all; ++y) {
-        auto* row = static_cast<Uint8*>(in->pixels) + y * in->pitch;
-        for (int x = 0; x < in->w && all; ++x)
-            all = row[x * 4 + 3] == 255;
-    }
+    for (int y = 0; y < in->h; ++y)
+        look.add(static_cast<const uint8_t*>(in->pixels) + y * in->pitch, in->w);
     SDL_UnlockSurface(in);
     SDL_FreeSurface(in);
-    if (all) opaque_.insert(t);
+    note(t, look);
 }
 
 SDL_Texture* ImageCache::streamed(std::string_view bytes, bool half) {
@@ -66,7 +85,8 @@ SDL_Texture* ImageCache::streamed(std::string_view bytes, bool half) {
     constexpr int kBand = 16;
     const size_t pitch = size_t(tw) * 4;
     std::vector<uint8_t> rows(half ? size_t(w) * 8 : 0), band(pitch * kBand), out(pitch * kBand);
-    bool ok = true, opaque = true;
+    bool ok = true;
+    Look look;
     for (int y0 = 0; ok && y0 < th; y0 += kBand) {
         int n = std::min(kBand, th - y0);
         for (int k = 0; ok && k < n; ++k) {
@@ -78,8 +98,7 @@ SDL_Texture* ImageCache::streamed(std::string_view bytes, bool half) {
                 ok = png.next(top) && (h == 1 ? (bottom = top, true) : png.next(bottom));
                 if (ok) halveRows(top, bottom, w, row);
             }
-            for (int x = 0; ok && opaque && x < tw; ++x)
-                opaque = row[x * 4 + 3] == 255;
+            if (ok) look.add(row, tw);
         }
         SDL_Rect r{0, y0, tw, n};
         ok = ok &&
@@ -91,7 +110,7 @@ SDL_Texture* ImageCache::streamed(std::string_view bytes, bool half) {
         SDL_DestroyTexture(t);
         return nullptr;
     }
-    if (opaque) opaque_.insert(t);
+    note(t, look);
     return t;
 }
 
@@ -124,7 +143,7 @@ SDL_Texture* ImageCache::make(const std::string& file, bool half, std::string& w
         if (!(s = small)) return nullptr;
     }
     SDL_Texture* t = textureOf(s);
-    noteOpacity(t, s);
+    noteLook(t, s);
     SDL_FreeSurface(s);
     return t;
 }

@@ -31,13 +31,22 @@ class ImageCache {
     size_t size() const { return textures_.size(); }
     // Whether every pixel of the texture is opaque (it can be copied without blending).
     bool opaque(SDL_Texture* t) const { return opaque_.count(t) > 0; }
+    // The one colour of a texture whose pixels are all the same (straight alpha), or null.
+    const SDL_Color* uniform(SDL_Texture* t) const {
+        auto it = uniform_.find(t);
+        return it == uniform_.end() ? nullptr : &it->second;
+    }
 
   private:
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, SDL_Texture*> textures_;
     std::unordered_map<std::string, SDL_Texture*> halves_;
     std::unordered_set<SDL_Texture*> opaque_;
-    void noteOpacity(SDL_Texture* t, SDL_Surface* s);
+    std::unordered_map<SDL_Texture*, SDL_Color> uniform_;
+    // Notes whether the surface's pixels are all opaque, or all one colour.
+    void noteLook(SDL_Texture* t, SDL_Surface* s);
+    struct Look;  // what a texture's pixels show, gathered row by row
+    void note(SDL_Texture* t, const Look& look);
     // The file's texture (at half size when half), or null with the reason in why
     // (empty when SDL's error says it).
     SDL_Texture* make(const std::string& file, bool half, std::string& why);

@@ -30,6 +30,12 @@ namespace eng::sdl {
 // Drawn after everything else, in list order.
 using Overlay = std::function<void(SDL_Renderer*)>;
 
+// The colour of the fill that puts the same pixels as SDL's software renderer copying a
+// texture all of one colour (texel) with this colour and alpha modulation and blend mode,
+// at any size; false where the two could differ (an unmodulated blend takes a blitter
+// of its own).
+bool uniformAsFill(SDL_Color texel, const Uint8 modulation[4], SDL_BlendMode blend, Uint8 fill[4]);
+
 class Painter {
   public:
     explicit Painter(SDL_Renderer* renderer, FontLibrary& fonts = FontLibrary::shared());
@@ -80,7 +86,7 @@ class Painter {
         Uint8 rgba[4] = {255, 255, 255, 255};
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     };
-    void emit(const Command& c) { commands_.push_back(c); }
+    void emit(Command c);
     uint64_t signature() const;
     void execute();
     void run(const Command& c);
@@ -117,6 +123,7 @@ class Painter {
     bool spriteSource(const Sprite& sprite, SDL_Texture*& texture, SDL_Rect& src);
 
     SDL_Renderer* renderer_;
+    bool software_ = false;  // SDL's software renderer
     FontLibrary& fonts_;
     ImageCache images_;
     TextCache texts_;
