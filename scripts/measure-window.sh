@@ -102,9 +102,10 @@ threads=$(status Threads)
 hwm=$(status VmHWM)
 if [ -n "$WIN_" ]; then shot win; else shot after-pairs; fi
 kill "$GAME"; wait "$GAME" 2>/dev/null || true; GAME=
+mb() { awk -v k="$1" 'BEGIN {printf "%.1f MB", k / 1024}'; }
 first=$(sed -n 's/.*first frame drawn after \([0-9]*\) ms.*/\1/p' "$OUT/game.log" | head -1)
 cpu=$(python3 -c "print(f'{100 * ($c1 - $c0) / $HZ / ($t1 - $t0):.1f}')")
 printf '%-28s %s\n' "pairs removed" "$n" "CPU while playing" "$cpu % of one core" \
-    "threads" "$threads" "peak memory (VmHWM)" "$((hwm / 1024)) MB" \
-    ${WIN_:+"peak before the last pair" "$((hwm_play / 1024)) MB"} \
+    "threads" "$threads" "peak memory (VmHWM)" "$(mb "$hwm")" \
+    ${WIN_:+"peak before the last pair" "$(mb "$hwm_play")"} \
     "first frame" "${first:-?} ms" "log and screenshot" "$OUT"
