@@ -29,7 +29,8 @@ class PngRows {
 
   private:
     std::unique_ptr<Png> png_;
-    int width_ = 0, height_ = 0, read_ = 0;
+    int width_ = 0, height_ = 0;
+    [[maybe_unused]] int read_ = 0;  // rows read (the browser's build reads none)
 };
 
 // Whether this build reads PNG rows itself (the browser's decodes through SDL_image).
