@@ -3,7 +3,7 @@
 # when everything is already there.
 set -e
 PACKAGES="build-essential cmake ninja-build pkg-config git
-libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev
 libsqlite3-dev libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
 libfontconfig-dev fonts-wqy-microhei
 desktop-file-utils appstream dpkg-dev

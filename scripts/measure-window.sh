@@ -4,14 +4,18 @@
 # one pair removed every 0.5 s (the combo bar runs, tiles fade). Prints CPU (% of one
 # core, from /proc/PID/stat over the measured seconds), threads, peak memory (VmHWM)
 # and the first frame's time from the game's log, and leaves a screenshot.
+# --win removes all 35 pairs instead, waits while the win panel opens and its
+# celebration plays, and prints the peak before the last pair too (CPU counts the
+# whole level and the win).
 #
-#   scripts/measure-window.sh [BINARY] [--seconds N] [--out DIR]
+#   scripts/measure-window.sh [BINARY] [--seconds N | --win] [--out DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BIN=build-rel/pairlink SECONDS_=12 OUT=$(mktemp -d /tmp/measure-window.XXXXXX)
+BIN=build-rel/pairlink SECONDS_=12 WIN_= OUT=$(mktemp -d /tmp/measure-window.XXXXXX)
 while [ $# -gt 0 ]; do
     case "$1" in
         --seconds) SECONDS_=$2; shift 2 ;;
+        --win) WIN_=1; shift ;;
         --out) OUT=$2; shift 2 ;;
         *) BIN=$1; shift ;;
     esac
@@ -73,26 +77,35 @@ click 640 418  # the menu's play button: the stored level continues
 sleep 2
 
 ticks() { awk '{print $14 + $15}' "/proc/$GAME/stat"; }
+status() { awk -v k="$1:" '$1 == k {print $2}' "/proc/$GAME/status"; }
+shot() {
+    xwd -root -silent >"$OUT/$1.xwd" 2>/dev/null || true
+    command -v convert >/dev/null && convert "$OUT/$1.xwd" "$OUT/$1.png" 2>/dev/null || true
+}
 HZ=$(getconf CLK_TCK)
 # The board's cells at 1280 x 720: 67 px apart, the first centred at (338, 152).
 t0=$(date +%s.%N) c0=$(ticks)
 end=$(($(date +%s%N) + SECONDS_ * 1000000000))
 n=0
-while [ "$(date +%s%N)" -lt "$end" ]; do
+while if [ -n "$WIN_" ]; then [ "$n" -lt 35 ]; else [ "$(date +%s%N)" -lt "$end" ]; fi; do
     i=$((n / 5 % 7)) k=$((n % 5))
+    [ "$n" = 34 ] && hwm_play=$(status VmHWM)
     click $((338 + 67 * 2 * k)) $((152 + 67 * i))
     click $((338 + 67 * (2 * k + 1))) $((152 + 67 * i))
     n=$((n + 1))
     sleep 0.5
 done
+# The last tiles fade, the win panel opens, the confetti and the count end.
+[ -n "$WIN_" ] && sleep 5
 t1=$(date +%s.%N) c1=$(ticks)
-threads=$(awk '/^Threads:/ {print $2}' "/proc/$GAME/status")
-hwm=$(awk '/^VmHWM:/ {print $2}' "/proc/$GAME/status")
-xwd -root -silent >"$OUT/after-pairs.xwd" 2>/dev/null || true
-command -v convert >/dev/null && convert "$OUT/after-pairs.xwd" "$OUT/after-pairs.png" 2>/dev/null || true
+threads=$(status Threads)
+hwm=$(status VmHWM)
+if [ -n "$WIN_" ]; then shot win; else shot after-pairs; fi
 kill "$GAME"; wait "$GAME" 2>/dev/null || true; GAME=
+mb() { awk -v k="$1" 'BEGIN {printf "%.1f MB", k / 1024}'; }
 first=$(sed -n 's/.*first frame drawn after \([0-9]*\) ms.*/\1/p' "$OUT/game.log" | head -1)
 cpu=$(python3 -c "print(f'{100 * ($c1 - $c0) / $HZ / ($t1 - $t0):.1f}')")
 printf '%-28s %s\n' "pairs removed" "$n" "CPU while playing" "$cpu % of one core" \
-    "threads" "$threads" "peak memory (VmHWM)" "$((hwm / 1024)) MB" \
+    "threads" "$threads" "peak memory (VmHWM)" "$(mb "$hwm")" \
+    ${WIN_:+"peak before the last pair" "$(mb "$hwm_play")"} \
     "first frame" "${first:-?} ms" "log and screenshot" "$OUT"

@@ -1,10 +1,12 @@
 #include "engine/net/CurlHttpClient.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 #include "engine/Platform.h"
 
@@ -15,9 +17,68 @@ namespace {
 constexpr long kMaxConnections = 4;
 constexpr long kMaxRedirects = 5;
 
-void globalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl is loaded with the first client, not with the game: it and the TLS, Kerberos
+// and LDAP libraries it needs take 5 MB of a running game's memory, and a build whose
+// cross-promotion has no bundle sends no request at all.
+struct Curl {
+    decltype(&::curl_global_init) global_init = nullptr;
+    decltype(&::curl_multi_init) multi_init = nullptr;
+    decltype(&::curl_multi_setopt) multi_setopt = nullptr;
+    decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&::curl_multi_perform) multi_perform = nullptr;
+    decltype(&::curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&::curl_easy_init) easy_init = nullptr;
+    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&::curl_slist_append) slist_append = nullptr;
+    decltype(&::curl_slist_free_all) slist_free_all = nullptr;
+    std::string error;  // why it is not there; empty when it is
+};
+
+template <typename F>
+bool bind(void* lib, const char* name, F& f, std::string& error) {
+    f = reinterpret_cast<F>(dlsym(lib, name));
+    if (!f && error.empty()) error = std::string("libcurl lacks ") + name;
+    return f != nullptr;
+}
+
+// Loaded once and kept to the end of the run (curl's global state lives in it).
+const Curl& curl() {
+    static const Curl c = [] {
+        Curl c;
+        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            const char* why = dlerror();
+            c.error = std::string("libcurl cannot be loaded: ") + (why ? why : "not found");
+            return c;
+        }
+        bool all = bind(lib, "curl_global_init", c.global_init, c.error) &&
+                   bind(lib, "curl_multi_init", c.multi_init, c.error) &&
+                   bind(lib, "curl_multi_setopt", c.multi_setopt, c.error) &&
+                   bind(lib, "curl_multi_add_handle", c.multi_add_handle, c.error) &&
+                   bind(lib, "curl_multi_remove_handle", c.multi_remove_handle, c.error) &&
+                   bind(lib, "curl_multi_perform", c.multi_perform, c.error) &&
+                   bind(lib, "curl_multi_info_read", c.multi_info_read, c.error) &&
+                   bind(lib, "curl_multi_cleanup", c.multi_cleanup, c.error) &&
+                   bind(lib, "curl_easy_init", c.easy_init, c.error) &&
+                   bind(lib, "curl_easy_setopt", c.easy_setopt, c.error) &&
+                   bind(lib, "curl_easy_getinfo", c.easy_getinfo, c.error) &&
+                   bind(lib, "curl_easy_strerror", c.easy_strerror, c.error) &&
+                   bind(lib, "curl_easy_cleanup", c.easy_cleanup, c.error) &&
+                   bind(lib, "curl_slist_append", c.slist_append, c.error) &&
+                   bind(lib, "curl_slist_free_all", c.slist_free_all, c.error);
+        if (all && c.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            c.error = "libcurl could not start";
+            all = false;
+        }
+        if (!all) c.multi_init = nullptr;  // no client is made without every function
+        return c;
+    }();
+    return c;
 }
 
 std::string seconds(double s) {
@@ -36,7 +97,7 @@ struct CurlHttpClient::Running {
     char errorText[CURL_ERROR_SIZE] = {};
 
     ~Running() {
-        if (headers) curl_slist_free_all(headers);
+        if (headers) curl().slist_free_all(headers);
     }
 
     static size_t write(char* data, size_t size, size_t count, void* self) {
@@ -56,23 +117,27 @@ std::unique_ptr<HttpClient> HttpClient::make() {
 }
 
 CurlHttpClient::CurlHttpClient() {
-    globalInit();
-    multi_ = curl_multi_init();
-    if (multi_) curl_multi_setopt(multi_, CURLMOPT_MAX_TOTAL_CONNECTIONS, kMaxConnections);
+    const Curl& c = curl();
+    multi_ = c.multi_init ? c.multi_init() : nullptr;
+    if (multi_) c.multi_setopt(multi_, CURLMOPT_MAX_TOTAL_CONNECTIONS, kMaxConnections);
 }
 
 CurlHttpClient::~CurlHttpClient() {
+    if (!multi_) return;
+    const Curl& c = curl();
     for (auto& [easy, r] : running_) {
-        curl_multi_remove_handle(multi_, easy);
-        curl_easy_cleanup(easy);
+        c.multi_remove_handle(multi_, easy);
+        c.easy_cleanup(easy);
     }
     running_.clear();
-    if (multi_) curl_multi_cleanup(multi_);
+    c.multi_cleanup(multi_);
 }
 
 std::shared_ptr<const HttpTransfer> CurlHttpClient::send(HttpRequest request) {
     if (!isWebAddress(request.url)) return failed("refused: not an http or https address");
-    CURL* easy = multi_ ? curl_easy_init() : nullptr;
+    const Curl& c = curl();
+    if (!multi_ && !c.error.empty()) return failed(c.error);
+    CURL* easy = multi_ ? c.easy_init() : nullptr;
     if (!easy) return failed("the HTTP client could not start");
     auto transfer = std::make_shared<HttpTransfer>();
 
@@ -81,29 +146,29 @@ std::shared_ptr<const HttpTransfer> CurlHttpClient::send(HttpRequest request) {
     r->request = std::move(request);
     const HttpRequest& q = r->request;
     for (const auto& h : q.headers)
-        r->headers = curl_slist_append(r->headers, h.c_str());
+        r->headers = c.slist_append(r->headers, h.c_str());
 
-    curl_easy_setopt(easy, CURLOPT_URL, q.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    c.easy_setopt(easy, CURLOPT_URL, q.url.c_str());
+    c.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    c.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    c.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    c.easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    c.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // 0 would mean no limit at all to curl.
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, long(q.timeoutSeconds * 1000)));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(q.maxBytes));
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // the cap counts decoded bytes
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Running::write);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, r.get());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r->errorText);
-    if (r->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, r->headers);
+    c.easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, long(q.timeoutSeconds * 1000)));
+    c.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(q.maxBytes));
+    c.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // the cap counts decoded bytes
+    c.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Running::write);
+    c.easy_setopt(easy, CURLOPT_WRITEDATA, r.get());
+    c.easy_setopt(easy, CURLOPT_ERRORBUFFER, r->errorText);
+    if (r->headers) c.easy_setopt(easy, CURLOPT_HTTPHEADER, r->headers);
     if (q.method == "POST") {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(q.body.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, q.body.c_str());
+        c.easy_setopt(easy, CURLOPT_POST, 1L);
+        c.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(q.body.size()));
+        c.easy_setopt(easy, CURLOPT_POSTFIELDS, q.body.c_str());
     }
-    if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
-        curl_easy_cleanup(easy);
+    if (c.multi_add_handle(multi_, easy) != CURLM_OK) {
+        c.easy_cleanup(easy);
         return failed("the HTTP client could not queue the request");
     }
     running_[easy] = std::move(r);
@@ -113,8 +178,8 @@ std::shared_ptr<const HttpTransfer> CurlHttpClient::send(HttpRequest request) {
 void CurlHttpClient::cancel(const std::shared_ptr<const HttpTransfer>& transfer) {
     for (auto it = running_.begin(); it != running_.end(); ++it)
         if (it->second->transfer == transfer) {
-            curl_multi_remove_handle(multi_, it->first);
-            curl_easy_cleanup(it->first);
+            curl().multi_remove_handle(multi_, it->first);
+            curl().easy_cleanup(it->first);
             running_.erase(it);
             return;
         }
@@ -122,10 +187,11 @@ void CurlHttpClient::cancel(const std::shared_ptr<const HttpTransfer>& transfer)
 
 void CurlHttpClient::poll() {
     if (!multi_ || running_.empty()) return;
+    const Curl& c = curl();
     int still = 0;
-    curl_multi_perform(multi_, &still);
+    c.multi_perform(multi_, &still);
     int left = 0;
-    while (CURLMsg* m = curl_multi_info_read(multi_, &left))
+    while (CURLMsg* m = c.multi_info_read(multi_, &left))
         if (m->msg == CURLMSG_DONE) done(m->easy_handle, int(m->data.result));
 }
 
@@ -134,8 +200,9 @@ void CurlHttpClient::done(void* easy, int code) {
     if (it == running_.end()) return;
     Running& r = *it->second;
     HttpResponse out;
+    const Curl& c = curl();
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    c.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     out.status = status;
     auto result = CURLcode(code);
     if (r.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
@@ -143,7 +210,7 @@ void CurlHttpClient::done(void* easy, int code) {
     } else if (result == CURLE_OPERATION_TIMEDOUT) {
         out.error = "no reply within " + seconds(r.request.timeoutSeconds) + " s";
     } else if (result != CURLE_OK) {
-        out.error = r.errorText[0] ? r.errorText : curl_easy_strerror(result);
+        out.error = r.errorText[0] ? r.errorText : c.easy_strerror(result);
     } else if (status >= 400) {
         out.error = "HTTP " + std::to_string(status);
     } else {
@@ -151,8 +218,8 @@ void CurlHttpClient::done(void* easy, int code) {
         out.body = std::move(r.body);
     }
     finish(*r.transfer, std::move(out));
-    curl_multi_remove_handle(multi_, easy);
-    curl_easy_cleanup(easy);
+    c.multi_remove_handle(multi_, easy);
+    c.easy_cleanup(easy);
     running_.erase(it);
 }
 

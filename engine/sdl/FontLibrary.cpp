@@ -17,8 +17,7 @@
 namespace eng::sdl {
 
 namespace {
-// Opened sizes and measured texts are few in play; the bounds only stop runaway growth.
-constexpr size_t kMaxOpenSizes = 64;
+// Measured texts are few in play; the bound only stops runaway growth.
 constexpr size_t kMaxMeasured = 8192;
 
 bool sameName(std::string_view a, std::string_view b) {
@@ -96,8 +95,7 @@ FontLibrary::FontLibrary(const std::string& file, int faceIndex)
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [size, f] : fonts_)
-        TTF_CloseFont(f);
+    if (font_) TTF_CloseFont(font_);
     if (ttfStarted_) TTF_Quit();
     unmap();
 }
@@ -135,31 +133,37 @@ std::vector<std::string_view> FontLibrary::splitLines(std::string_view text) {
 TTF_Font* FontLibrary::font(int pixelSize) {
     if (!size_) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-    if (fonts_.size() >= kMaxOpenSizes) {
-        // Drop the largest size: big texts are rare, small ones are the interface's.
-        TTF_CloseFont(std::prev(fonts_.end())->second);
-        fonts_.erase(std::prev(fonts_.end()));
+    if (!font_) {
+        SDL_RWops* rw = SDL_RWFromConstMem(data_, int(size_));
+        font_ = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, faceIndex_) : nullptr;
+        if (font_) fontSize_ = pixelSize;
+    } else if (pixelSize != fontSize_) {
+        // The same metrics and glyphs as a face opened at this size (SDL_ttf opens at
+        // a size by setting it); only the glyphs cached for the old size go.
+        if (TTF_SetFontSize(font_, pixelSize) != 0) return nullptr;
+        fontSize_ = pixelSize;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(data_, int(size_));
-    TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, faceIndex_) : nullptr;
-    if (f) fonts_[pixelSize] = f;
-    return f;
+    return font_;
 }
 
 int FontLibrary::lineSkip(int pixelSize) {
+    if (!size_) return 0;
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    if (auto it = lineSkips_.find(pixelSize); it != lineSkips_.end()) return it->second;
     TTF_Font* f = font(pixelSize);
-    return f ? TTF_FontLineSkip(f) : 0;
+    if (!f) return 0;
+    return lineSkips_[pixelSize] = TTF_FontLineSkip(f);
 }
 
 Vec2 FontLibrary::measure(const std::string& text, int fontSize) {
     if (fontSize < 1) return {0, 0};
-    TTF_Font* f = font(fontSize);
-    if (!f) return TextMesh::estimate(text, fontSize);
+    if (!size_) return TextMesh::estimate(text, fontSize);
     std::string key = text;
     key += '\x1f';
     key += std::to_string(fontSize);
     if (auto it = measured_.find(key); it != measured_.end()) return it->second;
+    TTF_Font* f = font(fontSize);
+    if (!f) return TextMesh::estimate(text, fontSize);
     auto lines = splitLines(text);
     int widest = 0;
     std::string line;

@@ -1,11 +1,10 @@
 // The game's one font (WenQuanYi Micro Hei, found through fontconfig; it covers every
-// language the game speaks) opened at each pixel size asked for, and text measured with
-// it. Without the font nothing is opened: text measures with TextMesh::estimate and
-// is not drawn. Single-threaded, like the rest of the engine.
+// language the game speaks) opened once and set to each pixel size asked for, and text
+// measured with it. Without the font nothing is opened: text measures with
+// TextMesh::estimate and is not drawn. Single-threaded, like the rest of the engine.
 #pragma once
 #include <SDL_ttf.h>
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,6 +42,7 @@ class FontLibrary {
     bool available() const { return size_ > 0; }
     const std::string& file() const { return file_; }
     // The font at a pixel size (clamped to 1..kMaxPixelSize); null without the font.
+    // The one face serves every size: it stays at this size until the next call.
     TTF_Font* font(int pixelSize);
     // Distance between baselines of two lines, in pixels.
     int lineSkip(int pixelSize);
@@ -57,7 +57,11 @@ class FontLibrary {
     // pages the glyphs need are ever read in.
     const char* data_ = nullptr;
     size_t size_ = 0;
-    std::map<int, TTF_Font*> fonts_;
+    // One face, not one per size: each opened face of this font holds a quarter of a
+    // megabyte, and a panel that scales in asks for dozens of sizes.
+    TTF_Font* font_ = nullptr;
+    int fontSize_ = 0;
+    std::unordered_map<int, int> lineSkips_;  // asked every frame: no resize for them
     std::unordered_map<std::string, Vec2> measured_;
     bool ttfStarted_ = false;
 };

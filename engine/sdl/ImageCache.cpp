@@ -3,142 +3,199 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "engine/base/ImageHeader.h"
 #include "engine/base/Log.h"
 #include "engine/sdl/ImageDecode.h"
+#include "engine/sdl/PngRows.h"
 
 namespace eng::sdl {
 
 ImageCache::~ImageCache() {
     for (auto* m : {&textures_, &halves_})
-        for (auto& [file, t] : *m)
-            if (t) SDL_DestroyTexture(t);
+        for (auto& [file, e] : *m)
+            if (e.texture) SDL_DestroyTexture(e.texture);
 }
 
-namespace {
-// A 2 x 2 box filter weighted by alpha, so transparent pixels do not darken edges.
-SDL_Surface* halve(SDL_Surface* src) {
-    SDL_Surface* in = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!in) return nullptr;
-    int w = std::max(1, in->w / 2), h = std::max(1, in->h / 2);
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (out) {
-        SDL_LockSurface(in);
-        SDL_LockSurface(out);
-        for (int y = 0; y < h; ++y) {
-            auto* row = static_cast<Uint8*>(out->pixels) + y * out->pitch;
-            for (int x = 0; x < w; ++x) {
-                unsigned sum[4] = {0, 0, 0, 0};
-                for (int dy = 0; dy < 2; ++dy)
-                    for (int dx = 0; dx < 2; ++dx) {
-                        int sx = std::min(in->w - 1, 2 * x + dx),
-                            sy = std::min(in->h - 1, 2 * y + dy);
-                        auto* p = static_cast<Uint8*>(in->pixels) + sy * in->pitch + sx * 4;
-                        for (int c = 0; c < 3; ++c)
-                            sum[c] += unsigned(p[c]) * p[3];
-                        sum[3] += p[3];
-                    }
-                Uint8* q = row + x * 4;
-                for (int c = 0; c < 3; ++c)
-                    q[c] = sum[3] ? Uint8(sum[c] / sum[3]) : 0;
-                q[3] = Uint8((sum[3] + 2) / 4);
+void ImageCache::nextFrame() {
+    ++frame_;
+    for (auto* m : {&textures_, &halves_})
+        for (auto it = m->begin(); it != m->end();) {
+            SDL_Texture* t = it->second.texture;
+            if (t && it->second.frame + kKeepFrames < frame_) {
+                opaque_.erase(t);
+                uniform_.erase(t);
+                SDL_DestroyTexture(t);
+                it = m->erase(it);
+            } else {
+                ++it;
             }
         }
-        SDL_UnlockSurface(out);
-        SDL_UnlockSurface(in);
-    }
-    SDL_FreeSurface(in);
-    return out;
 }
-}  // namespace
+
 
 // Textures in the screen's usual format, so the software renderer copies them on its
 // fast path instead of converting every pixel of every draw.
-SDL_Texture* ImageCache::textureOf(SDL_Surface* s) {
+Uint32 ImageCache::textureFormat() const {
     SDL_RendererInfo info{};
-    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0 &&
         SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[0]))
-        format = info.texture_formats[0];
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, format, 0);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, argb ? argb : s);
-    if (argb) SDL_FreeSurface(argb);
+        return info.texture_formats[0];
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+SDL_Texture* ImageCache::textureOf(SDL_Surface* s) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, textureFormat(), 0);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, converted ? converted : s);
+    if (converted) SDL_FreeSurface(converted);
     return t;
 }
 
-void ImageCache::noteOpacity(SDL_Texture* t, SDL_Surface* s) {
+struct ImageCache::Look {
+    bool opaque = true, uniform = true, any = false;
+    uint8_t first[4] = {0, 0, 0, 0};
+    void add(const uint8_t* rgba, int n) {
+        if (!any && n > 0) {
+            std::memcpy(first, rgba, 4);
+            any = true;
+        }
+        for (int x = 0; x < n && (opaque || uniform); ++x, rgba += 4) {
+            opaque = opaque && rgba[3] == 255;
+            uniform = uniform && std::memcmp(rgba, first, 4) == 0;
+        }
+    }
+};
+
+void ImageCache::note(SDL_Texture* t, const Look& look) {
+    if (look.opaque) opaque_.insert(t);
+    if (look.uniform && look.any)
+        uniform_[t] = SDL_Color{look.first[0], look.first[1], look.first[2], look.first[3]};
+}
+
+void ImageCache::noteLook(SDL_Texture* t, SDL_Surface* s) {
     if (!t || !s) return;
     SDL_Surface* in = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     if (!in) return;
-    bool all = true;
+    Look look;
     SDL_LockSurface(in);
-    for (int y = 0; y < in->h && all; ++y) {
-        auto* row = static_cast<Uint8*>(in->pixels) + y * in->pitch;
-        for (int x = 0; x < in->w && all; ++x)
-            all = row[x * 4 + 3] == 255;
-    }
+    for (int y = 0; y < in->h; ++y)
+        look.add(static_cast<const uint8_t*>(in->pixels) + y * in->pitch, in->w);
     SDL_UnlockSurface(in);
     SDL_FreeSurface(in);
-    if (all) opaque_.insert(t);
+    note(t, look);
 }
 
-SDL_Surface* ImageCache::load(const std::string& file, std::string& why) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        why = "the file cannot be read";
+SDL_Texture* ImageCache::streamed(std::string_view bytes, bool half) {
+    PngRows png;
+    if (!png.open(bytes)) return nullptr;
+    const int w = png.width(), h = png.height();
+    const int tw = half ? std::max(1, w / 2) : w, th = half ? std::max(1, h / 2) : h;
+    const Uint32 format = textureFormat();
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, tw, th);
+    if (!t) return nullptr;
+    // A band of rows at a time: sent to the texture in as few updates as the band allows.
+    constexpr int kBand = 16;
+    const size_t pitch = size_t(tw) * 4;
+    std::vector<uint8_t> rows(half ? size_t(w) * 8 : 0), band(pitch * kBand), out(pitch * kBand);
+    bool ok = true;
+    Look look;
+    for (int y0 = 0; ok && y0 < th; y0 += kBand) {
+        int n = std::min(kBand, th - y0);
+        for (int k = 0; ok && k < n; ++k) {
+            uint8_t* row = band.data() + size_t(k) * pitch;
+            if (!half) {
+                ok = png.next(row);
+            } else {
+                uint8_t *top = rows.data(), *bottom = top + size_t(w) * 4;
+                ok = png.next(top) && (h == 1 ? (bottom = top, true) : png.next(bottom));
+                if (ok) halveRows(top, bottom, w, row);
+            }
+            if (ok) look.add(row, tw);
+        }
+        SDL_Rect r{0, y0, tw, n};
+        ok = ok &&
+             SDL_ConvertPixels(tw, n, SDL_PIXELFORMAT_RGBA32, band.data(), int(pitch), format,
+                               out.data(), int(pitch)) == 0 &&
+             SDL_UpdateTexture(t, &r, out.data(), int(pitch)) == 0;
+    }
+    if (!ok || !png.finish()) {
+        SDL_DestroyTexture(t);
         return nullptr;
     }
-    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    note(t, look);
+    return t;
+}
+
+SDL_Texture* ImageCache::make(const std::string& file, bool half, std::string& why) {
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            why = "the file cannot be read";
+            return nullptr;
+        }
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
     ImageHeader header;
     why = imageRefusal(bytes, kMaxPixels, &header);
     if (!why.empty()) return nullptr;
+    // Most images are PNGs of plain RGBA: their rows go straight to the texture, at the
+    // size it has; the rest are decoded whole.
+    if (header.format == ImageFormat::Png)
+        if (SDL_Texture* t = streamed(bytes, half)) return t;
     SDL_Surface* s = decodeImage(bytes, header.format);
-    if (!s) why = IMG_GetError();
-    return s;
+    if (!s) {
+        why = IMG_GetError();
+        return nullptr;
+    }
+    std::string().swap(bytes);
+    if (half) {
+        SDL_Surface* small = halveImage(s);
+        SDL_FreeSurface(s);
+        if (!(s = small)) return nullptr;
+    }
+    SDL_Texture* t = textureOf(s);
+    noteLook(t, s);
+    SDL_FreeSurface(s);
+    return t;
 }
 
 SDL_Texture* ImageCache::half(const std::string& file) {
-    if (auto it = halves_.find(file); it != halves_.end()) return it->second;
-    SDL_Texture* texture = nullptr;
-    std::string why;
-    if (SDL_Surface* s = load(file, why)) {
-        if (SDL_Surface* h = halve(s)) {
-            texture = textureOf(h);
-            noteOpacity(texture, h);
-            SDL_FreeSurface(h);
-        }
-        SDL_FreeSurface(s);
+    if (auto it = halves_.find(file); it != halves_.end()) {
+        it->second.frame = frame_;
+        return it->second.texture;
     }
+    std::string why;
+    SDL_Texture* texture = make(file, true, why);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    } else if (auto full = textures_.find(file); full == textures_.end() || full->second) {
+    } else if (auto full = textures_.find(file); full == textures_.end() || full->second.texture) {
         // Reported once per file: a full-size failure has already said why.
         Log::line("Image " + file + " cannot be drawn: " + (why.empty() ? SDL_GetError() : why));
     }
-    halves_[file] = texture;
+    halves_[file] = {texture, frame_};
     return texture;
 }
 
 SDL_Texture* ImageCache::get(const std::string& file) {
-    if (auto it = textures_.find(file); it != textures_.end()) return it->second;
-    SDL_Texture* texture = nullptr;
-    std::string why;
-    if (SDL_Surface* s = load(file, why)) {
-        texture = textureOf(s);
-        noteOpacity(texture, s);
-        SDL_FreeSurface(s);
+    if (auto it = textures_.find(file); it != textures_.end()) {
+        it->second.frame = frame_;
+        return it->second.texture;
     }
+    std::string why;
+    SDL_Texture* texture = make(file, false, why);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     } else {
         Log::line("Image " + file + " cannot be drawn: " + (why.empty() ? SDL_GetError() : why));
     }
-    textures_[file] = texture;  // a failure is remembered, so it is reported once
+    textures_[file] = {texture, frame_};  // a failure is remembered, so it is reported once
     return texture;
 }
 

@@ -57,4 +57,43 @@ SDL_Surface* shrinkTo(SDL_Surface* s, int w, int h) {
     return cur;
 }
 
+void halveRows(const uint8_t* top, const uint8_t* bottom, int width, uint8_t* out) {
+    int w = std::max(1, width / 2);
+    for (int x = 0; x < w; ++x) {
+        unsigned sum[4] = {0, 0, 0, 0};
+        for (const uint8_t* row : {top, bottom})
+            for (int dx = 0; dx < 2; ++dx) {
+                const uint8_t* p = row + std::min(width - 1, 2 * x + dx) * 4;
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += unsigned(p[c]) * p[3];
+                sum[3] += p[3];
+            }
+        uint8_t* q = out + x * 4;
+        for (int c = 0; c < 3; ++c)
+            q[c] = sum[3] ? uint8_t(sum[c] / sum[3]) : 0;
+        q[3] = uint8_t((sum[3] + 2) / 4);
+    }
+}
+
+SDL_Surface* halveImage(SDL_Surface* src) {
+    SDL_Surface* in = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!in) return nullptr;
+    int w = std::max(1, in->w / 2), h = std::max(1, in->h / 2);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (out) {
+        SDL_LockSurface(in);
+        SDL_LockSurface(out);
+        auto row = [&](int y) {
+            return static_cast<const uint8_t*>(in->pixels) + std::min(in->h - 1, y) * in->pitch;
+        };
+        for (int y = 0; y < h; ++y)
+            halveRows(row(2 * y), row(2 * y + 1), in->w,
+                      static_cast<uint8_t*>(out->pixels) + y * out->pitch);
+        SDL_UnlockSurface(out);
+        SDL_UnlockSurface(in);
+    }
+    SDL_FreeSurface(in);
+    return out;
+}
+
 }  // namespace eng::sdl

@@ -39,7 +39,38 @@ float alignX(TextAlignment a) {
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), fonts_(fonts), images_(renderer), texts_(renderer, fonts) {}
+    : renderer_(renderer), fonts_(fonts), images_(renderer), texts_(renderer, fonts) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+bool uniformAsFill(SDL_Color texel, const Uint8 mod[4], SDL_BlendMode blend, Uint8 fill[4]) {
+    bool modulated = mod[0] != 255 || mod[1] != 255 || mod[2] != 255 || mod[3] != 255;
+    if (!modulated && blend != SDL_BLENDMODE_NONE) return false;
+    if (blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND) return false;
+    // The modulation as SDL's blitters apply it, truncating.
+    const Uint8 t[4] = {texel.r, texel.g, texel.b, texel.a};
+    for (int i = 0; i < 4; ++i)
+        fill[i] = Uint8(unsigned(t[i]) * mod[i] / 255);
+    return true;
+}
+
+void Painter::emit(Command c) {
+    // The software renderer stretches an image into a buffer of its whole drawn size
+    // when it reaches past the target (the overlays' screen-wide dimming: 4 MB a draw);
+    // an image of one colour is drawn as the fill that gives its pixels instead.
+    if (software_ && c.texture && std::fabs(c.angle) < 1e-3 && c.flip == SDL_FLIP_NONE &&
+        c.dst.w >= 1 && c.dst.h >= 1)
+        if (const SDL_Color* texel = images_.uniform(c.texture)) {
+            Uint8 fill[4];
+            if (uniformAsFill(*texel, c.rgba, c.blend, fill)) {
+                c.texture = nullptr;
+                c.hasSrc = false;
+                std::copy(fill, fill + 4, c.rgba);
+            }
+        }
+    commands_.push_back(c);
+}
 
 bool Painter::draw(World& world, bool always) {
     screenWidth_ = world.screenWidth;
@@ -74,6 +105,9 @@ bool Painter::draw(World& world, bool always) {
     if (overlayState) sig ^= overlayState() * 0x9E3779B97F4A7C15ull;
     if (!always && overlaysKnown && sig == lastSignature_) return false;
     lastSignature_ = sig;
+    // Counted in drawn frames: a still screen keeps every line and image it shows.
+    texts_.nextFrame();
+    images_.nextFrame();
     // Overlays are drawn whole: a frame with any (or right after one) is drawn in full.
     bool blank = overlays.empty() || (overlaysBlank && overlaysBlank());
     bool partial = retained_ && valid_ && blank && lastBlank_ && lastWidth_ == screenWidth_ &&

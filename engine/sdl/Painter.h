@@ -30,6 +30,12 @@ namespace eng::sdl {
 // Drawn after everything else, in list order.
 using Overlay = std::function<void(SDL_Renderer*)>;
 
+// The colour of the fill that puts the same pixels as SDL's software renderer copying a
+// texture all of one colour (texel) with this colour and alpha modulation and blend mode,
+// at any size; false where the two could differ (an unmodulated blend takes a blitter
+// of its own).
+bool uniformAsFill(SDL_Color texel, const Uint8 modulation[4], SDL_BlendMode blend, Uint8 fill[4]);
+
 class Painter {
   public:
     explicit Painter(SDL_Renderer* renderer, FontLibrary& fonts = FontLibrary::shared());
@@ -118,6 +124,7 @@ class Painter {
     bool spriteSource(const Sprite& sprite, SDL_Texture*& texture, SDL_Rect& src);
 
     SDL_Renderer* renderer_;
+    bool software_ = false;  // SDL's software renderer
     FontLibrary& fonts_;
     ImageCache images_;
     TextCache texts_;

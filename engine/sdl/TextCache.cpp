@@ -17,6 +17,7 @@ TextCache::Line TextCache::get(std::string_view text, int pixelSize) {
     key += std::to_string(pixelSize);
     if (auto it = index_.find(key); it != index_.end()) {
         lines_.splice(lines_.begin(), lines_, it->second);
+        it->second->frame = frame_;
         return it->second->line;
     }
     TTF_Font* font = fonts_.font(pixelSize);
@@ -37,6 +38,7 @@ TextCache::Line TextCache::get(std::string_view text, int pixelSize) {
     // A line that failed to render is remembered too, so it is not retried every frame.
     e.bytes = size_t(e.line.width) * size_t(e.line.height) * 4 + key.size();
     e.key = key;
+    e.frame = frame_;
     bytes_ += e.bytes;
     lines_.push_front(std::move(e));
     index_[key] = lines_.begin();
@@ -44,14 +46,24 @@ TextCache::Line TextCache::get(std::string_view text, int pixelSize) {
     return lines_.front().line;
 }
 
+void TextCache::drop() {
+    Entry& e = lines_.back();
+    if (e.line.texture) SDL_DestroyTexture(e.line.texture);
+    bytes_ -= e.bytes;
+    index_.erase(e.key);
+    lines_.pop_back();
+}
+
 void TextCache::evict() {
-    while (bytes_ > budget_ && lines_.size() > 1) {
-        Entry& e = lines_.back();
-        if (e.line.texture) SDL_DestroyTexture(e.line.texture);
-        bytes_ -= e.bytes;
-        index_.erase(e.key);
-        lines_.pop_back();
-    }
+    while (bytes_ > budget_ && lines_.size() > 1)
+        drop();
+}
+
+void TextCache::nextFrame() {
+    ++frame_;
+    // Most recently used first, so the stale ones are all at the back.
+    while (!lines_.empty() && lines_.back().frame + kKeepFrames < frame_)
+        drop();
 }
 
 }  // namespace eng::sdl

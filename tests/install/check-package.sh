@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the Debian package from a configured build and checks its control data and
-# contents: dependencies found from the linked libraries plus the font, everything under
-# /usr, and no maintainer scripts that could leave something behind on removal.
+# contents: dependencies found from the linked libraries plus the font and libcurl
+# (loaded when a request is first sent), everything under /usr, and no maintainer
+# scripts that could leave something behind on removal.
 #   check-package.sh BUILD_DIR APP_ID VERSION
 set -eu
 build=$1 id=$2 version=$3
@@ -19,7 +20,7 @@ field() { sed -n "s/^ $1: //p" "$tmp/info"; }
 [ "$(field Version)" = "$version" ] || fail "version '$(field Version)'"
 [ "$(field Section)" = games ] || fail "section '$(field Section)'"
 depends=$(field Depends)
-for d in fonts-wqy-microhei libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsqlite3-0 libc6; do
+for d in fonts-wqy-microhei libcurl4 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsqlite3-0 libc6; do
     echo "$depends" | grep -q "$d" || fail "Depends lacks $d: $depends"
 done
 for f in ./usr/bin/pairlink ./usr/share/applications/$id.desktop \

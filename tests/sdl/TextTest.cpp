@@ -1,7 +1,10 @@
 // Text through the real font: the measurer, world-space text inside its bounds, canvas
-// text placed by its alignment, the line cache's budget, and life without the font.
+// text placed by its alignment, the line cache's budget and its freeing of lines no
+// frame draws, the one face set to each size drawing as a face opened at it, and life
+// without the font.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
@@ -198,6 +201,77 @@ TEST_F(TextTest, LineCacheKeepsRecentLinesWithinItsBudget) {
     }
     EXPECT_LT(cache.size(), 5u);
     EXPECT_EQ(cache.get("", 20).texture, nullptr);
+}
+
+// A counter's old values and the sizes of a panel scaling in are drawn once: they go
+// after kKeepFrames drawn frames, while a line drawn every frame stays the same texture,
+// and a still screen (frames skipped, not drawn) keeps what it shows.
+TEST_F(TextTest, LineCacheFreesLinesNoRecentFrameDrew) {
+    constexpr int kKeep = int(sdl::TextCache::kKeepFrames);
+    Stage s;
+    sdl::TextCache cache(s.target.renderer(), fonts);
+    SDL_Texture* kept = cache.get("Level 12", 20).texture;
+    ASSERT_NE(kept, nullptr);
+    sdl::TextCache::Line first = cache.get("0", 20);
+    for (int i = 0; i < 3 * kKeep; ++i) {
+        EXPECT_EQ(cache.get("Level 12", 20).texture, kept);
+        cache.get(std::to_string(i), 20);
+        cache.nextFrame();
+        EXPECT_LE(cache.size(), size_t(kKeep + 2));
+    }
+    sdl::TextCache::Line again = cache.get("0", 20);  // rendered anew, alike
+    ASSERT_NE(again.texture, nullptr);
+    EXPECT_EQ(again.width, first.width);
+    EXPECT_EQ(again.height, first.height);
+
+    auto* label = s.world.createObject("label")->addComponent<TextMesh>();
+    label->text = "Still";
+    s.draw();
+    sdl::TextCache& painted = s.target.painter().texts();
+    size_t shown = painted.size();
+    ASSERT_GE(shown, 1u);
+    for (int i = 0; i < 3 * kKeep; ++i)
+        EXPECT_FALSE(s.target.painter().draw(s.world, false));  // unchanged: skipped
+    EXPECT_EQ(painted.size(), shown);
+    label->text = "Moved on";
+    for (int i = 0; i < 3 * kKeep; ++i)
+        s.draw();
+    EXPECT_EQ(painted.size(), 1u);  // only the line in view
+}
+
+// The library keeps one face and sets its size; a size reached after others must draw
+// and measure exactly as a face opened at it (no hinting or cached glyph left behind).
+TEST_F(TextTest, OneFaceSetToEachSizeDrawsAsAFaceOpenedAtIt) {
+    sdl::FontLibrary::Face face = sdl::FontLibrary::find(sdl::FontLibrary::kFamily);
+    auto render = [](TTF_Font* f, const char* text) {
+        return TTF_RenderUTF8_Blended(f, text, SDL_Color{255, 255, 255, 255});
+    };
+    const char* texts[] = {"Level 12", "你好世界", "Привет мир", "Wg,|"};
+    // Up, down and back again, so each size follows a bigger and a smaller one.
+    for (int px : {9, 40, 13, 77, 16, 512, 1, 23, 40, 9}) {
+        SCOPED_TRACE(px);
+        SDL_RWops* rw = SDL_RWFromFile(face.file.c_str(), "rb");
+        TTF_Font* fresh = rw ? TTF_OpenFontIndexRW(rw, 1, px, face.index) : nullptr;
+        ASSERT_NE(fresh, nullptr) << TTF_GetError();
+        EXPECT_EQ(fonts.lineSkip(px), TTF_FontLineSkip(fresh));
+        for (const char* text : texts) {
+            SCOPED_TRACE(text);
+            SDL_Surface* want = render(fresh, text);
+            SDL_Surface* got = render(fonts.font(px), text);
+            ASSERT_TRUE(want && got);
+            ASSERT_EQ(got->w, want->w);
+            ASSERT_EQ(got->h, want->h);
+            bool same = got->format->format == want->format->format;
+            for (int y = 0; same && y < got->h; ++y)
+                same = std::memcmp(static_cast<Uint8*>(got->pixels) + y * got->pitch,
+                                   static_cast<Uint8*>(want->pixels) + y * want->pitch,
+                                   size_t(got->w) * got->format->BytesPerPixel) == 0;
+            EXPECT_TRUE(same);
+            SDL_FreeSurface(want);
+            SDL_FreeSurface(got);
+        }
+        TTF_CloseFont(fresh);
+    }
 }
 
 TEST(TextWithoutFont, MeasuresByTheEstimateAndDrawsNothing) {

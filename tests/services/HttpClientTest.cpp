@@ -1,5 +1,7 @@
 // The HTTP client against a real server on 127.0.0.1: the form it posts, replies, and
-// every way a request can fail (status, size cap, slow server, refused addresses).
+// every way a request can fail (status, size cap, slow server, refused addresses); and
+// libcurl loaded only with the first client.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include "engine/net/CurlHttpClient.h"
@@ -12,6 +14,22 @@ using testing_support::pumpUntil;
 using testing_support::TestServer;
 
 namespace {
+
+bool curlLoaded() {
+    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD);
+    if (lib) dlclose(lib);
+    return lib != nullptr;
+}
+
+// A game that sends no request never maps libcurl and what it brings (5 MB).
+TEST(HttpClientLoading, LibcurlComesWithTheFirstClient) {
+    if (curlLoaded()) GTEST_SKIP() << "a client was made earlier in this process";
+    {
+        CurlHttpClient client;
+        EXPECT_TRUE(curlLoaded());
+    }
+    EXPECT_TRUE(curlLoaded());  // kept: its global state lives in it
+}
 
 class HttpClientTest : public ::testing::Test {
   protected:
