@@ -69,6 +69,8 @@ void Painter::emit(Command c) {
                 std::copy(fill, fill + 4, c.rgba);
             }
         }
+    if (snapped(c))
+        c.dst = {std::trunc(c.dst.x), std::trunc(c.dst.y), std::trunc(c.dst.w), std::trunc(c.dst.h)};
     commands_.push_back(c);
 }
 
@@ -179,12 +181,6 @@ constexpr double kMostOfTheScreen = 0.6;
 // and its bounds are exact.
 bool Painter::snapped(const Command& c) const {
     return retained_ && std::fabs(c.angle) < 1e-3 && c.flip == SDL_FLIP_NONE;
-}
-
-void Painter::emit(Command c) {
-    if (snapped(c))
-        c.dst = {std::trunc(c.dst.x), std::trunc(c.dst.y), std::trunc(c.dst.w), std::trunc(c.dst.h)};
-    commands_.push_back(c);
 }
 
 SDL_Rect Painter::bounds(const Command& c) const {
