@@ -1,5 +1,6 @@
 #include "app/Setup.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -46,7 +47,13 @@ void setUpWorld(eng::World& world, const Options& o) {
     else if (!installed.empty())
         ServiceConfig::setPath(installed / "services.json");
     eng::Log::line("assets " + assets + ", services config " + ServiceConfig::path().string());
-    world.platform.language = o.lang ? *o.lang : eng::deviceLanguageFromLocale();
+    world.platform.language =
+        o.lang ? eng::languageNamed(*o.lang) : eng::deviceLanguageFromLocale();
+    if (o.lang && world.platform.language == "Unknown")
+        std::fprintf(stderr,
+                     "pairlink: --lang %s: not a language name or code; the game's own"
+                     " choice is used\n",
+                     o.lang->c_str());
     if (!o.dataDir.empty()) world.dataDir = o.dataDir;
     world.screenWidth = o.width;
     world.screenHeight = o.height;

@@ -62,6 +62,10 @@ std::string deviceLanguageFromLocale(const LocaleEnvironment& env) {
     return "English";
 }
 
+std::string languageNamed(const std::string& name) {
+    return name.empty() ? "Unknown" : languageOf(name);
+}
+
 std::string deviceLanguageFromLocale() {
     return deviceLanguageFromLocale({envOrEmpty("LANGUAGE"), envOrEmpty("LC_ALL"),
                                      envOrEmpty("LC_MESSAGES"), envOrEmpty("LANG")});

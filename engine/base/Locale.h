@@ -19,5 +19,8 @@ struct LocaleEnvironment {
 std::string deviceLanguageFromLocale(const LocaleEnvironment& env);
 // The same for this process's environment.
 std::string deviceLanguageFromLocale();
+// A language asked for by name: its English name in any case ("german"), its ISO code
+// ("de") or a locale ("de_AT.UTF-8") give the English name; anything else "Unknown".
+std::string languageNamed(const std::string& name);
 
 }  // namespace eng

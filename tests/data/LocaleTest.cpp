@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/base/Locale.h"
 
@@ -43,6 +44,26 @@ TEST(Locale, NamesTheLanguageOfTheFirstVariableSet) {
                      c.env.lang);
         EXPECT_EQ(eng::deviceLanguageFromLocale(c.env), c.language);
     }
+}
+
+// What --lang takes: a name in any case, a code or a locale.
+TEST(Locale, NamesALanguageAskedForByNameOrCode) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"German", "German"},
+        {"german", "German"},
+        {"de", "German"},
+        {"DE", "German"},
+        {"ja_JP.UTF-8", "Japanese"},
+        {"pt-BR", "Portuguese"},
+        {"zh", "Chinese"},
+        {"SerboCroatian", "SerboCroatian"},
+        {"en", "English"},
+        {"Klingon", "Unknown"},
+        {"xx", "Unknown"},
+        {"", "Unknown"},
+    };
+    for (auto [asked, language] : cases)
+        EXPECT_EQ(eng::languageNamed(asked), language) << asked;
 }
 
 TEST(Locale, ReadsTheProcessEnvironment) {
