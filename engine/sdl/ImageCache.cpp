@@ -17,24 +17,8 @@ namespace eng::sdl {
 
 ImageCache::~ImageCache() {
     for (auto* m : {&textures_, &halves_})
-        for (auto& [file, e] : *m)
-            if (e.texture) SDL_DestroyTexture(e.texture);
-}
-
-void ImageCache::nextFrame() {
-    ++frame_;
-    for (auto* m : {&textures_, &halves_})
-        for (auto it = m->begin(); it != m->end();) {
-            SDL_Texture* t = it->second.texture;
-            if (t && it->second.frame + kKeepFrames < frame_) {
-                opaque_.erase(t);
-                uniform_.erase(t);
-                SDL_DestroyTexture(t);
-                it = m->erase(it);
-            } else {
-                ++it;
-            }
-        }
+        for (auto& [file, t] : *m)
+            if (t) SDL_DestroyTexture(t);
 }
 
 
@@ -165,28 +149,22 @@ SDL_Texture* ImageCache::make(const std::string& file, bool half, std::string& w
 }
 
 SDL_Texture* ImageCache::half(const std::string& file) {
-    if (auto it = halves_.find(file); it != halves_.end()) {
-        it->second.frame = frame_;
-        return it->second.texture;
-    }
+    if (auto it = halves_.find(file); it != halves_.end()) return it->second;
     std::string why;
     SDL_Texture* texture = make(file, true, why);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    } else if (auto full = textures_.find(file); full == textures_.end() || full->second.texture) {
+    } else if (auto full = textures_.find(file); full == textures_.end() || full->second) {
         // Reported once per file: a full-size failure has already said why.
         Log::line("Image " + file + " cannot be drawn: " + (why.empty() ? SDL_GetError() : why));
     }
-    halves_[file] = {texture, frame_};
+    halves_[file] = texture;
     return texture;
 }
 
 SDL_Texture* ImageCache::get(const std::string& file) {
-    if (auto it = textures_.find(file); it != textures_.end()) {
-        it->second.frame = frame_;
-        return it->second.texture;
-    }
+    if (auto it = textures_.find(file); it != textures_.end()) return it->second;
     std::string why;
     SDL_Texture* texture = make(file, false, why);
     if (texture) {
@@ -195,7 +173,7 @@ SDL_Texture* ImageCache::get(const std::string& file) {
     } else {
         Log::line("Image " + file + " cannot be drawn: " + (why.empty() ? SDL_GetError() : why));
     }
-    textures_[file] = {texture, frame_};  // a failure is remembered, so it is reported once
+    textures_[file] = texture;  // a failure is remembered, so it is reported once
     return texture;
 }
 

@@ -1,6 +1,5 @@
 // Textures of packaged PNG images for one renderer, loaded on first use and kept per
-// file while they are drawn: one no frame of the last kKeepFrames drew is freed (a
-// tile's lifted full-size copy, a closed panel), and loaded again if it is drawn again. Pixels keep straight (not premultiplied) alpha, as PNGs store them, and are
+// file. Pixels keep straight (not premultiplied) alpha, as PNGs store them, and are
 // drawn with ordinary alpha blending and linear filtering. An image whose header claims
 // more than kMaxPixels is refused before it is decoded.
 #pragma once
@@ -19,8 +18,6 @@ class ImageCache {
     // 16 MB decoded; the largest image shipped is under 1.5 million pixels.
     static constexpr uint64_t kMaxPixels = 4 * 1024 * 1024;
 
-    static constexpr uint64_t kKeepFrames = 60;
-
     explicit ImageCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~ImageCache();
     ImageCache(const ImageCache&) = delete;
@@ -32,9 +29,6 @@ class ImageCache {
     // scaling the full one down, and far cheaper for the software renderer.
     SDL_Texture* half(const std::string& file);
     size_t size() const { return textures_.size(); }
-    // A frame is drawn: textures no frame of the last kKeepFrames drew are freed (a file
-    // that failed stays remembered, so it is reported once).
-    void nextFrame();
     // Whether every pixel of the texture is opaque (it can be copied without blending).
     bool opaque(SDL_Texture* t) const { return opaque_.count(t) > 0; }
     // The one colour of a texture whose pixels are all the same (straight alpha), or null.
@@ -45,13 +39,8 @@ class ImageCache {
 
   private:
     SDL_Renderer* renderer_;
-    struct Entry {
-        SDL_Texture* texture = nullptr;
-        uint64_t frame = 0;  // the last one it was drawn in
-    };
-    std::unordered_map<std::string, Entry> textures_;
-    std::unordered_map<std::string, Entry> halves_;
-    uint64_t frame_ = 0;
+    std::unordered_map<std::string, SDL_Texture*> textures_;
+    std::unordered_map<std::string, SDL_Texture*> halves_;
     std::unordered_set<SDL_Texture*> opaque_;
     std::unordered_map<SDL_Texture*, SDL_Color> uniform_;
     // Notes whether the surface's pixels are all opaque, or all one colour.

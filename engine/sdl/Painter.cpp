@@ -107,9 +107,8 @@ bool Painter::draw(World& world, bool always) {
     if (overlayState) sig ^= overlayState() * 0x9E3779B97F4A7C15ull;
     if (!always && overlaysKnown && sig == lastSignature_) return false;
     lastSignature_ = sig;
-    // Counted in drawn frames: a still screen keeps every line and image it shows.
+    // Counted in drawn frames: a still screen keeps every line it shows.
     texts_.nextFrame();
-    images_.nextFrame();
     // Overlays are drawn whole: a frame with any (or right after one) is drawn in full.
     bool blank = overlays.empty() || (overlaysBlank && overlaysBlank());
     bool partial = retained_ && valid_ && blank && lastBlank_ && lastWidth_ == screenWidth_ &&

@@ -1,7 +1,7 @@
 // Packaged PNGs go to their textures a row at a time, at full or half size: the textures
 // must hold exactly the pixels of the whole decode (SDL_image, then halved), opacity
 // included, and a file the row reader does not take, or one damaged anywhere, must fare
-// as it does with the whole decode. Textures no recent frame drew are freed.
+// as it does with the whole decode.
 #include <SDL_image.h>
 
 #include <cstring>
@@ -189,33 +189,6 @@ TEST_F(ImageRowsTest, ADamagedFileFaresAsWithTheWholeDecode) {
             if (want) SDL_FreeSurface(want);
         }
     }
-}
-
-// A tile's lifted copy and a closed panel go once kKeepFrames drawn frames have not
-// drawn them, and come back alike; what is drawn every frame stays the same texture; a
-// file that failed stays remembered, so it is reported once.
-TEST_F(ImageRowsTest, TexturesNoRecentFrameDrewAreFreedAndComeBackAlike) {
-    constexpr int kKeep = int(ImageCache::kKeepFrames);
-    std::string shown = png(dir, "shown", 12, 10, SDL_PIXELFORMAT_RGBA32);
-    std::string lifted = png(dir, "lifted", 9, 7, SDL_PIXELFORMAT_RGB24);
-    std::string missing = dir.file("missing.png");
-    ImageCache cache(target.renderer());
-    Log::clear();
-    SDL_Texture* kept = cache.half(shown);
-    std::vector<Uint32> before = argb(target.renderer(), cache.get(lifted));
-    bool opaque = cache.opaque(cache.get(lifted));
-    EXPECT_EQ(cache.get(missing), nullptr);
-    for (int i = 0; i < 2 * kKeep; ++i) {
-        EXPECT_EQ(cache.half(shown), kept);
-        cache.nextFrame();
-    }
-    EXPECT_EQ(cache.size(), 1u);  // the failure; the lifted copy went
-    SDL_Texture* again = cache.get(lifted);
-    ASSERT_NE(again, nullptr);
-    EXPECT_TRUE(argb(target.renderer(), again) == before);
-    EXPECT_EQ(cache.opaque(again), opaque);
-    EXPECT_EQ(cache.get(missing), nullptr);
-    EXPECT_EQ(Log::all().size(), 1u);
 }
 
 }  // namespace
