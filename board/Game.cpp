@@ -31,17 +31,6 @@ SettingsStore& store() {
     return World::current().store();
 }
 
-bool shown(const Ref<GameObject>& layer) {
-    return layer && layer->activeSelf();
-}
-
-// Appended rather than built with operator+, which GCC 12 wrongly flags (-Wrestrict).
-std::string chainText(int combo) {
-    std::string t = "X";
-    t += std::to_string(combo);
-    return t;
-}
-
 // Translates `key` onto a label afresh with its numbers and their plural forms.
 // translateThis is set again: the scene start has already translated the hidden overlays.
 void translateWith(MLabel* l, const std::string& key, long long hash,
@@ -55,6 +44,17 @@ void enableRenderer(GameObject* o) {
         ->setEnabled(true);
 }
 }  // namespace
+
+bool Game::shown(const ObjRef& layer) {
+    return layer && layer->activeSelf();
+}
+
+// Appended rather than built with operator+, which GCC 12 wrongly flags (-Wrestrict).
+std::string Game::chainText(int combo) {
+    std::string t = "X";
+    t += std::to_string(combo);
+    return t;
+}
 
 void Game::playSound(const std::string& name) {
     getSound(name)->play();

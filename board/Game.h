@@ -128,6 +128,10 @@ class Game : public eng::ComponentT<Game, VLab> {
     bool boardEnded() const { return boardEnded_; }
 
   private:
+    // Whether an overlay layer is up.
+    static bool shown(const ObjRef& layer);
+    // The chain count as the combo label shows it: "X3".
+    static std::string chainText(int combo);
     bool turned_ = false;
     // The controls above and below the board: their images bound the band it lies in.
     std::array<eng::NameLookup, 5> topStrip_{eng::NameLookup("B_pause"), eng::NameLookup("coin"),

@@ -10,18 +10,6 @@
 
 using namespace eng;
 
-namespace {
-bool shown(const Ref<GameObject>& layer) {
-    return layer && layer->activeSelf();
-}
-
-std::string chainText(int combo) {
-    std::string t = "X";
-    t += std::to_string(combo);
-    return t;
-}
-}  // namespace
-
 void Game::recordRemoval(GameObject* a, GameObject* b) {
     board::UndoStep s;
     s.a = a;

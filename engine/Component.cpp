@@ -15,21 +15,11 @@ Component::~Component() {
 }
 
 namespace {
-class RefProbe : public FieldVisitor {
+class RefProbe : public RefVisitor {
   public:
     bool found = false;
-    void value(const char*, bool&) override {}
-    void value(const char*, int&) override {}
-    void value(const char*, float&) override {}
-    void value(const char*, double&) override {}
-    void value(const char*, std::string&) override {}
-    void value(const char*, Vec2&) override {}
-    void value(const char*, Vec3&) override {}
-    void value(const char*, Color&) override {}
-    void value(const char*, std::shared_ptr<const Sprite>&) override {}
     void ref(const char*, RefSlot&) override { found = true; }
     void beginList(const char*) override { found = true; }
-    void endList() override {}
 };
 }  // namespace
 

@@ -76,4 +76,20 @@ class FieldVisitor {
     }
 };
 
+// A visitor that looks only at references (and lists): every plain value is passed by.
+class RefVisitor : public FieldVisitor {
+  public:
+    void value(const char*, bool&) override {}
+    void value(const char*, int&) override {}
+    void value(const char*, float&) override {}
+    void value(const char*, double&) override {}
+    void value(const char*, std::string&) override {}
+    void value(const char*, Vec2&) override {}
+    void value(const char*, Vec3&) override {}
+    void value(const char*, Color&) override {}
+    void value(const char*, std::shared_ptr<const Sprite>&) override {}
+    void beginList(const char*) override {}
+    void endList() override {}
+};
+
 }  // namespace eng

@@ -131,19 +131,10 @@ GameObject* World::cloneTree(GameObject* src, GameObject* parent, CopyMap& map) 
 
 namespace {
 // Re-points references that lead into the original tree to the matching copies.
-class Repointer : public FieldVisitor {
+class Repointer : public RefVisitor {
   public:
     // The map sorted by original.
     explicit Repointer(const std::vector<std::pair<GameObject*, GameObject*>>& m) : map_(m) {}
-    void value(const char*, bool&) override {}
-    void value(const char*, int&) override {}
-    void value(const char*, float&) override {}
-    void value(const char*, double&) override {}
-    void value(const char*, std::string&) override {}
-    void value(const char*, Vec2&) override {}
-    void value(const char*, Vec3&) override {}
-    void value(const char*, Color&) override {}
-    void value(const char*, std::shared_ptr<const Sprite>&) override {}
     void ref(const char*, RefSlot& slot) override {
         GameObject* o = slot.object();
         if (!o) return;
@@ -151,8 +142,6 @@ class Repointer : public FieldVisitor {
                                    [](const auto& e, GameObject* k) { return e.first < k; });
         if (it != map_.end() && it->first == o) slot.repoint(it->second);
     }
-    void beginList(const char*) override {}
-    void endList() override {}
 
   private:
     const std::vector<std::pair<GameObject*, GameObject*>>& map_;
@@ -161,9 +150,8 @@ class Repointer : public FieldVisitor {
 
 // References that lead into the original tree are pointed at the matching copies.
 void World::repoint(CopyMap& map) {
-    CopyMap sorted = map;
-    std::sort(sorted.begin(), sorted.end());
-    Repointer rp(sorted);
+    std::sort(map.begin(), map.end());  // the order the copies are visited in does not matter
+    Repointer rp(map);
     for (auto& [src, dst] : map)
         for (auto& c : dst->components_)
             if (c->mayHoldRefs()) c->fields(rp);

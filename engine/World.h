@@ -294,7 +294,7 @@ class World {
     GameObject* findIn(GameObject* obj, std::string_view name) const;
     static bool sameShape(const GameObject* a, const GameObject* b);
     void retire(GameObject* obj);
-    // Each original object of a copied tree and its copy, in the order they were made.
+    // Each original object of a copied tree and its copy.
     using CopyMap = std::vector<std::pair<GameObject*, GameObject*>>;
     void takeState(GameObject* obj, GameObject* src, CopyMap& map);
     GameObject* cloneTree(GameObject* src, GameObject* parent, CopyMap& map);

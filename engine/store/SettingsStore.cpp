@@ -425,8 +425,9 @@ bool SettingsStore::writePending(std::string& error) {
         return rc == SQLITE_DONE;
     };
     // Row k of a statement takes parameters 3k+1 .. 3k+3.
-    auto bind = [&](sqlite3_stmt* s, int k, const std::string& key) {
-        const SettingValue& v = values_.at(key).value;
+    auto bind = [&](sqlite3_stmt* s, int k, const std::pair<const std::string, Slot>* entry) {
+        const std::string& key = entry->first;
+        const SettingValue& v = entry->second.value;
         const int at = 3 * k;
         sqlite3_bind_text64(s, at + 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
         if (auto* i = std::get_if<std::int32_t>(&v)) {
@@ -506,13 +507,13 @@ void SettingsStore::set(const std::string& key, SettingValue value) {
     slot.value = std::move(value);
     if (!slot.dirty) {
         slot.dirty = true;
-        dirty_.push_back(key);
+        dirty_.push_back(&*it);
     }
 }
 
 void SettingsStore::clearDirty() {
-    for (const std::string& key : dirty_)
-        if (auto it = values_.find(key); it != values_.end()) it->second.dirty = false;
+    for (auto* entry : dirty_)
+        entry->second.dirty = false;
     dirty_.clear();
 }
 

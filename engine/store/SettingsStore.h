@@ -115,7 +115,9 @@ class SettingsStore {
     };
     // Hashed: a board save writes 140 keys that share their first letters.
     std::unordered_map<std::string, Slot> values_;
-    std::vector<std::string> dirty_;  // in the order first written since the last commit
+    // The entries written since the last commit, in the order first written (a map's
+    // entries stay where they are until it is cleared, which clears this too).
+    std::vector<std::pair<const std::string, Slot>*> dirty_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
