@@ -77,7 +77,12 @@ void BM_FreshDealCommit(benchmark::State& state) {
         state.PauseTiming();
         game->START(2);
         state.ResumeTiming();
+        state.counters["rows"] = double(g.w.store().pendingRows());
         g.w.store().commit();
+        // The frame lets the old board go; without it stopped routines pile up.
+        state.PauseTiming();
+        g.w.frame(1.0f / 60);
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_FreshDealCommit)->Unit(benchmark::kMicrosecond);

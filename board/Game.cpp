@@ -146,7 +146,7 @@ void Game::update() {
             LOSE();
         }
         if (timer1 >= 2.9f && timer1 <= 3.0f) playSound("snd_tik");
-        if (timer1 > 3.0f) getSound("snd_tik")->stop();
+        if (timer1 > 3.0f) tickSound()->stop();
         if (play_combo) {
             timer2 -= dt;
             if (GameObject* bar = ob_timer2.get())
@@ -172,6 +172,11 @@ void Game::update() {
             play_on = true;
         }
     }
+}
+
+MSound* Game::tickSound() {
+    GameObject* o = require(tick_.get(world()), "sound \"snd_tik\"");
+    return require(o->getComponent<MSound>(), "sound component on \"snd_tik\"");
 }
 
 void Game::pauseAndSave() {

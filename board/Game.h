@@ -25,6 +25,7 @@
 #include "framework/VLab.h"
 
 class MButton;
+class MSound;
 
 class Game : public eng::ComponentT<Game, VLab> {
   public:
@@ -142,6 +143,9 @@ class Game : public eng::ComponentT<Game, VLab> {
         eng::NameLookup("s_bonus1"), eng::NameLookup("s_bonus2"), eng::NameLookup("s_bonus3"),
         eng::NameLookup("s_bonus4")};
     eng::NameLookup boardField_{"board_field"};
+    // The clock's last-seconds tick, stopped every frame while time is plentiful.
+    eng::NameLookup tick_{"snd_tik"};
+    MSound* tickSound();
     void levelReset();
     void dealFresh();
     void restoreBoard();

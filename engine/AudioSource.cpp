@@ -83,8 +83,11 @@ void AudioSource::advance(float dt) {
 }
 
 void AudioSource::advanceAll(World& w, float dt) {
-    // A copy of the list, read through references: an ending clip may change the list.
-    std::vector<Ref<AudioSource>> walk(w.audioSources.begin(), w.audioSources.end());
+    // Only the sources that play move on, read through references from a copy of the
+    // list: an ending clip may change the list. Most frames none or only the music plays.
+    std::vector<Ref<AudioSource>> walk;
+    for (AudioSource* a : w.audioSources)
+        if (a->playing_ && !a->paused_) walk.emplace_back(a);
     for (auto& r : walk)
         if (AudioSource* a = r.get(); a && a->gameObject()->activeInHierarchy()) a->advance(dt);
 }

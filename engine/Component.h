@@ -55,6 +55,8 @@ class Component {
     // Whether fields() lists a reference or a list (which may hold some): a copy's
     // references into its original are re-pointed only where this is true.
     virtual bool mayHoldRefs() const { return true; }
+    // Whether the class has an update() of its own: only those are ticked each frame.
+    virtual bool ticks() const { return true; }
 
     // Timed routines owned by this component. Starting one runs it at once up to its
     // first wait; a name lets it be stopped by name.
@@ -105,7 +107,8 @@ class Component {
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
     uint64_t activationSeq_ = 0;
-    size_t orderedAt_ = 0;  // its place in the world's tick order, once awake
+    size_t orderedAt_ = 0;        // its place in the world's start order, once awake
+    size_t tickAt_ = size_t(-1);  // and in its tick list, for a class that ticks
     // Type tests the world's walks made on it, one bit per type asked: asked, and true.
     uint64_t kindsKnown_ = 0, kindsAre_ = 0;
 };
@@ -154,6 +157,10 @@ class ComponentT : public Base {
         // fields() lists the same fields on every instance: asked once per class.
         static const bool lists = Component::listsRefs(const_cast<ComponentT&>(*this));
         return lists;
+    }
+    bool ticks() const override {
+        if (typeid(*this) != typeid(Self)) return true;  // a subclass may have its own
+        return !std::is_same_v<decltype(&Self::update), void (Component::*)()>;
     }
     bool remakeFrom(const Component& original) override {
         if (typeid(*this) != typeid(Self) || typeid(original) != typeid(Self)) return false;

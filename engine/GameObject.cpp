@@ -57,9 +57,13 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+    // Asked for every component every frame: worked out once per change of the tree.
+    const uint64_t now = world_->activationVersion_;
+    if (activeAt_ != now) {
+        activeKnown_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
+        activeAt_ = now;
+    }
+    return activeKnown_;
 }
 
 void GameObject::setActive(bool on) {

@@ -120,6 +120,10 @@ class GameObject {
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    // activeInHierarchy as last worked out, good while the world's activation count
+    // stays the same (it moves on every change of activeSelf_ or of a parent).
+    mutable uint64_t activeAt_ = 0;
+    mutable bool activeKnown_ = false;
 };
 
 template <class T>

@@ -77,6 +77,8 @@ void World::logFailure(const char* what, const char* error) {
 
 void World::treeChanged() {
     ++treeVersion_;
+    ++activationVersion_;
+    startsDue_ = true;
     memosUnder_.clear();
     input.forgetOverCanvas();
 }
@@ -102,6 +104,7 @@ void World::adopt(GameObject* obj, GameObject* parent) {
     } else {
         roots_.push_back(obj);
     }
+    ++activationVersion_;
 }
 
 GameObject* World::cloneTree(GameObject* src, GameObject* parent, CopyMap& map) {
@@ -117,6 +120,7 @@ GameObject* World::cloneTree(GameObject* src, GameObject* parent, CopyMap& map) 
         raw->parent_ = parent;
         parent->children_.push_back(raw);
     }
+    ++activationVersion_;
     map.emplace_back(src, raw);
     for (auto& c : src->components_) {
         if (c->destroyed()) continue;
@@ -215,6 +219,7 @@ void World::takeState(GameObject* obj, GameObject* src, CopyMap& map) {
     objects_.insert(objects_.end(), std::move(node));  // ids only grow
     obj->name = src->name;
     obj->activeSelf_ = src->activeSelf_;
+    ++activationVersion_;
     obj->localPosition = src->localPosition;
     obj->localRotation = src->localRotation;
     obj->localScale = src->localScale;
@@ -238,6 +243,7 @@ GameObject* World::remake(GameObject* obj, GameObject* original, GameObject* par
     auto& from = obj->parent_ ? obj->parent_->children_ : roots_;
     if (auto at = std::find(from.begin(), from.end(), obj); at != from.end()) from.erase(at);
     obj->parent_ = nullptr;
+    ++activationVersion_;
     CopyMap map;
     ++building_;
     takeState(obj, original, map);
@@ -289,6 +295,8 @@ void World::markDestroyed(GameObject* obj) {
 void World::unorder(Component* c) {
     if (c->awoken_ && c->orderedAt_ < ordered_.size() && ordered_[c->orderedAt_] == c)
         ordered_[c->orderedAt_] = nullptr;
+    if (c->awoken_ && c->tickAt_ < ticking_.size() && ticking_[c->tickAt_] == c)
+        ticking_[c->tickAt_] = nullptr;
 }
 
 void World::freeObject(GameObject* obj) {
@@ -333,6 +341,9 @@ void World::carryOutDestroys() {
     ordered_.erase(std::remove(ordered_.begin(), ordered_.end(), nullptr), ordered_.end());
     for (size_t i = 0; i < ordered_.size(); ++i)
         ordered_[i]->orderedAt_ = i;
+    ticking_.erase(std::remove(ticking_.begin(), ticking_.end(), nullptr), ticking_.end());
+    for (size_t i = 0; i < ticking_.size(); ++i)
+        ticking_[i]->tickAt_ = i;
 }
 
 GameObject* World::findIn(GameObject* obj, std::string_view name) const {
@@ -354,15 +365,21 @@ GameObject* World::find(std::string_view name) const {
 void World::wake(Component* c) {
     if (c->awoken_) return;
     c->awoken_ = true;
+    startsDue_ = true;
     c->activationSeq_ = nextActivation_++;
     c->orderedAt_ = ordered_.size();
     ordered_.push_back(c);
+    if (c->ticks()) {
+        c->tickAt_ = ticking_.size();
+        ticking_.push_back(c);
+    }
     guard("awake", [&] { c->awake(); });
 }
 
 void World::enableCallbacks(Component* c, bool on) {
     if (on == c->enabledCalled_) return;
     c->enabledCalled_ = on;
+    if (on) startsDue_ = true;
     if (on)
         guard("onEnable", [&] { c->onEnable(); });
     else
@@ -469,8 +486,11 @@ void World::frame(float realDelta) {
 }
 
 void World::runStarts() {
-    // Components woken by a start step start in this same pass.
-    for (int pass = 0; pass < 16; ++pass) {
+    // Components woken by a start step start in this same pass. Nothing can have become
+    // ready since a pass that found none, until a wake, an enable or a tree change: the
+    // walk over every component is skipped on the frames between.
+    for (int pass = 0; pass < 16 && startsDue_; ++pass) {
+        startsDue_ = false;
         bool any = false;
         for (size_t i = 0; i < ordered_.size(); ++i) {
             Component* c = ordered_[i];
@@ -487,13 +507,15 @@ void World::runStarts() {
             }
         }
         if (!any) break;
+        startsDue_ = true;  // what these starts changed is looked at once more
     }
 }
 
 void World::runUpdates() {
-    size_t n = ordered_.size();
-    for (size_t i = 0; i < n && i < ordered_.size(); ++i) {
-        Component* c = ordered_[i];
+    // Classes without an update() of their own are not visited: most of the scene.
+    size_t n = ticking_.size();
+    for (size_t i = 0; i < n && i < ticking_.size(); ++i) {
+        Component* c = ticking_[i];
         if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
         guarded("update", [c] { c->update(); });
     }

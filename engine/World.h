@@ -303,9 +303,16 @@ class World {
     std::map<uint64_t, std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     uint64_t treeVersion_ = 1;
+    // Moves on whenever an object's activeSelf_ or parent may have changed: what
+    // GameObject::activeInHierarchy kept is stale then.
+    uint64_t activationVersion_ = 1;
+    // Whether a component may have become ready to start since the last start pass:
+    // set on a wake, an enable and any change of the tree.
+    bool startsDue_ = true;
     mutable std::vector<Memo> memos_[3];  // by type slot: active only, all, the first
     mutable std::map<std::pair<size_t, const GameObject*>, Memo> memosUnder_;
     std::vector<Component*> ordered_;  // by first activation; null once destroyed
+    std::vector<Component*> ticking_;  // the same, only those whose class has an update()
     // Snapshots of the lists activationChanged walks, stacked as it recurses: callbacks may
     // change the lists, and the walk runs hundreds of times a deal.
     std::vector<Component*> walkComps_;

@@ -1,5 +1,6 @@
 #include "engine/sdl/DesktopBackend.h"
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -161,7 +162,8 @@ void DesktopBackend::endFrame(World& world) {
     // last frame is checked 30 times a second, until something moves.
     double spent = double(SDL_GetPerformanceCounter() - frameStart_) * tick_;
     double budget = drawn_ ? 1.0 / 60 : 1.0 / 30;
-    if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
+    // Rounded, not cut: cutting the wait to whole milliseconds ran 62-64 frames a second.
+    if (spent < budget) SDL_Delay(Uint32(std::lround((budget - spent) * 1000)));
 }
 
 void DesktopBackend::draw(World& world) {

@@ -10,6 +10,7 @@
 
 #include "engine/base/ImageHeader.h"
 #include "engine/base/Log.h"
+#include "engine/base/Resources.h"
 #include "engine/sdl/ImageDecode.h"
 #include "engine/sdl/PngRows.h"
 
@@ -161,6 +162,30 @@ SDL_Texture* ImageCache::half(const std::string& file) {
     }
     halves_[file] = texture;
     return texture;
+}
+
+ImageCache::Known& ImageCache::known(const std::shared_ptr<const ImageInfo>& image) {
+    Known& k = known_[image.get()];
+    if (k.image.expired()) k = Known{image};
+    return k;
+}
+
+SDL_Texture* ImageCache::get(const std::shared_ptr<const ImageInfo>& image) {
+    Known& k = known(image);
+    if (!k.fullAsked) {
+        k.full = get(image->file);
+        k.fullAsked = true;
+    }
+    return k.full;
+}
+
+SDL_Texture* ImageCache::half(const std::shared_ptr<const ImageInfo>& image) {
+    Known& k = known(image);
+    if (!k.halfAsked) {
+        k.half = half(image->file);
+        k.halfAsked = true;
+    }
+    return k.half;
 }
 
 SDL_Texture* ImageCache::get(const std::string& file) {

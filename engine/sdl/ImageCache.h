@@ -6,10 +6,15 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+
+namespace eng {
+struct ImageInfo;
+}
 
 namespace eng::sdl {
 
@@ -28,6 +33,10 @@ class ImageCache {
     // The same image at half size, for drawing at half size or less: sharper than
     // scaling the full one down, and far cheaper for the software renderer.
     SDL_Texture* half(const std::string& file);
+    // The same two for a loaded image, found by the image's record instead of hashing
+    // its file name: every sprite drawn asks, every frame.
+    SDL_Texture* get(const std::shared_ptr<const ImageInfo>& image);
+    SDL_Texture* half(const std::shared_ptr<const ImageInfo>& image);
     size_t size() const { return textures_.size(); }
     // Whether every pixel of the texture is opaque (it can be copied without blending).
     bool opaque(SDL_Texture* t) const { return opaque_.count(t) > 0; }
@@ -41,6 +50,16 @@ class ImageCache {
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, SDL_Texture*> textures_;
     std::unordered_map<std::string, SDL_Texture*> halves_;
+    // What each image record was answered; an entry whose record has gone is answered
+    // again (another record may have its address).
+    struct Known {
+        std::weak_ptr<const ImageInfo> image;
+        SDL_Texture* full = nullptr;
+        SDL_Texture* half = nullptr;
+        bool fullAsked = false, halfAsked = false;
+    };
+    std::unordered_map<const ImageInfo*, Known> known_;
+    Known& known(const std::shared_ptr<const ImageInfo>& image);
     std::unordered_set<SDL_Texture*> opaque_;
     std::unordered_map<SDL_Texture*, SDL_Color> uniform_;
     // Notes whether the surface's pixels are all opaque, or all one colour.

@@ -386,7 +386,7 @@ void Painter::run(const Command& c) {
 
 bool Painter::spriteSource(const Sprite& sprite, SDL_Texture*& texture, SDL_Rect& src) {
     if (!sprite.texture) return false;
-    texture = images_.get(sprite.texture->file);
+    texture = images_.get(sprite.texture);
     if (!texture) return false;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -444,7 +444,7 @@ void Painter::drawSprite(const SpriteRenderer& s, const Camera& cam) {
     // A little slack: a scale of 1.0000001 still draws the half-size copy at its size.
     bool half = shown > 0 && shown <= sp.rect.width * 0.5f * (1 + 1e-4f) && sp.rect.width >= 2 &&
                 sp.rect.height >= 2;
-    SDL_Texture* texture = half ? images_.half(sp.texture->file) : nullptr;
+    SDL_Texture* texture = half ? images_.half(sp.texture) : nullptr;
     SDL_Rect src;
     if (texture) {
         // Sprite rectangles count rows from the bottom of the image.

@@ -75,6 +75,7 @@ class SettingsStore {
     bool hasPendingWrites() const { return !dirty_.empty(); }
     // How many commits have written to the file so far.
     std::uint64_t commits() const { return commits_; }
+    size_t pendingRows() const { return dirty_.size(); }
     // Stores opened from now on use SQLite's rollback journal instead of WAL: for a file
     // system that is copied out whole after each commit (a browser page's), where the
     // WAL's shared-memory index cannot work and a -wal file would travel beside.

@@ -1,6 +1,7 @@
 // Object model and frame order: the rules every screen of the game leans on.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <type_traits>
 
 #include "engine/BoxCollider2D.h"
@@ -128,6 +129,91 @@ TEST_F(EngineTest, AComponentEnabledByAStartStepStartsInTheSameFrame) {
     take();
     frame();
     EXPECT_EQ(take(), (V{"P.enable", "P.start", "P.update"}));
+}
+
+// Activity is kept per object between changes: after every kind of change to any
+// object of a small tree, each object answers as a walk up its parents does.
+TEST_F(EngineTest, ActivityInTheTreeFollowsEveryChange) {
+    std::mt19937 rng(5);
+    std::vector<Ref<GameObject>> all;
+    for (int i = 0; i < 6; ++i)
+        all.emplace_back(
+            w.createObject("o" + std::to_string(i), i ? all[size_t(i - 1)].get() : nullptr));
+    auto walked = [](const GameObject* o) {
+        for (; o; o = o->parent())
+            if (!o->activeSelf()) return false;
+        return true;
+    };
+    auto any = [&]() -> GameObject* {
+        std::vector<GameObject*> live;
+        for (auto& r : all)
+            if (GameObject* o = r.get()) live.push_back(o);
+        return live.empty() ? nullptr : live[rng() % live.size()];
+    };
+    for (int step = 0; step < 400; ++step) {
+        GameObject* a = any();
+        GameObject* b = any();
+        if (!a) break;
+        switch (rng() % 6) {
+            case 0:
+                a->setActive(!a->activeSelf());
+                break;
+            case 1:
+                a->setParent(rng() % 4 ? b : nullptr);
+                break;
+            case 2:
+                all.emplace_back(w.instantiate(a, rng() % 2 ? b : nullptr));
+                break;
+            case 3:
+                if (GameObject* made = w.remake(a, b, nullptr)) all.emplace_back(made);
+                break;
+            case 4:
+                if (all.size() > 4) w.destroy(a);
+                frame();
+                break;
+            default:
+                all.emplace_back(w.createObject("n", a));
+                break;
+        }
+        for (auto& r : all) {
+            GameObject* o = r.get();
+            if (!o) continue;
+            ASSERT_EQ(o->activeInHierarchy(), walked(o)) << "step " << step << ", " << o->name;
+        }
+    }
+}
+
+// Only classes with an update() of their own are ticked, in first-activation order; a
+// subclass that adds one is ticked though its base has none.
+TEST_F(EngineTest, OnlyClassesWithAnUpdateAreTickedInActivationOrder) {
+    struct Quiet : ComponentT<Quiet> {
+        void start() override {
+            if (g_trace) g_trace->push_back("Q.start");
+        }
+    };
+    struct Loud : Quiet {
+        void update() override {
+            if (g_trace) g_trace->push_back("L.update");
+        }
+    };
+    auto* a = w.createObject("a");
+    a->addComponent<Recorder>("A");
+    a->addComponent<Quiet>();
+    EXPECT_FALSE(a->getComponent<Quiet>()->ticks());
+    w.createObject("l")->addComponent<Loud>();
+    auto* b = w.createObject("b")->addComponent<Recorder>("B");
+    take();
+    frame();
+    EXPECT_EQ(take(),
+              (V{"A.start", "Q.start", "Q.start", "B.start", "A.update", "L.update", "B.update"}));
+    w.destroy(a);  // a hole in the tick list until the frame ends
+    b->gameObject()->setActive(false);
+    b->gameObject()->setActive(true);
+    take();
+    frame();
+    EXPECT_EQ(take(), (V{"L.update", "B.update", "A.disable", "A.destroy"}));
+    frame();
+    EXPECT_EQ(take(), (V{"L.update", "B.update"}));
 }
 
 TEST_F(EngineTest, ADisabledComponentSeesNothingOfItsObjectsActivity) {

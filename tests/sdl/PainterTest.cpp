@@ -2,6 +2,8 @@
 // tinted and blended, the canvas over the world, overlays last, and screenshots.
 #include <SDL_image.h>
 
+#include <new>
+
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
@@ -312,6 +314,41 @@ TEST(PainterHalfTest, HalfSizeCopyServesAScaleAHairAboveOne) {
     stage.draw();
     EXPECT_EQ(stage.target.painter().images().size(), 0u);
     EXPECT_TRUE(near(stage.at({0, 0}), kWhite));
+}
+
+}  // namespace
+
+namespace {
+
+// Textures are kept per image record; a record that has gone and a new one made at its
+// address draws its own file, at full size and at half.
+TEST(PainterImageTest, ANewImageRecordAtAnOldOnesAddressDrawsItsOwnFile) {
+    TempDir dir;
+    Stage stage;
+    SpriteRenderer* full = stage.sprite("full", nullptr, {-0.5f, 0});
+    SpriteRenderer* half = stage.sprite("half", nullptr, {0.5f, 0});
+    const SDL_Color colours[] = {kRed, kGreen, kBlue, kYellow};
+    const ImageInfo* first = nullptr;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        SDL_Color c = colours[round];
+        auto written =
+            writePNG(dir, "img" + std::to_string(round), 20, 20, [c](int, int) { return c; });
+        // Each record in the same storage, which the last one left when it went.
+        alignas(ImageInfo) static unsigned char slot[sizeof(ImageInfo)];
+        std::shared_ptr<const ImageInfo> info(new (slot) ImageInfo(*written),
+                                              [](const ImageInfo* gone) { gone->~ImageInfo(); });
+        if (!first) first = info.get();
+        ASSERT_EQ(info.get(), first);
+        full->sprite = Sprite::create(info, {0, 0, 20, 20}, {0.5f, 0.5f}, 50);   // 40 px
+        half->sprite = Sprite::create(info, {0, 0, 20, 20}, {0.5f, 0.5f}, 200);  // 10 px
+        info.reset();  // the sprites hold the only record
+        stage.draw();
+        EXPECT_TRUE(near(stage.at({-0.5f, 0}), c));
+        EXPECT_TRUE(near(stage.at({0.5f, 0}), c));
+        full->sprite.reset();
+        half->sprite.reset();  // the record goes
+    }
 }
 
 }  // namespace
