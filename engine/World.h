@@ -166,8 +166,8 @@ class World {
     // Sound is held while the window is minimised or hidden (AudioSource::suspendAll).
     bool audioSuspended = false;
 
-    // Every renderer of active objects in drawing order.
-    std::vector<Renderer*> renderersInDrawOrder() const;
+    // Every renderer of active objects in drawing order (good until the next call).
+    const std::vector<Renderer*>& renderersInDrawOrder() const;
 
     // The backend that shows this world (Backend::start puts it here); null in tests
     // that need none: nothing is drawn, sound and text have no device.
@@ -311,6 +311,10 @@ class World {
     bool startsDue_ = true;
     mutable std::vector<Memo> memos_[3];  // by type slot: active only, all, the first
     mutable std::map<std::pair<size_t, const GameObject*>, Memo> memosUnder_;
+    // The renderers with their keys in tree order, as last sorted, and that sorting:
+    // most frames gather the same list, and the sorting is not done again.
+    mutable std::vector<std::pair<std::pair<int, int>, Renderer*>> drawKeyed_, drawKeyedLast_;
+    mutable std::vector<Renderer*> drawOrder_;
     std::vector<Component*> ordered_;  // by first activation; null once destroyed
     std::vector<Component*> ticking_;  // the same, only those whose class has an update()
     // Snapshots of the lists activationChanged walks, stacked as it recurses: callbacks may

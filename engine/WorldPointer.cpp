@@ -93,19 +93,21 @@ void World::dispatchPointer(const std::vector<PointerEvent>& events) {
     }
 }
 
-std::vector<Renderer*> World::renderersInDrawOrder() const {
-    std::vector<std::pair<std::pair<int, int>, Renderer*>> keyed;
+const std::vector<Renderer*>& World::renderersInDrawOrder() const {
+    drawKeyed_.clear();
     for (void* item : memoAll<Renderer>(false)) {
         auto* r = static_cast<Renderer*>(item);
-        if (r->enabled()) keyed.push_back({r->sortKey(), r});
+        if (r->enabled()) drawKeyed_.push_back({r->sortKey(), r});
     }
-    std::stable_sort(keyed.begin(), keyed.end(),
+    // The order follows from the list alone: the same list sorts as last time.
+    if (drawKeyed_ == drawKeyedLast_) return drawOrder_;
+    drawKeyedLast_ = drawKeyed_;
+    std::stable_sort(drawKeyed_.begin(), drawKeyed_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Renderer*> all;
-    all.reserve(keyed.size());
-    for (auto& [key, r] : keyed)
-        all.push_back(r);
-    return all;
+    drawOrder_.clear();
+    for (auto& [key, r] : drawKeyed_)
+        drawOrder_.push_back(r);
+    return drawOrder_;
 }
 
 }  // namespace eng

@@ -70,7 +70,8 @@ void Painter::emit(Command c) {
             }
         }
     if (snapped(c))
-        c.dst = {std::trunc(c.dst.x), std::trunc(c.dst.y), std::trunc(c.dst.w), std::trunc(c.dst.h)};
+        c.dst = {std::trunc(c.dst.x), std::trunc(c.dst.y), std::trunc(c.dst.w),
+                 std::trunc(c.dst.h)};
     commands_.push_back(c);
 }
 
@@ -85,9 +86,9 @@ bool Painter::draw(World& world, bool always) {
     background_[2] = channel(bg.b);
     if (cam)
         for (Renderer* r : world.renderersInDrawOrder()) {
-            if (auto* s = dynamic_cast<SpriteRenderer*>(r))
+            if (auto* s = componentAs<SpriteRenderer>(r))
                 drawSprite(*s, *cam);
-            else if (auto* t = dynamic_cast<TextMesh*>(r))
+            else if (auto* t = componentAs<TextMesh>(r))
                 drawTextMesh(*t, *cam);
         }
     GameObject* focus = Canvas::focused();

@@ -202,7 +202,9 @@ SettingsStore::Opened SettingsStore::openFile(bool reopen) {
     }
 
     // A reopen must find the file it read: a new empty one would get only the changes.
-    const int flags = SQLITE_OPEN_READWRITE | (reopen ? 0 : SQLITE_OPEN_CREATE);
+    // One thread uses a store: its connection needs none of SQLite's locking.
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (reopen ? 0 : SQLITE_OPEN_CREATE);
     int rc = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) return failed(rc);
     sqlite3_extended_result_codes(db_, 1);
@@ -234,7 +236,8 @@ SettingsStore::Opened SettingsStore::openReadOnly() {
         closeDb(false);
         const std::string uri = fileUri(file_, query);
         int rc =
-            sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            sqlite3_open_v2(uri.c_str(), &db_,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) return failed(rc);
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
