@@ -353,19 +353,23 @@ int SettingsStore::loadRows() {
 }
 
 int SettingsStore::prepareStatements() {
-    std::string batchSql = "INSERT OR REPLACE INTO kv(key, type, value) VALUES (?, ?, ?)";
-    for (int k = 1; k < kUpsertBatch; ++k)
-        batchSql += ", (?, ?, ?)";
     const std::pair<const char*, sqlite3_stmt**> statements[] = {
         // IMMEDIATE takes the write lock up front, so a busy file fails before any row.
         {"BEGIN IMMEDIATE", &begin_},
-        {"INSERT OR REPLACE INTO kv(key, type, value) VALUES (?1, ?2, ?3)", &upsert_},
-        {batchSql.c_str(), &upsertBatch_},
         {"COMMIT", &commitStmt_},
         {"ROLLBACK", &rollback_},
     };
     for (auto [sql, out] : statements) {
         int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr);
+        if (rc != SQLITE_OK) return rc;
+    }
+    std::string sql = "INSERT OR REPLACE INTO kv(key, type, value) VALUES (?, ?, ?)";
+    for (int i = 0; i < kUpsertSizes; ++i) {
+        if (i > 0)
+            for (int k = 0; k < 1 << (i - 1); ++k)
+                sql += ", (?, ?, ?)";
+        int rc = sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT,
+                                    &upserts_[size_t(i)], nullptr);
         if (rc != SQLITE_OK) return rc;
     }
     return SQLITE_OK;
@@ -409,9 +413,13 @@ bool SettingsStore::moveAside(fs::path& movedTo) {
 }
 
 void SettingsStore::closeDb(bool checkpoint) {
-    for (sqlite3_stmt** s : {&begin_, &upsert_, &upsertBatch_, &commitStmt_, &rollback_}) {
+    for (sqlite3_stmt** s : {&begin_, &commitStmt_, &rollback_}) {
         sqlite3_finalize(*s);
         *s = nullptr;
+    }
+    for (sqlite3_stmt*& s : upserts_) {
+        sqlite3_finalize(s);
+        s = nullptr;
     }
     if (!db_) return;
     // A rejected file is closed untouched, its WAL left as it was.
@@ -448,18 +456,16 @@ bool SettingsStore::writePending(std::string& error) {
     if (!run(begin_)) return false;
     bool ok = true;
     size_t n = 0;
-    // A board save is 70 to 140 rows; a statement per row would cost a third more.
-    for (; ok && n + kUpsertBatch <= dirty_.size(); n += kUpsertBatch) {
-        for (int k = 0; k < kUpsertBatch; ++k)
-            bind(upsertBatch_, k, dirty_[n + size_t(k)]);
-        ok = run(upsertBatch_);
+    for (int i = kUpsertSizes - 1; i >= 0; --i) {
+        sqlite3_stmt* s = upserts_[size_t(i)];
+        const size_t rows = size_t(1) << i;
+        for (; ok && n + rows <= dirty_.size(); n += rows) {
+            for (size_t k = 0; k < rows; ++k)
+                bind(s, int(k), dirty_[n + k]);
+            ok = run(s);
+        }
+        sqlite3_clear_bindings(s);
     }
-    for (; ok && n < dirty_.size(); ++n) {
-        bind(upsert_, 0, dirty_[n]);
-        ok = run(upsert_);
-    }
-    sqlite3_clear_bindings(upsertBatch_);
-    sqlite3_clear_bindings(upsert_);
     if (ok && run(commitStmt_)) return true;
     if (!sqlite3_get_autocommit(db_)) run(rollback_);
     return false;

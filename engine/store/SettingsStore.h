@@ -14,6 +14,7 @@
 // writing. When no file can be used at all the store keeps working in memory only. Floats read back
 // bit-identical (a NaN as a quiet NaN). One thread only.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -121,9 +122,10 @@ class SettingsStore {
     std::vector<std::pair<const std::string, Slot>*> dirty_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* upsertBatch_ = nullptr;  // kUpsertBatch rows at once
-    static constexpr int kUpsertBatch = 32;
+    // Statements writing 1, 2, 4, ... 32 rows at once: a commit takes the largest that
+    // fit, so a board save of 62 rows is five statements, not one per row.
+    static constexpr int kUpsertSizes = 6;
+    std::array<sqlite3_stmt*, kUpsertSizes> upserts_{};
     sqlite3_stmt* commitStmt_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
     bool commitFailing_ = false;

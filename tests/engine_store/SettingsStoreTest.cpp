@@ -186,33 +186,42 @@ TEST_F(SettingsStoreTest, KeysAndEntriesAreSortedByBytes) {
     EXPECT_EQ(entries[0].type(), ValueType::Int);
 }
 
-// A commit of many keys goes to the file in batches of rows; every row of every batch,
-// and the rows after the last full batch, must land with its own type and value.
-TEST_F(SettingsStoreTest, ALargeCommitLandsEveryRow) {
+// A commit goes to the file in statements of 32, 16, ... 1 rows, the largest that fit;
+// every row of every size, in commits of every mix of sizes, must land with its own
+// type and value.
+TEST_F(SettingsStoreTest, CommitsOfAnySizeLandEveryRow) {
     const int kRows = 101;
     auto key = [](int n) { return "k" + std::to_string(n); };
+    auto write = [&](SettingsStore& store, int n, int round) {
+        if (n % 3 == 0) store.setInt(key(n), n * 7 - 50 + round);
+        if (n % 3 == 1) store.setFloat(key(n), float(n + round) / 8);
+        if (n % 3 == 2) store.setString(key(n), std::string(size_t(n % 5), 'x') + key(n + round));
+    };
+    std::vector<int> last(kRows, -1);  // the round each key was last written in
     {
         SettingsStore store(dir_.path());
-        for (int n = 0; n < kRows; ++n) {
-            if (n % 3 == 0) store.setInt(key(n), n * 7 - 50);
-            if (n % 3 == 1) store.setFloat(key(n), float(n) / 8);
-            if (n % 3 == 2) store.setString(key(n), std::string(size_t(n % 5), 'x') + key(n));
+        // 101 rows (three of 32, then 4 and 1), 63 (one of each size), 1, 62, 2.
+        const int sizes[] = {101, 63, 1, 62, 2};
+        for (int round = 0; round < 5; ++round) {
+            for (int n = 0; n < sizes[round]; ++n) {
+                const int k = (n * 37 + round * 11) % kRows;  // a different mix of keys
+                write(store, k, round);
+                last[size_t(k)] = round;
+            }
+            ASSERT_TRUE(store.commit()) << "round " << round;
         }
-        ASSERT_TRUE(store.commit());
-        store.setInt(key(0), 1);  // after a commit a key is pending again
-        ASSERT_TRUE(store.commit());
     }
     SettingsStore reopened(dir_.path());
     ASSERT_EQ(reopened.keys().size(), size_t(kRows));
-    EXPECT_EQ(reopened.getInt(key(0)), 1);
-    for (int n = 1; n < kRows; ++n) {
+    for (int n = 0; n < kRows; ++n) {
         SCOPED_TRACE(key(n));
+        const int round = last[size_t(n)];
         if (n % 3 == 0) {
-            EXPECT_EQ(reopened.getInt(key(n)), n * 7 - 50);
+            EXPECT_EQ(reopened.getInt(key(n)), n * 7 - 50 + round);
         } else if (n % 3 == 1) {
-            EXPECT_EQ(reopened.getFloat(key(n)), float(n) / 8);
+            EXPECT_EQ(reopened.getFloat(key(n)), float(n + round) / 8);
         } else {
-            EXPECT_EQ(reopened.getString(key(n)), std::string(size_t(n % 5), 'x') + key(n));
+            EXPECT_EQ(reopened.getString(key(n)), std::string(size_t(n % 5), 'x') + key(n + round));
         }
     }
 }
