@@ -106,6 +106,7 @@ class Component {
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
+    bool ranRoutines_ = false;    // it owned a routine once: stopping its routines looks
     uint64_t activationSeq_ = 0;
     size_t orderedAt_ = 0;        // its place in the world's start order, once awake
     size_t tickAt_ = size_t(-1);  // and in its tick list, for a class that ticks

@@ -34,6 +34,7 @@ void World::startRoutine(Component* owner, Routine routine, const std::string& n
     e->handle = h;
     RoutineEntry* raw = e.get();
     routines_.push_back(std::move(e));
+    owner->ranRoutines_ = true;
     resume(*raw);
 }
 
@@ -58,6 +59,8 @@ void World::resume(RoutineEntry& e) {
 }
 
 void World::stopRoutines(Component* owner, const std::string* name) {
+    // Most components never own one: a deal retires hundreds of them.
+    if (owner && !owner->ranRoutines_) return;
     for (auto& e : routines_)
         if (e->ownerRaw == owner && (!name || e->name == *name)) e->stopped = true;
 }
