@@ -161,7 +161,13 @@ class ComponentT : public Base {
     }
     bool ticks() const override {
         if (typeid(*this) != typeid(Self)) return true;  // a subclass may have its own
-        return !std::is_same_v<decltype(&Self::update), void (Component::*)()>;
+        if constexpr (std::is_same_v<decltype(&Self::update), void (Component::*)()>) return false;
+        // A base whose update() only calls hooks of its own can say whether Self keeps
+        // them all as they are (static bool quietTick<Self>()).
+        else if constexpr (requires { Self::template quietTick<Self>(); })
+            return !Self::template quietTick<Self>();
+        else
+            return true;
     }
     bool remakeFrom(const Component& original) override {
         if (typeid(*this) != typeid(Self) || typeid(original) != typeid(Self)) return false;

@@ -5,6 +5,7 @@
 // the loaded scenes again on every call.
 #pragma once
 #include <string>
+#include <type_traits>
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -27,6 +28,13 @@ class MScene : public eng::ComponentT<MScene> {
 
     void start() override;
     void update() override;
+    // This update() only calls OnBackClick: a screen that keeps both as they are (the
+    // cells, the board builder) is not ticked at all.
+    template <class Self>
+    static constexpr bool quietTick() {
+        return std::is_same_v<decltype(&Self::update), void (MScene::*)()> &&
+               std::is_same_v<decltype(&Self::OnBackClick), void (MScene::*)()>;
+    }
 
     // The component on the first active object so named; a missing object or component
     // raises the null-reference error.

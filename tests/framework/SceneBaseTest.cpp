@@ -147,6 +147,35 @@ TEST_F(SceneBaseTest, BackKeyWithOnlyBaseTicksChangesNothing) {
     EXPECT_EQ(world.time.timeScale, 1);
 }
 
+// The scene base's tick only calls OnBackClick: a screen keeping both is not ticked; one
+// that answers the back key, or has a tick of its own, is, and hears the key.
+TEST_F(SceneBaseTest, OnlyScreensThatAnswerTheBackKeyOrTickAreTicked) {
+    static int backsHeard = 0, ownTicks = 0;
+    struct Answers : ComponentT<Answers, VLab> {
+        void OnBackClick() override { ++backsHeard; }
+    };
+    struct OwnTick : ComponentT<OwnTick, MScene> {
+        void update() override {
+            MScene::update();
+            ++ownTicks;
+        }
+    };
+    backsHeard = ownTicks = 0;
+    auto* quiet = world.createObject("quiet")->addComponent<Probe>();
+    auto* answers = world.createObject("answers")->addComponent<Answers>();
+    auto* own = world.createObject("own")->addComponent<OwnTick>();
+    EXPECT_FALSE(quiet->ticks());
+    EXPECT_FALSE(world.createObject("base")->addComponent<MScene>()->ticks());
+    EXPECT_TRUE(answers->ticks());
+    EXPECT_TRUE(own->ticks());
+    frames(2);
+    EXPECT_EQ(ownTicks, 2);
+    world.input.queueEscape();
+    frames(1);
+    EXPECT_EQ(backsHeard, 1);
+    EXPECT_EQ(ownTicks, 3);
+}
+
 TEST_F(SceneBaseTest, TintKeepMarkers) {
     GameObject* o = world.createObject("o");
     auto* r = o->addComponent<SpriteRenderer>();
