@@ -47,7 +47,16 @@ Vec2 TextMesh::estimate(const std::string& text, int fontSize) {
 }
 
 Vec2 TextMesh::localSize() const {
-    Vec2 em = measure(text, fontSize);
+    const void* by = World::exists() ? World::current().backend() : nullptr;
+    if (!measuredKnown_ || measuredBy_ != by || measuredSize_ != fontSize ||
+        measuredText_ != text) {
+        measured_ = measure(text, fontSize);
+        measuredText_ = text;
+        measuredSize_ = fontSize;
+        measuredBy_ = by;
+        measuredKnown_ = true;
+    }
+    Vec2 em = measured_;
     return {em.x * emSize(), em.y * emSize() * lineSpacing};
 }
 

@@ -44,6 +44,14 @@ class TextMesh : public ComponentT<TextMesh, Renderer> {
     static Vec2 measure(const std::string& text, int fontSize);
     // A backend-free estimate: CJK and other wide characters 1 em, others 0.55 em.
     static Vec2 estimate(const std::string& text, int fontSize);
+
+  private:
+    // The last measure, asked again by every frame drawn: kept with what it was of.
+    mutable std::string measuredText_;
+    mutable int measuredSize_ = 0;
+    mutable const void* measuredBy_ = nullptr;
+    mutable Vec2 measured_{0, 0};
+    mutable bool measuredKnown_ = false;
 };
 
 }  // namespace eng

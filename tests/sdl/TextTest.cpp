@@ -85,6 +85,38 @@ TEST_F(TextTest, MeasuresWiderForLongerAndWideTextAndCountsLines) {
     EXPECT_EQ(TextMesh::measure("你好", 40).x, fonts.measure("你好", 40).x);
 }
 
+// A text's size is kept between frames; each change of its text, its font size or of the
+// backend that measures it is measured again.
+TEST_F(TextTest, AWorldTextsSizeFollowsItsTextSizeAndMeasurer) {
+    World w;
+    TextMesh* t = w.createObject("t")->addComponent<TextMesh>();
+    auto em = [&](const char* text, int size) {
+        t->text = text;
+        t->fontSize = size;
+        return t->localSize();
+    };
+    auto want = [&](const char* text, int size) {
+        Vec2 m = TextMesh::measure(text, size);
+        return Vec2{m.x * t->emSize(), m.y * t->emSize() * t->lineSpacing};
+    };
+    for (bool shown : {false, true}) {
+        sdl::HeadlessBackend headless;
+        if (shown) w.setBackend(&headless);  // from the estimate to the font
+        for (auto [text, size] : {std::pair{"Level", 40},
+                                  {"Level 12", 40},
+                                  {"Level 12", 60},
+                                  {"你好", 60},
+                                  {"你好\nHi", 60},
+                                  {"Level", 40}}) {
+            SCOPED_TRACE(::testing::Message() << shown << " " << text << " " << size);
+            Vec2 got = em(text, size), expected = want(text, size);
+            EXPECT_FLOAT_EQ(got.x, expected.x);
+            EXPECT_FLOAT_EQ(got.y, expected.y);
+        }
+        w.setBackend(nullptr);
+    }
+}
+
 TEST_F(TextTest, WorldTextInkStaysInsideItsBounds) {
     struct Case {
         const char* text;
