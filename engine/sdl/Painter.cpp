@@ -328,13 +328,15 @@ bool Painter::repaint() {
 }
 
 uint64_t Painter::signature() const {
-    // FNV-1a over what the commands would put on screen, positions to the pixel.
+    // A hash of what the commands would put on screen, positions to the pixel: each value
+    // scrambled whole (splitmix64's finaliser), then folded in order.
     uint64_t h = 1469598103934665603ull;
     auto mix = [&](int64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h ^= uint64_t(v >> (8 * i)) & 0xff;
-            h *= 1099511628211ull;
-        }
+        uint64_t x = uint64_t(v) + 0x9E3779B97F4A7C15ull;
+        x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+        x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+        x ^= x >> 31;
+        h = (((h << 7) | (h >> 57)) ^ x) * 0x9E3779B97F4A7C15ull;
     };
     auto q = [](float v) { return int64_t(std::lround(double(v))); };
     mix(screenWidth_);
