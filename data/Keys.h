@@ -33,14 +33,17 @@ inline constexpr const char* bestCombo = "bestCombo";
 inline constexpr const char* solvable = "solvable";
 
 namespace detail {
+inline std::string cellKey(const char* what, int i, int j) {
+    return what + std::to_string(i) + std::to_string(j);
+}
 // Every cell's keys of a board up to 10 x 10, made once: a board save names 140 of them.
 struct CellKeys {
     std::string icon[10][10], active[10][10];
     CellKeys() {
         for (int i = 0; i < 10; ++i)
             for (int j = 0; j < 10; ++j) {
-                icon[i][j] = "icon" + std::to_string(i) + std::to_string(j);
-                active[i][j] = "active" + std::to_string(i) + std::to_string(j);
+                icon[i][j] = cellKey("icon", i, j);
+                active[i][j] = cellKey("active", i, j);
             }
     }
 };
@@ -55,11 +58,11 @@ inline bool inCellTable(int i, int j) {
 
 inline std::string icon(int i, int j) {
     if (detail::inCellTable(i, j)) return detail::cellKeys().icon[i][j];
-    return "icon" + std::to_string(i) + std::to_string(j);
+    return detail::cellKey("icon", i, j);
 }
 inline std::string active(int i, int j) {
     if (detail::inCellTable(i, j)) return detail::cellKeys().active[i][j];
-    return "active" + std::to_string(i) + std::to_string(j);
+    return detail::cellKey("active", i, j);
 }
 
 // The n-th best game (0 the best): levels completed, money, date.

@@ -97,14 +97,13 @@ GameObject* World::createObject(const std::string& name, GameObject* parent) {
 }
 
 void World::adopt(GameObject* obj, GameObject* parent) {
-    treeChanged();
     if (parent && !parent->destroyed()) {
         obj->parent_ = parent;
         parent->children_.push_back(obj);
     } else {
         roots_.push_back(obj);
     }
-    ++activationVersion_;
+    treeChanged();
 }
 
 GameObject* World::cloneTree(GameObject* src, GameObject* parent, CopyMap& map) {
@@ -379,11 +378,12 @@ void World::wake(Component* c) {
 void World::enableCallbacks(Component* c, bool on) {
     if (on == c->enabledCalled_) return;
     c->enabledCalled_ = on;
-    if (on) startsDue_ = true;
-    if (on)
+    if (on) {
+        startsDue_ = true;
         guard("onEnable", [&] { c->onEnable(); });
-    else
+    } else {
         guard("onDisable", [&] { c->onDisable(); });
+    }
 }
 
 void World::activationChanged(GameObject* obj, bool nowActive) {

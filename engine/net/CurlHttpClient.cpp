@@ -17,25 +17,21 @@ namespace {
 constexpr long kMaxConnections = 4;
 constexpr long kMaxRedirects = 5;
 
+// Every libcurl function the client calls, listed once for the table and its loading.
+// clang-format off
+#define PAIRLINK_CURL_FUNCTIONS(X)                                                          \
+    X(global_init) X(multi_init) X(multi_setopt) X(multi_add_handle) X(multi_remove_handle) \
+    X(multi_perform) X(multi_info_read) X(multi_cleanup) X(easy_init) X(easy_setopt)        \
+    X(easy_getinfo) X(easy_strerror) X(easy_cleanup) X(slist_append) X(slist_free_all)
+// clang-format on
+
 // libcurl is loaded with the first client, not with the game: it and the TLS, Kerberos
 // and LDAP libraries it needs take 5 MB of a running game's memory, and a build whose
 // cross-promotion has no bundle sends no request at all.
 struct Curl {
-    decltype(&::curl_global_init) global_init = nullptr;
-    decltype(&::curl_multi_init) multi_init = nullptr;
-    decltype(&::curl_multi_setopt) multi_setopt = nullptr;
-    decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
-    decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
-    decltype(&::curl_multi_perform) multi_perform = nullptr;
-    decltype(&::curl_multi_info_read) multi_info_read = nullptr;
-    decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
-    decltype(&::curl_easy_init) easy_init = nullptr;
-    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
-    decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
-    decltype(&::curl_easy_strerror) easy_strerror = nullptr;
-    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
-    decltype(&::curl_slist_append) slist_append = nullptr;
-    decltype(&::curl_slist_free_all) slist_free_all = nullptr;
+#define PAIRLINK_CURL_SLOT(f) decltype(&::curl_##f) f = nullptr;
+    PAIRLINK_CURL_FUNCTIONS(PAIRLINK_CURL_SLOT)
+#undef PAIRLINK_CURL_SLOT
     std::string error;  // why it is not there; empty when it is
 };
 
@@ -56,21 +52,10 @@ const Curl& curl() {
             c.error = std::string("libcurl cannot be loaded: ") + (why ? why : "not found");
             return c;
         }
-        bool all = bind(lib, "curl_global_init", c.global_init, c.error) &&
-                   bind(lib, "curl_multi_init", c.multi_init, c.error) &&
-                   bind(lib, "curl_multi_setopt", c.multi_setopt, c.error) &&
-                   bind(lib, "curl_multi_add_handle", c.multi_add_handle, c.error) &&
-                   bind(lib, "curl_multi_remove_handle", c.multi_remove_handle, c.error) &&
-                   bind(lib, "curl_multi_perform", c.multi_perform, c.error) &&
-                   bind(lib, "curl_multi_info_read", c.multi_info_read, c.error) &&
-                   bind(lib, "curl_multi_cleanup", c.multi_cleanup, c.error) &&
-                   bind(lib, "curl_easy_init", c.easy_init, c.error) &&
-                   bind(lib, "curl_easy_setopt", c.easy_setopt, c.error) &&
-                   bind(lib, "curl_easy_getinfo", c.easy_getinfo, c.error) &&
-                   bind(lib, "curl_easy_strerror", c.easy_strerror, c.error) &&
-                   bind(lib, "curl_easy_cleanup", c.easy_cleanup, c.error) &&
-                   bind(lib, "curl_slist_append", c.slist_append, c.error) &&
-                   bind(lib, "curl_slist_free_all", c.slist_free_all, c.error);
+        bool all = true;
+#define PAIRLINK_CURL_BIND(f) all = all && bind(lib, "curl_" #f, c.f, c.error);
+        PAIRLINK_CURL_FUNCTIONS(PAIRLINK_CURL_BIND)
+#undef PAIRLINK_CURL_BIND
         if (all && c.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
             c.error = "libcurl could not start";
             all = false;
@@ -80,6 +65,7 @@ const Curl& curl() {
     }();
     return c;
 }
+#undef PAIRLINK_CURL_FUNCTIONS
 
 std::string seconds(double s) {
     char buf[32];

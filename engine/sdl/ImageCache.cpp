@@ -22,7 +22,6 @@ ImageCache::~ImageCache() {
             if (t) SDL_DestroyTexture(t);
 }
 
-
 // Textures in the screen's usual format, so the software renderer copies them on its
 // fast path instead of converting every pixel of every draw.
 Uint32 ImageCache::textureFormat() const {
@@ -164,28 +163,15 @@ SDL_Texture* ImageCache::half(const std::string& file) {
     return texture;
 }
 
-ImageCache::Known& ImageCache::known(const std::shared_ptr<const ImageInfo>& image) {
+SDL_Texture* ImageCache::byRecord(const std::shared_ptr<const ImageInfo>& image, bool half) {
     Known& k = known_[image.get()];
-    if (k.image.expired()) k = Known{image};
-    return k;
-}
-
-SDL_Texture* ImageCache::get(const std::shared_ptr<const ImageInfo>& image) {
-    Known& k = known(image);
-    if (!k.fullAsked) {
-        k.full = get(image->file);
-        k.fullAsked = true;
+    if (k.image.expired()) k = Known{image, {}, {}};
+    Known::Answer& a = half ? k.half : k.full;
+    if (!a.asked) {
+        a.texture = half ? this->half(image->file) : get(image->file);
+        a.asked = true;
     }
-    return k.full;
-}
-
-SDL_Texture* ImageCache::half(const std::shared_ptr<const ImageInfo>& image) {
-    Known& k = known(image);
-    if (!k.halfAsked) {
-        k.half = half(image->file);
-        k.halfAsked = true;
-    }
-    return k.half;
+    return a.texture;
 }
 
 SDL_Texture* ImageCache::get(const std::string& file) {

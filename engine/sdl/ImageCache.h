@@ -35,8 +35,12 @@ class ImageCache {
     SDL_Texture* half(const std::string& file);
     // The same two for a loaded image, found by the image's record instead of hashing
     // its file name: every sprite drawn asks, every frame.
-    SDL_Texture* get(const std::shared_ptr<const ImageInfo>& image);
-    SDL_Texture* half(const std::shared_ptr<const ImageInfo>& image);
+    SDL_Texture* get(const std::shared_ptr<const ImageInfo>& image) {
+        return byRecord(image, false);
+    }
+    SDL_Texture* half(const std::shared_ptr<const ImageInfo>& image) {
+        return byRecord(image, true);
+    }
     size_t size() const { return textures_.size(); }
     // Whether every pixel of the texture is opaque (it can be copied without blending).
     bool opaque(SDL_Texture* t) const { return opaque_.count(t) > 0; }
@@ -53,13 +57,15 @@ class ImageCache {
     // What each image record was answered; an entry whose record has gone is answered
     // again (another record may have its address).
     struct Known {
+        struct Answer {
+            SDL_Texture* texture = nullptr;
+            bool asked = false;
+        };
         std::weak_ptr<const ImageInfo> image;
-        SDL_Texture* full = nullptr;
-        SDL_Texture* half = nullptr;
-        bool fullAsked = false, halfAsked = false;
+        Answer full, half;
     };
     std::unordered_map<const ImageInfo*, Known> known_;
-    Known& known(const std::shared_ptr<const ImageInfo>& image);
+    SDL_Texture* byRecord(const std::shared_ptr<const ImageInfo>& image, bool half);
     std::unordered_set<SDL_Texture*> opaque_;
     std::unordered_map<SDL_Texture*, SDL_Color> uniform_;
     // Notes whether the surface's pixels are all opaque, or all one colour.

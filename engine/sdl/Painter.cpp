@@ -59,8 +59,7 @@ void Painter::emit(Command c) {
     // The software renderer stretches an image into a buffer of its whole drawn size
     // when it reaches past the target (the overlays' screen-wide dimming: 4 MB a draw);
     // an image of one colour is drawn as the fill that gives its pixels instead.
-    if (software_ && c.texture && std::fabs(c.angle) < 1e-3 && c.flip == SDL_FLIP_NONE &&
-        c.dst.w >= 1 && c.dst.h >= 1)
+    if (software_ && c.texture && straight(c) && c.dst.w >= 1 && c.dst.h >= 1)
         if (const SDL_Color* texel = images_.uniform(c.texture)) {
             Uint8 fill[4];
             if (uniformAsFill(*texel, c.rgba, c.blend, fill)) {
@@ -180,7 +179,7 @@ constexpr double kMostOfTheScreen = 0.6;
 // pixels: one that moved by less than a pixel is the same picture and costs no repaint,
 // and its bounds are exact.
 bool Painter::snapped(const Command& c) const {
-    return retained_ && std::fabs(c.angle) < 1e-3 && c.flip == SDL_FLIP_NONE;
+    return retained_ && straight(c);
 }
 
 SDL_Rect Painter::bounds(const Command& c) const {
@@ -381,7 +380,7 @@ void Painter::run(const Command& c) {
     SDL_SetTextureAlphaMod(c.texture, c.rgba[3]);
     SDL_SetTextureBlendMode(c.texture, c.blend);
     const SDL_Rect* src = c.hasSrc ? &c.src : nullptr;
-    if (std::fabs(c.angle) < 1e-3 && c.flip == SDL_FLIP_NONE)
+    if (straight(c))
         SDL_RenderCopyF(renderer_, c.texture, src, &c.dst);
     else
         SDL_RenderCopyExF(renderer_, c.texture, src, &c.dst, c.angle, nullptr, c.flip);

@@ -6,6 +6,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -98,6 +99,10 @@ class Painter {
     std::vector<SDL_Rect> changedRects() const;
     SDL_Rect bounds(const Command& c) const;
     bool snapped(const Command& c) const;
+    // Neither turned nor mirrored.
+    static bool straight(const Command& c) {
+        return std::fabs(c.angle) < 1e-3 && c.flip == SDL_FLIP_NONE;
+    }
     bool retained_ = false, valid_ = false, lastBlank_ = false;
     Uint32 targetFormat_ = SDL_PIXELFORMAT_ARGB8888;
     std::vector<Command> last_;  // the commands of the frame on the target
