@@ -9,7 +9,7 @@
 #include "app/Dump.h"
 #include "board/GL.h"
 #include "board/Game.h"
-#include "board/Solver.h"
+#include "model/Solver.h"
 #include "data/Localize.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
@@ -414,24 +414,24 @@ bool Driver::screenshot(const Args& a) {
 bool Driver::solve(const Args& a) {
     if (a.count() != 0) return false;
     Game* game = Game::instance.get();
-    if (!game || game->m_ob.rows() * game->m_ob.cols() > board::kSolverMaxCells) {
+    if (!game || game->m_ob.rows() * game->m_ob.cols() > model::kSolverMaxCells) {
         error("solve: no board in play");
         return true;
     }
     const int rows = game->m_ob.rows(), cols = game->m_ob.cols();
-    std::vector<board::CellState> cells;
+    std::vector<model::CellState> cells;
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < cols; ++j) {
             GameObject* o = game->m_ob(i, j).get();
             GL* g = o ? o->getComponent<GL>() : nullptr;
-            cells.push_back(g ? board::CellState{g->icon, g->active_on} : board::CellState{});
+            cells.push_back(g ? model::CellState{g->icon, g->active_on} : model::CellState{});
         }
-    board::SolveResult r = board::solve(cells, rows, cols);
+    model::SolveResult r = model::solve(cells, rows, cols);
     json order = json::array();
-    for (const board::SolvedPair& p : r.order)
+    for (const model::SolvedPair& p : r.order)
         order.push_back({p.a / cols, p.a % cols, p.b / cols, p.b % cols});
-    const char* answer = r.answer == board::SolveAnswer::Clear   ? "clear"
-                         : r.answer == board::SolveAnswer::Stuck ? "stuck"
+    const char* answer = r.answer == model::SolveAnswer::Clear   ? "clear"
+                         : r.answer == model::SolveAnswer::Stuck ? "stuck"
                                                                  : "unknown";
     out_ << jsonLine(json{{"solve", answer}, {"order", order}}) << "\n";
     return true;

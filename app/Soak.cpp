@@ -24,7 +24,7 @@
 
 #include "board/GL.h"
 #include "board/Game.h"
-#include "board/PathSearch.h"
+#include "model/PathSearch.h"
 #include "data/Keys.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/UIButton.h"
@@ -317,7 +317,7 @@ class Bot {
                 std::array<int, 4> pr{a / 10, a % 10, b / 10, b % 10};
                 if (p->icon != q->icon)
                     wrong.push_back(pr);
-                else if (board::findPath(g->m_pole, a % 10 + 1, a / 10 + 1, b % 10 + 1, b / 10 + 1,
+                else if (model::findPath(g->m_pole, a % 10 + 1, a / 10 + 1, b % 10 + 1, b / 10 + 1,
                                          lx, ly))
                     joinable.push_back(pr);
                 else

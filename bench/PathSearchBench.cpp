@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "board/MoveScan.h"
-#include "board/PathSearch.h"
+#include "model/MoveScan.h"
+#include "model/PathSearch.h"
 
 namespace {
 
-using board::CellState;
-using board::Grid;
+using model::CellState;
+using model::Grid;
 
 constexpr int x_size = 10;
 constexpr int y_size = 7;
@@ -151,10 +151,10 @@ void pathCase(benchmark::State& state, const PaddedCase* c) {
         }
     }
     std::vector<int> l_x, l_y;
-    l_x.reserve(board::pathCapacity(m_pole));
-    l_y.reserve(board::pathCapacity(m_pole));
+    l_x.reserve(model::pathCapacity(m_pole));
+    l_y.reserve(model::pathCapacity(m_pole));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(board::findPath(m_pole, x1, y1, x2, y2, l_x, l_y));
+        benchmark::DoNotOptimize(model::findPath(m_pole, x1, y1, x2, y2, l_x, l_y));
         benchmark::ClobberMemory();
     }
 }
@@ -203,14 +203,14 @@ void freshDealPairs(benchmark::State& state) {
     }
     std::shuffle(probes.begin(), probes.end(), rng);
     std::vector<int> l_x, l_y;
-    l_x.reserve(board::pathCapacity(deals[0].m_pole));
-    l_y.reserve(board::pathCapacity(deals[0].m_pole));
+    l_x.reserve(model::pathCapacity(deals[0].m_pole));
+    l_y.reserve(model::pathCapacity(deals[0].m_pole));
     size_t k = 0;
     int64_t joined = 0;
     for (auto _ : state) {
         const Probe& p = probes[k];
         k = k + 1 == probes.size() ? 0 : k + 1;
-        joined += board::findPath(deals[p.deal].m_pole, p.a % x_size + 1, p.a / x_size + 1,
+        joined += model::findPath(deals[p.deal].m_pole, p.a % x_size + 1, p.a / x_size + 1,
                                   p.b % x_size + 1, p.b / x_size + 1, l_x, l_y);
     }
     state.counters["joinable"] =
@@ -258,11 +258,11 @@ Deal stuckBoard() {
 void scanStuck(benchmark::State& state) {
     const Deal d = stuckBoard();
     std::vector<int> l_x, l_y;
-    l_x.reserve(board::pathCapacity(d.m_pole));
-    l_y.reserve(board::pathCapacity(d.m_pole));
-    board::MoveScanResult scan;
+    l_x.reserve(model::pathCapacity(d.m_pole));
+    l_y.reserve(model::pathCapacity(d.m_pole));
+    model::MoveScanResult scan;
     for (auto _ : state) {
-        scan = board::scanMoves(d.cells, d.m_pole, l_x, l_y);
+        scan = model::scanMoves(d.cells, d.m_pole, l_x, l_y);
         benchmark::DoNotOptimize(scan);
     }
     if (scan.turn_on) state.SkipWithError("the stuck board has a move");
@@ -276,13 +276,13 @@ void scanFreshDeals(benchmark::State& state) {
     for (int n = 0; n < 256; ++n)
         deals.push_back(freshDeal(rng, static_cast<int>(state.range(0))));
     std::vector<int> l_x, l_y;
-    l_x.reserve(board::pathCapacity(deals[0].m_pole));
-    l_y.reserve(board::pathCapacity(deals[0].m_pole));
+    l_x.reserve(model::pathCapacity(deals[0].m_pole));
+    l_y.reserve(model::pathCapacity(deals[0].m_pole));
     size_t k = 0;
     int64_t probes = 0;
     for (auto _ : state) {
-        const board::MoveScanResult scan =
-            board::scanMoves(deals[k].cells, deals[k].m_pole, l_x, l_y);
+        const model::MoveScanResult scan =
+            model::scanMoves(deals[k].cells, deals[k].m_pole, l_x, l_y);
         probes += scan.count;
         k = (k + 1) % deals.size();
     }

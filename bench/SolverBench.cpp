@@ -6,23 +6,23 @@
 #include <chrono>
 #include <vector>
 
-#include "board/ClearableDeal.h"
-#include "board/Deal.h"
-#include "board/LevelRules.h"
-#include "board/Solver.h"
+#include "model/ClearableDeal.h"
+#include "model/Deal.h"
+#include "model/LevelRules.h"
+#include "model/Solver.h"
 
 namespace {
 
 constexpr int kDeals = 2000;
 
-std::vector<std::vector<board::CellState>> deals() {
-    std::vector<std::vector<board::CellState>> out;
+std::vector<std::vector<model::CellState>> deals() {
+    std::vector<std::vector<model::CellState>> out;
     eng::Random rnd;
     rnd.seed(60);
-    const int cells = board::kRows * board::kColumns;
+    const int cells = model::kRows * model::kColumns;
     for (int n = 0; n < kDeals; ++n) {
-        board::Deal d = board::dealPairs(cells / 2, cells, board::iconKinds(60), rnd);
-        std::vector<board::CellState> b;
+        model::Deal d = model::dealPairs(cells / 2, cells, model::iconKinds(60), rnd);
+        std::vector<model::CellState> b;
         for (int icon : d.icons)
             b.push_back({icon, icon != 0});
         out.push_back(std::move(b));
@@ -38,13 +38,13 @@ void BM_SolveDeal(benchmark::State& state) {
     for (auto _ : state) {
         const auto& b = table[n++ % table.size()];
         auto t0 = std::chrono::steady_clock::now();
-        board::SolveResult r = board::solve(b, board::kRows, board::kColumns);
+        model::SolveResult r = model::solve(b, model::kRows, model::kColumns);
         auto t1 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(r.order.data());
         if (ms.size() < table.size()) {
             ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-            clear += r.answer == board::SolveAnswer::Clear;
-            unknown += r.answer == board::SolveAnswer::Unknown;
+            clear += r.answer == model::SolveAnswer::Clear;
+            unknown += r.answer == model::SolveAnswer::Unknown;
         }
     }
     std::sort(ms.begin(), ms.end());
@@ -64,8 +64,8 @@ void BM_ClearableDeal(benchmark::State& state) {
     rnd.seed(61);
     int redraws = 0, n = 0;
     for (auto _ : state) {
-        board::ClearableDeal d =
-            board::dealClearable(board::kRows, board::kColumns, board::iconKinds(60), rnd);
+        model::ClearableDeal d =
+            model::dealClearable(model::kRows, model::kColumns, model::iconKinds(60), rnd);
         redraws += d.redraws;
         ++n;
         benchmark::DoNotOptimize(d.deal.icons.data());

@@ -19,7 +19,7 @@ constexpr float kStillPixels = 12;  // a finger that moves more is scrolling, no
 constexpr float kPad = 0.14f;       // around the text, world units
 constexpr float kMargin = 0.08f;    // between the box and the view's edge
 
-const InterfaceText& nameOf(board::Bonus b) {
+const InterfaceText& nameOf(model::Bonus b) {
     static const InterfaceText names[] = {
         {"Hint", "提示", "Tipp", "Pista", "Indice", "Indizio", "ヒント", "힌트", "Podpowiedź",
          "Dica", "Подсказка"},
@@ -38,10 +38,10 @@ GameObject* bonusObject(int n) {
 }
 }  // namespace
 
-std::string BonusTooltip::tipText(board::Bonus b) {
+std::string BonusTooltip::tipText(model::Bonus b) {
     std::string t = nameOf(b).text();
     t += ' ';
-    t += std::to_string(board::price(b));
+    t += std::to_string(model::price(b));
     return t;
 }
 
@@ -130,7 +130,7 @@ void BonusTooltip::show(int n) {
     b->setActive(true);
     auto* t = text ? text->getComponent<TextMesh>() : nullptr;
     if (!t) return;
-    t->text = tipText(board::Bonus(n - 1));
+    t->text = tipText(model::Bonus(n - 1));
     Bounds tb = t->bounds();
     float hw = tb.width() * 0.5f + kPad, hh = tb.height() * 0.5f + kPad * 0.6f;
     if (GameObject* bg = back.get())

@@ -7,7 +7,7 @@
 #pragma once
 #include <string>
 
-#include "board/Bonuses.h"
+#include "model/Bonuses.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -23,7 +23,7 @@ class BonusTooltip : public eng::ComponentT<BonusTooltip>, public eng::ScreenLay
     float lift = 0.78f;              // from the button's centre to the box's
 
     // "Hint 1000" in the player's language.
-    static std::string tipText(board::Bonus b);
+    static std::string tipText(model::Bonus b);
     // The bonus the box is showing, 0 when none (1 to 4 as "s_bonus1" to "s_bonus4").
     int showing() const { return showing_; }
 

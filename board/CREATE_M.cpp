@@ -73,8 +73,8 @@ void CREATE_M::STROY() {
     spare.clear();
 }
 
-board::BoardGeometry CREATE_M::geometry() const {
-    board::BoardGeometry g;
+model::BoardGeometry CREATE_M::geometry() const {
+    model::BoardGeometry g;
     g.pitchX = x_Sone + otstup_x;
     g.pitchY = y_Sone + otstup_y;
     g.columns = x_N;

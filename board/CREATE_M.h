@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardLayout.h"
+#include "model/BoardLayout.h"
 #include "framework/VLab.h"
 
 class CREATE_M : public eng::ComponentT<CREATE_M, VLab> {
@@ -27,7 +27,7 @@ class CREATE_M : public eng::ComponentT<CREATE_M, VLab> {
 
     void STROY();
     // The built board's centre and pitch in local units, for drawing it elsewhere.
-    board::BoardGeometry geometry() const;
+    model::BoardGeometry geometry() const;
     // VINSTA of the template, made from the last spare object while one is left.
     static eng::GameObject* fromSpare(std::vector<eng::Ref<eng::GameObject>>& spare,
                                       eng::GameObject* tmpl, eng::GameObject* parent,

@@ -10,12 +10,11 @@
 #include "audio/MMusic.h"
 #include "audio/MSound.h"
 #include "board/GL.h"
-#include "board/LevelEnd.h"
-#include "board/LevelRules.h"
 #include "data/BestGames.h"
 #include "data/FirstRun.h"
 #include "data/Keys.h"
 #include "data/Localize.h"
+#include "data/StoreSaves.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Renderer.h"
 #include "engine/TextMesh.h"
@@ -23,6 +22,9 @@
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
 #include "level/WinCelebration.h"
+#include "model/LevelEnd.h"
+#include "model/LevelRules.h"
+#include "model/SavedGame.h"
 
 using namespace eng;
 
@@ -44,6 +46,11 @@ void enableRenderer(GameObject* o) {
         ->setEnabled(true);
 }
 }  // namespace
+
+model::Play& Game::play() {
+    static model::Play p;
+    return p;
+}
 
 bool Game::shown(const ObjRef& layer) {
     return layer && layer->activeSelf();
@@ -72,35 +79,22 @@ void Game::InitGui() {
     god1 = god2 = 0;
     turn_on = true;
     play_combo = false;
-    ico_count = board::kFewestKinds;
+    ico_count = model::kFewestKinds;
     play_on = true;
     SettingsStore& st = store();
     // Started first on a fresh install (no menu before it): a new game, not level 0.
     FirstRun::writeDefaultsIfMissing(st);
+    StoreSaves saves(st);
     if (st.getInt(Keys::newgames) == 1) {
-        LEVEL = 1;
-        SCORE = 0;
-        combo = 0;
-        ico_count = board::kFewestKinds;
-        timer1 = board::kFirstLevelTime;
-        timer2 = board::kComboWindow;
-        play_combo = false;
+        play().newGame();
         getLabel("L_level")->text("1");
         // START saves the fresh board at once; the values it belongs with go with it.
-        st.setInt(Keys::level, LEVEL);
-        st.setInt(Keys::money, SCORE);
-        st.setFloat(Keys::timer1, timer1);
-        st.setFloat(Keys::timer2, timer2);
-        st.setInt(Keys::combo, combo);
+        model::SavedGame().writeLevel(saves, play());
     } else {
         // A damaged or edited store must not give a level without a clock or money
-        // that overflows: every value is brought into its range.
-        LEVEL = board::storedLevel(st.getInt(Keys::level));
-        SCORE = board::storedMoney(st.getInt(Keys::money));
-        timer1 = board::storedLevelClock(st.getFloat(Keys::timer1), board::levelTime(LEVEL));
-        timer2 = board::storedComboClock(st.getFloat(Keys::timer2));
-        combo = board::storedCombo(st.getInt(Keys::combo));
-        ico_count = board::iconKinds(LEVEL);
+        // that overflows: every value is brought into its range, and one that cannot be
+        // read is the level's own (a full clock), never one that loses the game.
+        model::SavedGame().readLevel(saves, play());
         getLabel("L_level")->text(std::to_string(LEVEL));
         getLabel("L_money")->text(std::to_string(SCORE));
         getLabel("L_combo")->text(combo >= 2 ? chainText(combo) : "");
@@ -141,7 +135,7 @@ void Game::update() {
         timer1 -= dt;
         float ratio = tim_count > 0 ? std::clamp(timer1 / tim_count, 0.0f, 1.0f) : 0.0f;
         if (GameObject* bar = ob_timer1.get()) bar->localScale = {ratio, 1, 1};
-        if (board::clockRanOut(timer1)) {
+        if (model::clockRanOut(timer1)) {
             play_on = false;
             LOSE();
         }
@@ -150,7 +144,7 @@ void Game::update() {
         if (play_combo) {
             timer2 -= dt;
             if (GameObject* bar = ob_timer2.get())
-                bar->localScale = {board::comboBar(timer2), 1, 1};
+                bar->localScale = {model::comboBar(timer2), 1, 1};
             if (timer2 <= 0) {
                 if (GameObject* bar = ob_timer2.get()) bar->localScale = {0, 1, 1};
                 combo = 0;
@@ -183,25 +177,15 @@ void Game::pauseAndSave() {
     require(pauselayer.get(), "pauselayer")->setActive(true);
     world().time.timeScale = 0;
     saveBoard();
-    SettingsStore& st = store();
-    st.setInt(Keys::level, LEVEL);
-    st.setInt(Keys::money, SCORE);
-    st.setFloat(Keys::timer1, timer1);
-    st.setFloat(Keys::timer2, timer2);
-    st.setInt(Keys::combo, combo);
+    StoreSaves saves(store());
+    model::SavedGame().writeLevel(saves, play());
 }
 
 void Game::chainStep(bool byBomb) {
-    board::ChainStep step = board::chainStep(combo, byBomb);
-    combo = step.combo;
-    if (step.restartWindow) {
-        timer2 = board::kComboWindow;
-        play_combo = true;
-    }
+    model::ChainStep step = play().chain(byBomb);
     if (step.popUp) startRoutine(ie_combo(), "ie_combo");
     if (step.showCount) getLabel("L_combo")->text(chainText(combo));
     BestGames::noteCombo(store(), combo);
-    SCORE = board::addMoney(SCORE, step.points);
     getLabel("L_money")->text(std::to_string(SCORE));
     if (combo - 1 >= 0 && combo - 1 < int(l_snd_ochko.size()))
         if (GameObject* s = l_snd_ochko[size_t(combo - 1)].get())
@@ -247,7 +231,7 @@ Routine Game::ie_combo() {
 }
 
 void Game::AddCoins(int value) {
-    SCORE = board::addMoney(SCORE, value);
+    SCORE = model::addMoney(SCORE, value);
     store().setInt(Keys::money, SCORE);
     getLabel("L_money")->text(std::to_string(SCORE));
     bonus_on();
@@ -256,13 +240,14 @@ void Game::AddCoins(int value) {
 bool Game::claimEnd() {
     if (boardEnded_) return false;
     boardEnded_ = true;
+    play().ended = true;
     return true;
 }
 
 bool Game::keepRecord() {
     SettingsStore& st = store();
     auto record =
-        board::beatenRecord(SCORE, board::levelsCompleted(LEVEL), st.getInt(Keys::moneyr));
+        model::beatenRecord(SCORE, model::levelsCompleted(LEVEL), st.getInt(Keys::moneyr));
     if (!record) return false;
     st.setInt(Keys::moneyr, record->money);
     st.setInt(Keys::levelr, record->levels);
@@ -278,10 +263,10 @@ Routine Game::WINS() {
     co_await Wait(0.1f);
     require(winlayer.get(), "winlayer")->setActive(true);
     playSound("win");
-    LEVEL = board::nextCount(LEVEL);
+    LEVEL = model::nextCount(LEVEL);
     getLabel("L_money_w")->text(std::to_string(SCORE));
     MLabel* done = getLabel("L_complet");
-    translateWith(done, "Level # completed!", board::levelsCompleted(LEVEL));
+    translateWith(done, "Level # completed!", model::levelsCompleted(LEVEL));
     // The next level, its money and the fresh-board mark go together (one commit at
     // the end of this frame): a kill on the win screen must not bring the won board
     // back under the new level's number.
@@ -300,15 +285,15 @@ void Game::LOSE() {
     st.setInt(Keys::newgames, 1);
     require(loselayer.get(), "loselayer")->setActive(true);
     playSound("lose");
-    translateWith(getLabel("L_completed"), "# levels completed", board::levelsCompleted(LEVEL));
-    BestGames::recordGame(st, {board::levelsCompleted(LEVEL), SCORE, BestGames::today()});
+    translateWith(getLabel("L_completed"), "# levels completed", model::levelsCompleted(LEVEL));
+    BestGames::recordGame(st, {model::levelsCompleted(LEVEL), SCORE, BestGames::today()});
     if (keepRecord()) {
         enableRenderer(GF("s_marki"));
         enableRenderer(GF("l_record"));
     }
     getLabel("L_score_l")->text(std::to_string(SCORE));
-    translateWith(getLabel("L_rec"), "R # l, $ p!", board::storedRecord(st.getInt(Keys::levelr)),
-                  board::storedRecord(st.getInt(Keys::moneyr)));
+    translateWith(getLabel("L_rec"), "R # l, $ p!", model::storedRecord(st.getInt(Keys::levelr)),
+                  model::storedRecord(st.getInt(Keys::moneyr)));
 }
 
 void Game::closeNoMoves() {

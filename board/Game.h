@@ -14,15 +14,16 @@
 #include <string>
 #include <vector>
 
-#include "board/Deal.h"
-#include "board/Grid.h"
-#include "board/LevelRules.h"
-#include "board/MoveScan.h"
-#include "board/UndoHistory.h"
 #include "engine/Routine.h"
 #include "engine/Sprite.h"
 #include "engine/World.h"
 #include "framework/VLab.h"
+#include "model/Deal.h"
+#include "model/Grid.h"
+#include "model/LevelRules.h"
+#include "model/MoveScan.h"
+#include "model/Play.h"
+#include "model/UndoHistory.h"
 
 class MButton;
 class MSound;
@@ -30,14 +31,15 @@ class MSound;
 class Game : public eng::ComponentT<Game, VLab> {
   public:
     using ObjRef = eng::Ref<eng::GameObject>;
-    // The notice of a board that can no longer be cleared (a key of the game's additions to the string table).
+    // The notice of a board that can no longer be cleared (a key of the game's additions to the
+    // string table).
     static constexpr const char* kNoClearingText = "This board can no longer be cleared";
 
     // ---- board ----
-    int x_size = board::kColumns;
-    int y_size = board::kRows;
-    board::Grid<int> m_pole;   // padded: (y_size + 2) x (x_size + 2), ring always 0
-    board::Grid<ObjRef> m_ob;  // y_size x x_size cell objects
+    int x_size = model::kColumns;
+    int y_size = model::kRows;
+    model::Grid<int> m_pole;   // padded: (y_size + 2) x (x_size + 2), ring always 0
+    model::Grid<ObjRef> m_ob;  // y_size x x_size cell objects
     std::array<std::vector<ObjRef>, 4> m_ob_dop;  // ring objects: top, bottom, left, right
     std::vector<ObjRef> spareRing_;               // the old ring, made over by buildBorder
     ObjRef ob_pole;                               // parent of the board; carries CREATE_M
@@ -47,22 +49,25 @@ class Game : public eng::ComponentT<Game, VLab> {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // padded column and row of the pair being joined
     std::vector<int> l_x, l_y;           // the last path found, padded columns and rows
     ObjRef PRO1, PRO2;                   // the pair the move check probed last
+    // The game in play: the level, money, clocks and chain live in the model, which
+    // outlives the screen as they always have; the fields below are its names here.
+    static model::Play& play();
     static inline ObjRef CLICK_1, CLICK_2;
     static inline bool turn_on = false;
-    int ico_count = board::kFewestKinds;
+    int& ico_count = play().ico_count;
     std::vector<float> veroy;
 
     // ---- level ----
-    static inline int LEVEL = 1;
-    static inline int SCORE = 0;
-    static inline bool play_on = false;
-    static inline bool mode_god = false;
+    static inline int& LEVEL = play().LEVEL;
+    static inline int& SCORE = play().SCORE;
+    static inline bool& play_on = play().play_on;
+    static inline bool& mode_god = play().mode_god;
     static inline eng::Ref<Game> instance;
-    float timer1 = board::kFirstLevelTime;
-    float tim_count = board::kFirstLevelTime;
-    float timer2 = board::kComboWindow;
-    int combo = 0;
-    bool play_combo = false;
+    float& timer1 = play().timer1;
+    float& tim_count = play().tim_count;
+    float& timer2 = play().timer2;
+    int& combo = play().combo;
+    bool& play_combo = play().play_combo;
     int god1 = 0, god2 = 0;
     ObjRef pauselayer, loselayer, winlayer, endlayer;
     ObjRef b_close;  // the no-moves layer's close button
@@ -114,7 +119,7 @@ class Game : public eng::ComponentT<Game, VLab> {
     // combo it brought; the clock runs on and a bonus's price is not returned.
     bool canUndo() const;
     void undo();
-    const board::UndoHistory& undoHistory() const { return undo_; }
+    const model::UndoHistory& undoHistory() const { return play().undo_; }
 
     // Places the board in the view again (the view changed): size, place and, on a view
     // taller than wide, the quarter turn.
@@ -135,10 +140,9 @@ class Game : public eng::ComponentT<Game, VLab> {
     static std::string chainText(int combo);
     bool turned_ = false;
     // The controls above and below the board: their images bound the band it lies in.
-    std::array<eng::NameLookup, 5> topStrip_{eng::NameLookup("B_pause"), eng::NameLookup("coin"),
-                                             eng::NameLookup("bar_frame"),
-                                             eng::NameLookup("ob_timer1"),
-                                             eng::NameLookup("ob_timer2")};
+    std::array<eng::NameLookup, 5> topStrip_{
+        eng::NameLookup("B_pause"), eng::NameLookup("coin"), eng::NameLookup("bar_frame"),
+        eng::NameLookup("ob_timer1"), eng::NameLookup("ob_timer2")};
     std::array<eng::NameLookup, 4> bottomStrip_{
         eng::NameLookup("s_bonus1"), eng::NameLookup("s_bonus2"), eng::NameLookup("s_bonus3"),
         eng::NameLookup("s_bonus4")};
@@ -161,16 +165,17 @@ class Game : public eng::ComponentT<Game, VLab> {
     // Stores the money and levels of this game as the record when they beat it.
     bool keepRecord();
     // The board as the rules see it, row by row (a buffer reused from call to call).
-    std::span<board::CellState> cellStates();
+    std::span<model::CellState> cellStates();
 
-    // Notes the level state before the pair a, b leaves the board.
-    void recordRemoval(eng::GameObject* a, eng::GameObject* b);
+    // Notes the pair a, b that has just left the board with the level state from before
+    // it (`before`) and the money it brought.
+    void recordRemoval(eng::GameObject* a, eng::GameObject* b, const model::UndoStep& before);
+    model::UndoStep stateBefore() const;
     void clearUndo();
     void showUndoButton();
 
     bool boardEnded_ = false;
     bool stuckWarned_ = false;  // this board's notice was shown
-    int levelStartMoney_ = 0;  // where the win overlay's money starts counting
-    std::vector<board::CellState> scanCells_;
-    board::UndoHistory undo_;
+    int levelStartMoney_ = 0;   // where the win overlay's money starts counting
+    std::vector<model::CellState> scanCells_;
 };

@@ -2,25 +2,27 @@
 // its removal, the path drawing and the move check.
 #include <algorithm>
 
-#include "board/BoardLayout.h"
 #include "board/CREATE_M.h"
-#include "board/ClearableDeal.h"
-#include "board/Deal.h"
 #include "board/GL.h"
 #include "board/Game.h"
-#include "board/LevelEnd.h"
-#include "board/LevelRules.h"
-#include "board/PathSearch.h"
 #include "board/TileFeedback.h"
-#include "board/Solver.h"
 #include "data/Keys.h"
 #include "data/LocalizationText.h"
+#include "data/StoreSaves.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "engine/base/Log.h"
 #include "framework/MLabel.h"
 #include "framework/VToast.h"
+#include "model/BoardLayout.h"
+#include "model/ClearableDeal.h"
+#include "model/Deal.h"
+#include "model/LevelEnd.h"
+#include "model/LevelRules.h"
+#include "model/PathSearch.h"
+#include "model/SavedGame.h"
+#include "model/Solver.h"
 
 using namespace eng;
 
@@ -40,21 +42,22 @@ SettingsStore& store() {
 }  // namespace
 
 void Game::L_DEL(std::vector<int>& list, int coun) {
-    board::L_DEL(list, coun);
+    model::L_DEL(list, coun);
 }
 
 void Game::levelReset() {
-    ico_count = board::iconKinds(LEVEL);
+    ico_count = model::iconKinds(LEVEL);
     getLabel("L_combo")->text("");
     timer1 = tim_count;
-    timer2 = board::kComboWindow;
+    timer2 = model::kComboWindow;
     if (GameObject* bar = ob_timer2.get()) bar->localScale = {1, 1, 1};
     getLabel("L_level")->text(std::to_string(LEVEL));
 }
 
 void Game::START(int tip) {
     World& w = world();
-    tim_count = board::levelTime(LEVEL);
+    play().ended = false;
+    tim_count = model::levelTime(LEVEL);
     boardEnded_ = false;
     levelStartMoney_ = SCORE;
     clearUndo();
@@ -104,8 +107,8 @@ void Game::START(int tip) {
     auto* builder =
         require(require(ob_pole.get(), "ob_pole")->getComponent<CREATE_M>(), "CREATE_M");
     builder->STROY();
-    m_pole = board::Grid<int>(y_size + 2, x_size + 2, 0);
-    m_ob = board::Grid<ObjRef>(y_size, x_size);
+    m_pole = model::Grid<int>(y_size + 2, x_size + 2, 0);
+    m_ob = model::Grid<ObjRef>(y_size, x_size);
     for (int n = 0; n < x_size * y_size && n < int(CREATE_M::CELL.size()); ++n) {
         GameObject* cell = CREATE_M::CELL[size_t(n)].get();
         m_ob(n / x_size, n % x_size) = cell;
@@ -133,16 +136,16 @@ void Game::START(int tip) {
 
 void Game::dealFresh() {
     auto& cells = CREATE_M::CELL;
-    board::Deal deal;
+    model::Deal deal;
     if (store().getInt(Keys::solvable) == 1 && int(cells.size()) == x_size * y_size) {
-        board::ClearableDeal c = board::dealClearable(y_size, x_size, ico_count, world().random);
+        model::ClearableDeal c = model::dealClearable(y_size, x_size, ico_count, world().random);
         if (!c.clears)
             Log::line("No board that can be cleared in " + std::to_string(c.redraws + 1) +
                       " deals; keeping the last");
         deal = std::move(c.deal);
     } else {
         deal =
-            board::dealPairs((x_size * y_size) / 2, int(cells.size()), ico_count, world().random);
+            model::dealPairs((x_size * y_size) / 2, int(cells.size()), ico_count, world().random);
     }
     veroy = deal.veroy;
     std::vector<ObjRef> left;  // the list keeps only the cells the deal did not reach
@@ -160,44 +163,41 @@ void Game::dealFresh() {
     }
     cells = std::move(left);
     saveBoard();
+    // The new board's clock and chain go in the same commit as the board: a stop right
+    // after the deal must not resume it on the clock of the level before.
+    StoreSaves saves(store());
+    model::SavedGame().writeLevel(saves, play());
     store().setInt(Keys::newgames, 0);
     store().setInt(Keys::newLevel, 0);
 }
 
 void Game::saveBoard() {
+    model::Board b(model::Shape{x_size, y_size});
     for (int i = 0; i < y_size; ++i)
         for (int j = 0; j < x_size; ++j) {
             GL* g = glOf(m_ob(i, j).get());
-            store().setInt(Keys::icon(i, j), g->icon);
-            store().setInt(Keys::active(i, j), g->active_on ? 1 : 0);
+            b.set(b.place(i, j), g->icon, g->active_on);
         }
+    play().board = b;
+    StoreSaves saves(store());
+    model::SavedGame().writeBoard(saves, b);
 }
 
 bool Game::savedBoardPlayable() const {
-    std::vector<int> counts(board::kMostKinds + 1, 0);
-    int maxIcon = std::min<int>(board::kMostKinds, int(l_icon.size()));
-    int active = 0;
-    for (int i = 0; i < y_size; ++i)
-        for (int j = 0; j < x_size; ++j) {
-            if (store().getInt(Keys::active(i, j)) != 1) continue;
-            int icon = store().getInt(Keys::icon(i, j));
-            if (icon < 1 || icon > maxIcon) return false;
-            ++counts[size_t(icon)];
-            ++active;
-        }
-    // A saved game is only ever a board with pairs left: an empty one would win at once.
-    if (active == 0) return false;
-    return std::all_of(counts.begin(), counts.end(), [](int c) { return c % 2 == 0; });
+    StoreSaves saves(store());
+    return model::SavedGame().playable(saves, std::min<int>(model::kMostKinds, int(l_icon.size())));
 }
 
 void Game::restoreBoard() {
+    StoreSaves saves(store());
+    const model::Board saved = model::SavedGame().readBoard(saves);
     for (int i = 0; i < y_size; ++i)
         for (int j = 0; j < x_size; ++j) {
             GameObject* cell = m_ob(i, j).get();
             GL* g = glOf(cell);
-            g->active_on = store().getInt(Keys::active(i, j)) == 1;
+            g->active_on = saved.at(saved.place(i, j)).active;
             if (g->active_on) {
-                g->icon = store().getInt(Keys::icon(i, j));
+                g->icon = saved.at(saved.place(i, j)).icon;
                 require(cell->getComponent<SpriteRenderer>(), "cell renderer")->sprite =
                     l_icon[size_t(g->icon - 1)];
             } else {
@@ -259,11 +259,11 @@ void Game::PUTIN(int tip) {
         y1 = ga->Y + 1;
         x2 = gb->X + 1;
         y2 = gb->Y + 1;
-        if (l_x.capacity() < board::pathCapacity(m_pole)) {
-            l_x.reserve(board::pathCapacity(m_pole));
-            l_y.reserve(board::pathCapacity(m_pole));
+        if (l_x.capacity() < model::pathCapacity(m_pole)) {
+            l_x.reserve(model::pathCapacity(m_pole));
+            l_y.reserve(model::pathCapacity(m_pole));
         }
-        found = board::findPath(m_pole, x1, y1, x2, y2, l_x, l_y);
+        found = model::findPath(m_pole, x1, y1, x2, y2, l_x, l_y);
     }
     if (tip == 2) {
         if (found) turn_on = true;
@@ -282,8 +282,9 @@ void Game::PUTIN(int tip) {
                 ->setEnabled(false);
         m_pole(y1, x1) = 0;
         m_pole(y2, x2) = 0;
-        recordRemoval(a, b);
+        model::UndoStep before = stateBefore();
         combo_step();
+        recordRemoval(a, b, before);
         MOLNIA();
     } else if (valid) {
         if (TileFeedback* fb = TileFeedback::instance.get()) fb->refused(a, b);
@@ -310,7 +311,7 @@ void Game::MOLNIA() {
     auto show = [&](GameObject* o, const std::string& image, float rot) {
         Vsprite(o, image);
         require(o->getComponent<SpriteRenderer>(), "piece renderer")->setEnabled(true);
-        o->setRotation(board::drawnRotation(rot, turned_));
+        o->setRotation(model::drawnRotation(rot, turned_));
     };
     show(at(0), "line_4", pointing(l_y[0], l_x[0], l_y[1], l_x[1]));
     bool vertical = l_x[0] == l_x[1];
@@ -321,14 +322,14 @@ void Game::MOLNIA() {
         require(o->getComponent<SpriteRenderer>(), "piece renderer")->setEnabled(true);
         bool straight = vertical ? l_x[k + 1] == line : l_y[k + 1] == line;
         if (straight) {
-            o->setRotation(board::drawnRotation(vertical ? 90.0f : 0.0f, turned_));
+            o->setRotation(model::drawnRotation(vertical ? 90.0f : 0.0f, turned_));
             startRoutine(glOf(o)->ie_volna());
         } else {
             show(o, "line_4", pointing(l_y[k], l_x[k], l_y[k - 1], l_x[k - 1]));
             GameObject* half = require(o->child("s_luch"), "s_luch of ", o->name);
             require(half->getComponent<SpriteRenderer>(), "s_luch renderer")->setEnabled(true);
             half->setRotation(
-                board::drawnRotation(pointing(l_y[k], l_x[k], l_y[k + 1], l_x[k + 1]), turned_));
+                model::drawnRotation(pointing(l_y[k], l_x[k], l_y[k + 1], l_x[k + 1]), turned_));
             vertical = !vertical;
             line = vertical ? l_x[k] : l_y[k];
         }
@@ -337,7 +338,7 @@ void Game::MOLNIA() {
     startRoutine(offer(), "offer");
 }
 
-std::span<board::CellState> Game::cellStates() {
+std::span<model::CellState> Game::cellStates() {
     scanCells_.resize(size_t(x_size * y_size));
     for (int i = 0; i < y_size; ++i)
         for (int j = 0; j < x_size; ++j) {
@@ -351,32 +352,32 @@ Routine Game::allturn() {
     turn_on = false;
     co_await Wait(0.2f);
     cellStates();
-    if (l_x.capacity() < board::pathCapacity(m_pole)) {
-        l_x.reserve(board::pathCapacity(m_pole));
-        l_y.reserve(board::pathCapacity(m_pole));
+    if (l_x.capacity() < model::pathCapacity(m_pole)) {
+        l_x.reserve(model::pathCapacity(m_pole));
+        l_y.reserve(model::pathCapacity(m_pole));
     }
-    board::MoveScanResult scan = board::scanMoves(scanCells_, m_pole, l_x, l_y);
+    model::MoveScanResult scan = model::scanMoves(scanCells_, m_pole, l_x, l_y);
     if (scan.PRO1 >= 0) {
         PRO1 = m_ob(scan.PRO1 / x_size, scan.PRO1 % x_size);
         PRO2 = m_ob(scan.PRO2 / x_size, scan.PRO2 % x_size);
     }
     if (scan.turn_on) turn_on = true;
-    switch (board::moveOutcome(scan, SCORE)) {
-        case board::MoveOutcome::Wins:
+    switch (model::moveOutcome(scan, SCORE)) {
+        case model::MoveOutcome::Wins:
             startRoutine(WINS(), "WINS");
             break;
-        case board::MoveOutcome::PlayOn:
+        case model::MoveOutcome::PlayOn:
             if (!stuckWarned_ && store().getInt(Keys::solvable) == 1) {
                 // The newest board replaces whatever an older check was looking at.
                 stopRoutine("watchClearable");
                 startRoutine(watchClearable(), "watchClearable");
             }
             break;
-        case board::MoveOutcome::NoMoves:
+        case model::MoveOutcome::NoMoves:
             require(endlayer.get(), "endlayer")->setActive(true);
             play_on = false;
             break;
-        case board::MoveOutcome::Lose:
+        case model::MoveOutcome::Lose:
             LOSE();
             play_on = false;
             break;
@@ -389,11 +390,11 @@ constexpr long kWatchSlice = 60;
 }  // namespace
 
 Routine Game::watchClearable() {
-    board::Solver solver(cellStates(), y_size, x_size, board::kSolveBudget);
+    model::Solver solver(cellStates(), y_size, x_size, model::kSolveBudget);
     while (!solver.run(kWatchSlice))
         co_await NextFrame();
     // "Unknown" says nothing: only a proven dead end is worth a word.
-    if (solver.result().answer != board::SolveAnswer::Stuck || stuckWarned_ || boardEnded_)
+    if (solver.result().answer != model::SolveAnswer::Stuck || stuckWarned_ || boardEnded_)
         co_return;
     stuckWarned_ = true;
     Log::line("The board can no longer be cleared");

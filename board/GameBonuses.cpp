@@ -1,8 +1,6 @@
 // Game: the four bonuses, the hidden buttons, and the fades of removed cells and of the
 // drawn path.
 #include "audio/MSound.h"
-#include "board/Bonuses.h"
-#include "board/ClearableDeal.h"
 #include "board/GL.h"
 #include "board/Game.h"
 #include "board/TileFeedback.h"
@@ -13,6 +11,8 @@
 #include "engine/base/Log.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
+#include "model/Bonuses.h"
+#include "model/ClearableDeal.h"
 
 using namespace eng;
 
@@ -32,11 +32,11 @@ void Game::setBonus(const char* name, bool available) {
 }
 
 void Game::bonus_on() {
-    using board::Bonus;
-    setBonus("s_bonus1", board::affordable(Bonus::Hint, SCORE));
-    setBonus("s_bonus2", board::affordable(Bonus::Bomb, SCORE));
-    setBonus("s_bonus3", board::affordable(Bonus::Time, SCORE));
-    setBonus("s_bonus4", board::affordable(Bonus::Shuffle, SCORE));
+    using model::Bonus;
+    setBonus("s_bonus1", model::affordable(Bonus::Hint, SCORE));
+    setBonus("s_bonus2", model::affordable(Bonus::Bomb, SCORE));
+    setBonus("s_bonus3", model::affordable(Bonus::Time, SCORE));
+    setBonus("s_bonus4", model::affordable(Bonus::Shuffle, SCORE));
 }
 
 Routine Game::off_on() {
@@ -102,7 +102,7 @@ Routine Game::offer() {
 
 void Game::bonusHint(MButton*) {
     playSound("bs_find");
-    SCORE = board::afterPurchase(board::Bonus::Hint, SCORE, mode_god);
+    SCORE = model::afterPurchase(model::Bonus::Hint, SCORE, mode_god);
     getLabel("L_money")->text(std::to_string(SCORE));
     if (GameObject* sel = CLICK_1.get()) VcolorSprite(sel, kKeep, kKeep, kKeep, 255);
     CLICK_1 = PRO1;
@@ -114,8 +114,8 @@ void Game::bonusHint(MButton*) {
 
 void Game::bonusBomb(MButton*) {
     playSound("bs_bomb");
-    SCORE = board::afterPurchase(board::Bonus::Bomb, SCORE, mode_god);
-    board::BombPick pick = board::bombPair(cellStates(), world().random);
+    SCORE = model::afterPurchase(model::Bonus::Bomb, SCORE, mode_god);
+    model::BombPick pick = model::bombPair(cellStates(), world().random);
     if (!pick.found) {
         startRoutine(off_on(), "off_on");
         return;
@@ -134,16 +134,17 @@ void Game::bonusBomb(MButton*) {
     glOf(m_ob(i, j).get())->active_on = false;
     Log::line("killwhile=" + std::to_string(pick.attempt));
     startRoutine(allturn(), "allturn");
-    recordRemoval(m_ob(r, c).get(), m_ob(i, j).get());
+    model::UndoStep before = stateBefore();
     chainStep(true);
+    recordRemoval(m_ob(r, c).get(), m_ob(i, j).get(), before);
     startRoutine(off_on(), "off_on");
 }
 
 void Game::bonusTime(MButton*) {
     playSound("bs_time");
-    SCORE = board::afterPurchase(board::Bonus::Time, SCORE, mode_god);
+    SCORE = model::afterPurchase(model::Bonus::Time, SCORE, mode_god);
     getLabel("L_money")->text(std::to_string(SCORE));
-    timer1 = board::withExtraTime(timer1);
+    timer1 = model::withExtraTime(timer1);
     if (TileFeedback* fb = TileFeedback::instance.get())
         fb->extraTime(GF("s_bonus3"), GF("bar_frame"));
     startRoutine(off_on(), "off_on");
@@ -151,19 +152,19 @@ void Game::bonusTime(MButton*) {
 
 void Game::bonusShuffle(MButton*) {
     playSound("bs_refresh");
-    SCORE = board::afterPurchase(board::Bonus::Shuffle, SCORE, mode_god);
-    board::Reshuffle plan;
+    SCORE = model::afterPurchase(model::Bonus::Shuffle, SCORE, mode_god);
+    model::Reshuffle plan;
     if (world().store().getInt(Keys::solvable) == 1) {
-        board::ClearableReshuffle c = board::reshuffleClearable(cellStates(), world().random);
+        model::ClearableReshuffle c = model::reshuffleClearable(cellStates(), world().random);
         if (!c.clears) Log::line("No reshuffle that can be cleared; keeping the last");
         plan = std::move(c.plan);
     } else {
-        plan = board::reshuffle(cellStates(), world().random);
+        plan = model::reshuffle(cellStates(), world().random);
     }
     clearUndo();  // a removal taken back now would land on a board it never had
     TileFeedback* fb = TileFeedback::instance.get();
     if (fb) fb->beforeReshuffle();
-    for (const board::Swap& s : plan.swaps) {
+    for (const model::Swap& s : plan.swaps) {
         int r1 = s.a / x_size, c1 = s.a % x_size;
         int r2 = s.b / x_size, c2 = s.b % x_size;
         GameObject* a = m_ob(r1, c1).get();

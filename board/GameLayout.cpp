@@ -4,7 +4,6 @@
 #include <array>
 #include <limits>
 
-#include "board/BoardLayout.h"
 #include "board/CREATE_M.h"
 #include "board/GL.h"
 #include "board/Game.h"
@@ -12,6 +11,7 @@
 #include "engine/Renderer.h"
 #include "engine/World.h"
 #include "framework/MApplication.h"
+#include "model/BoardLayout.h"
 
 using namespace eng;
 
@@ -46,21 +46,21 @@ void Game::placeBoard() {
     if (!builder || m_ob.rows() != y_size || m_ob.cols() != x_size) return;
     // Animations end first: every cell is placed from the grid below.
     if (TileFeedback* fb = TileFeedback::instance.get()) fb->settle();
-    board::BoardGeometry geo = builder->geometry();
+    model::BoardGeometry geo = builder->geometry();
     const Rect& view = MApplication::instance().worldViewArea;
     World& w = world();
-    board::BoardRoom room{view, stripEdge(w, topStrip_, true, view.yMax()) - kStripGap,
+    model::BoardRoom room{view, stripEdge(w, topStrip_, true, view.yMax()) - kStripGap,
                           stripEdge(w, bottomStrip_, false, view.y) + kStripGap};
-    board::BoardFit fit = board::fitBoard(geo, room);
+    model::BoardFit fit = model::fitBoard(geo, room);
 
     pole->localScale = {fit.scale, fit.scale, 1};
     pole->setPosition({fit.centre.x - geo.centre.x * fit.scale,
                        fit.centre.y - geo.centre.y * fit.scale, pole->position().z});
     // A path on display turns with the board; the icons stay upright.
-    float turn = fit.turned == turned_ ? 0 : (fit.turned ? board::kTurn : -board::kTurn);
+    float turn = fit.turned == turned_ ? 0 : (fit.turned ? model::kTurn : -model::kTurn);
     auto put = [&](GameObject* o, int row, int col) {
         if (!o) return;
-        Vec2 d = board::placeOffset(geo, row, col, fit.turned);
+        Vec2 d = model::placeOffset(geo, row, col, fit.turned);
         o->localPosition = {geo.centre.x + d.x, geo.centre.y + d.y, o->localPosition.z};
         GL* g = o->getComponent<GL>();
         Renderer* r = o->getComponent<Renderer>();

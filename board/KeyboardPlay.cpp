@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/BoardLayout.h"
+#include "model/BoardLayout.h"
 #include "board/GL.h"
 #include "board/Game.h"
 #include "engine/BoxCollider2D.h"
@@ -30,7 +30,7 @@ void KeyboardPlay::update() {
         in.take(*in.pendingKey());
         if (shown) {
             // On a turned board the arrows move as the player sees the cells.
-            board::Step s = board::boardStep(dc, dr, g->boardTurned());
+            model::Step s = model::boardStep(dc, dr, g->boardTurned());
             col = std::clamp(col + s.dcol, 0, g->x_size - 1);
             row = std::clamp(row + s.drow, 0, g->y_size - 1);
         }

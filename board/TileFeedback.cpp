@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/Bonuses.h"
+#include "model/Bonuses.h"
 #include "board/GL.h"
 #include "board/Game.h"
 #include "engine/BoxCollider2D.h"
@@ -241,7 +241,7 @@ void TileFeedback::extraTime(GameObject* from, GameObject* to) {
     if (!from || !to) return;
     GameObject* o = world().createObject("extra_time_fly");
     auto* t = o->addComponent<TextMesh>();
-    t->text = "+" + std::to_string(int(board::kExtraTime));
+    t->text = "+" + std::to_string(int(model::kExtraTime));
     t->fontSize = 44;
     t->color = {0.15f, 0.6f, 0.25f, 1};
     t->sortingLayerName = "ui";

@@ -5,12 +5,12 @@
 #
 # Order, bottom up: engine/base, engine/store, engine (with ads, net, gui), engine/sdl,
 # engine/web (the browser backend, on engine/sdl);
-# audio and data; framework; services; board and level (one layer: `Game` spans both);
+# model (the game's plain rules and state, on engine/base alone); audio and data; framework; services; board and level (one layer: `Game` spans both);
 # screens; scenes; app. Tests may use everything, the benchmarks everything but tests.
 
 set(LAYER_FOLDERS
     engine/base engine/store engine engine/ads engine/net engine/gui engine/sdl engine/web
-    audio data framework services board level screens scenes app
+    model audio data framework services board level screens scenes app
     bench tests tools/fuzz tools/assetgen)
 
 set(LAYER_USES_engine/base "")
@@ -22,7 +22,8 @@ set(LAYER_USES_engine/gui engine)
 set(LAYER_USES_engine/sdl engine/gui)
 set(LAYER_USES_engine/web engine/sdl)
 set(LAYER_USES_audio engine)
-set(LAYER_USES_data engine)
+set(LAYER_USES_model engine/base)
+set(LAYER_USES_data engine model)
 set(LAYER_USES_framework audio data)
 set(LAYER_USES_services framework engine/ads engine/net engine/gui)
 set(LAYER_USES_board services level)

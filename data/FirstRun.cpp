@@ -1,7 +1,10 @@
 #include "data/FirstRun.h"
 
 #include "data/Keys.h"
+#include "data/StoreSaves.h"
 #include "engine/store/SettingsStore.h"
+#include "model/Play.h"
+#include "model/SavedGame.h"
 
 namespace FirstRun {
 
@@ -13,15 +16,16 @@ void writeDefaults(eng::SettingsStore& st) {
     st.setInt(Keys::moneyr, 0);
     st.setInt(Keys::levelr, 0);
     st.setInt(Keys::level, 1);
-    st.setFloat(Keys::timer1, 300.0f);
-    st.setFloat(Keys::timer2, 5.0f);
+    st.setFloat(Keys::timer1, float(model::kFirstLevelTime));
+    st.setFloat(Keys::timer2, model::kComboWindow);
     st.setInt(Keys::combo, 0);
     st.setInt(Keys::solvable, 1);
-    for (int i = 0; i < 7; ++i)
-        for (int j = 0; j < 10; ++j) {
-            st.setInt(Keys::active(i, j), 1);
-            st.setInt(Keys::icon(i, j), 1);
-        }
+    // A placeholder board of icon 1 everywhere: "newgames" deals over it.
+    model::Board b(model::kClassicShape);
+    for (int n = 0; n < b.places(); ++n)
+        b.set(n, 1, true);
+    StoreSaves saves(st);
+    model::SavedGame().writeBoard(saves, b);
 }
 
 bool writeDefaultsIfMissing(eng::SettingsStore& st) {

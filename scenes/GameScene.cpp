@@ -9,7 +9,6 @@
 #include <cstdio>
 
 #include "board/BonusTooltip.h"
-#include "board/Bonuses.h"
 #include "board/CREATE_M.h"
 #include "board/GL.h"
 #include "board/Game.h"
@@ -26,8 +25,12 @@
 #include "level/Pause.h"
 #include "level/Win.h"
 #include "level/WinCelebration.h"
+#include "model/Bonuses.h"
+#include "model/Deal.h"
 #include "scenes/Common.h"
 #include "scenes/GameScene.h"
+
+#include "model/Deal.h"
 #include "scenes/ServicesScene.h"
 
 using namespace eng;
@@ -131,12 +134,12 @@ void bonuses(World& w) {
     struct Bonus {
         const char* name;
         const char* image;
-        board::Bonus bonus;
+        model::Bonus bonus;
         float x;
-    } list[] = {{"s_bonus1", "ui/bonus_hint", board::Bonus::Hint, -195},
-                {"s_bonus2", "ui/bonus_bomb", board::Bonus::Bomb, -65},
-                {"s_bonus3", "ui/bonus_time", board::Bonus::Time, 65},
-                {"s_bonus4", "ui/bonus_shuffle", board::Bonus::Shuffle, 195}};
+    } list[] = {{"s_bonus1", "ui/bonus_hint", model::Bonus::Hint, -195},
+                {"s_bonus2", "ui/bonus_bomb", model::Bonus::Bomb, -65},
+                {"s_bonus3", "ui/bonus_time", model::Bonus::Time, 65},
+                {"s_bonus4", "ui/bonus_shuffle", model::Bonus::Shuffle, 195}};
     // The price sits in the badge beside its coin (the badge's space is 44 x 20 of the
     // button's 110 design pixels, 10 right of and 40 below its centre).
     constexpr float scale = 0.8f;
@@ -145,7 +148,7 @@ void bonuses(World& w) {
     for (const auto& b : list) {
         MButton* btn = button(w, b.name, b.image, nullptr, {}, scale, kHud + 1);
         align(btn->gameObject(), AligmentType::BOTTOM_CENTER, {b.x, 4});
-        MLabel* l = label(w, std::string(b.name) + "_price", std::to_string(board::price(b.bonus)),
+        MLabel* l = label(w, std::string(b.name) + "_price", std::to_string(model::price(b.bonus)),
                           btn->gameObject(), {0.12f, -0.40f, 0}, price);
         l->gameObject()->localScale = {1 / scale, 1 / scale, 1};
     }
@@ -304,7 +307,7 @@ void sounds(World& w, Game* g) {
     for (int n = 1; n <= 10; ++n)
         g->l_snd_ochko.push_back(
             sound(w, "ochko" + std::to_string(n), "ochko_" + std::to_string(n), holder));
-    for (int n = 1; n <= 20; ++n)
+    for (int n = 1; n <= model::kMostKinds; ++n)
         g->l_snd_animal.push_back(sound(w, "animal" + two(n), "animal_" + two(n), holder));
 }
 
@@ -321,7 +324,7 @@ void buildGame(World& w) {
     templates->setActive(false);
     GameObject* cell = cellTemplate(w, templates);
     g->p_cell = cell;
-    for (int n = 1; n <= 20; ++n)
+    for (int n = 1; n <= model::kMostKinds; ++n)
         g->l_icon.push_back(Sprite::load("icons/icon_" + two(n)));
 
     // Centred on the cells; the board's placement sizes and turns it with them.

@@ -5,7 +5,7 @@
 
 #include "audio/MMusic.h"
 #include "audio/MSound.h"
-#include "board/LevelRules.h"
+#include "model/LevelRules.h"
 #include "data/FirstRun.h"
 #include "data/Keys.h"
 #include "data/LocalizationText.h"
@@ -62,7 +62,7 @@ void Menu::InitGui() {
     require(settingsLayer.get(), "settingsLayer")->setActive(false);
     help_one_open = true;
     SettingsStore& st = world().store();
-    getLabel("L_record")->text(std::to_string(board::storedRecord(st.getInt(Keys::moneyr))));
+    getLabel("L_record")->text(std::to_string(model::storedRecord(st.getInt(Keys::moneyr))));
     FirstRun::writeDefaultsIfMissing(st);
     getButton("B_play")->onClick = [this](MButton*) {
         getSound("Click")->play();

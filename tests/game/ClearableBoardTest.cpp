@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "board/ClearableDeal.h"
-#include "board/Solver.h"
+#include "model/ClearableDeal.h"
+#include "model/Solver.h"
 #include "engine/UIText.h"
 #include "framework/VToast.h"
 #include "tests/game/GameFixture.h"
@@ -22,8 +22,8 @@ class ClearableBoardTest : public GameScreenTest {
                 icons.push_back(gl(i, j)->icon);
         return icons;
     }
-    std::vector<board::CellState> dealtCells() {
-        std::vector<board::CellState> cells;
+    std::vector<model::CellState> dealtCells() {
+        std::vector<model::CellState> cells;
         for (int icon : dealtIcons())
             cells.push_back({icon, icon != 0});
         return cells;
@@ -31,7 +31,7 @@ class ClearableBoardTest : public GameScreenTest {
     static std::vector<int> plainDeal(uint64_t seed) {
         eng::Random rnd;
         rnd.seed(seed);
-        return board::dealPairs(35, 70, 20, rnd).icons;
+        return model::dealPairs(35, 70, 20, rnd).icons;
     }
     void startLevel60(int solvable, uint64_t seed) {
         // A won level 59 saved: level 60 gets a fresh board.
@@ -45,14 +45,14 @@ class ClearableBoardTest : public GameScreenTest {
 
 uint64_t seedOfAnUnclearableDeal() {
     for (uint64_t seed = 1; seed < 2000; ++seed) {
-        std::vector<board::CellState> cells;
+        std::vector<model::CellState> cells;
         for (int icon : [&] {
                  eng::Random rnd;
                  rnd.seed(seed);
-                 return board::dealPairs(35, 70, 20, rnd).icons;
+                 return model::dealPairs(35, 70, 20, rnd).icons;
              }())
             cells.push_back({icon, icon != 0});
-        if (!board::solverClears(cells, 7, 10)) return seed;
+        if (!model::solverClears(cells, 7, 10)) return seed;
     }
     return 0;
 }
@@ -69,7 +69,7 @@ TEST_F(ClearableBoardTest, OnDealsAgainUntilTheSolverClears) {
     ASSERT_NE(seed, 0u);
     startLevel60(1, seed);
     EXPECT_NE(dealtIcons(), plainDeal(seed));
-    EXPECT_EQ(board::solve(dealtCells(), 7, 10).answer, board::SolveAnswer::Clear);
+    EXPECT_EQ(model::solve(dealtCells(), 7, 10).answer, model::SolveAnswer::Clear);
     // The board dealt is the one saved.
     for (int i = 0; i < 7; ++i)
         for (int j = 0; j < 10; ++j)
@@ -78,7 +78,7 @@ TEST_F(ClearableBoardTest, OnDealsAgainUntilTheSolverClears) {
 
 TEST_F(ClearableBoardTest, OnKeepsAFirstDealThatClears) {
     startLevel60(1, 3);
-    ASSERT_TRUE(board::solverClears(dealtCells(), 7, 10));
+    ASSERT_TRUE(model::solverClears(dealtCells(), 7, 10));
     EXPECT_EQ(dealtIcons(), plainDeal(3));
 }
 

@@ -8,11 +8,13 @@
 #include "board/GL.h"
 #include "board/Game.h"
 #include "data/Keys.h"
+#include "data/StoreSaves.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/SpriteRenderer.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
+#include "model/SavedGame.h"
 #include "scenes/Scenes.h"
 #include "tests/support/Fixture.h"
 
@@ -60,17 +62,22 @@ class GameScreenTest : public WorldTest {
         store().setInt(Keys::policy_accept, 1);
         store().setInt(Keys::newgames, 0);
         store().setInt(Keys::newLevel, 0);
-        store().setInt(Keys::level, level);
-        store().setInt(Keys::money, money);
-        store().setFloat(Keys::timer1, t1);
-        store().setFloat(Keys::timer2, t2);
-        store().setInt(Keys::combo, combo);
+        model::Play p;
+        p.LEVEL = level;
+        p.SCORE = money;
+        p.timer1 = t1;
+        p.timer2 = t2;
+        p.combo = combo;
+        model::Board saved(model::kClassicShape);
         for (int i = 0; i < 7; ++i)
             for (int j = 0; j < 10; ++j) {
                 int icon = iconOf(b[size_t(i)][j]);
-                store().setInt(Keys::active(i, j), icon ? 1 : 0);
-                store().setInt(Keys::icon(i, j), icon);
+                saved.set(saved.place(i, j), icon, icon != 0);
             }
+        StoreSaves saves(store());
+        model::SavedGame codec;
+        codec.writeLevel(saves, p);
+        codec.writeBoard(saves, saved);
     }
     void startGame() {
         world.loadSceneNow("Game");

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "board/BoardLayout.h"
+#include "model/BoardLayout.h"
 #include "board/KeyboardPlay.h"
 #include "framework/MApplication.h"
 #include "framework/MUIComponent.h"
@@ -245,9 +245,9 @@ TEST_F(LayoutTest, PathOnATurnedBoardRunsAlongTheTurnedCells) {
     for (const auto& p : path) {
         GameObject* o = g->placeObject(p.row, p.col);
         ASSERT_NE(o, nullptr);
-        EXPECT_FLOAT_EQ(o->rotation(), board::drawnRotation(p.half, true)) << p.row << "," << p.col;
+        EXPECT_FLOAT_EQ(o->rotation(), model::drawnRotation(p.half, true)) << p.row << "," << p.col;
         if (p.luch >= 0) {
-            EXPECT_FLOAT_EQ(o->child("s_luch")->rotation(), board::drawnRotation(p.luch, true));
+            EXPECT_FLOAT_EQ(o->child("s_luch")->rotation(), model::drawnRotation(p.luch, true));
         }
     }
     // The top ring row is drawn as the right ring column, just right of row 0's cells.

@@ -1,6 +1,6 @@
 // Taking back removals in the running game screen: the board, the padded grid, the
 // money and the combo return to what they were; the clock runs on; a bonus stays paid.
-#include "board/UndoHistory.h"
+#include "model/UndoHistory.h"
 #include "tests/game/GameFixture.h"
 
 using namespace eng;
@@ -194,10 +194,10 @@ TEST_F(UndoTest, NothingIsTakenBackWhilePausedOrAfterANewBoardOrAReshuffle) {
 }
 
 TEST(UndoHistory, PopsNewestFirstAndNothingWhenEmpty) {
-    board::UndoHistory h;
+    model::UndoHistory h;
     EXPECT_FALSE(h.pop());
     for (int s : {10, 30}) {
-        board::UndoStep step;
+        model::UndoStep step;
         step.score = s;
         h.push(step);
     }

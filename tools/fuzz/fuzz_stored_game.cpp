@@ -18,10 +18,13 @@
 #include "board/GL.h"
 #include "board/Game.h"
 #include "data/Keys.h"
+#include "data/StoreSaves.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/World.h"
 #include "engine/store/SettingsStore.h"
+#include "model/Play.h"
+#include "model/SavedGame.h"
 #include "tools/fuzz/FuzzWorld.h"
 
 using namespace eng;
@@ -133,17 +136,18 @@ void writeSoundGame(SettingsStore& st) {
     st.setInt(Keys::policy_accept, 1);
     st.setInt(Keys::newgames, 0);
     st.setInt(Keys::newLevel, 0);
-    st.setInt(Keys::level, 3);
-    st.setInt(Keys::money, 2500);
-    st.setFloat(Keys::timer1, 120);
-    st.setFloat(Keys::timer2, 2);
-    st.setInt(Keys::combo, 2);
-    for (int i = 0; i < kRows; ++i)
-        for (int j = 0; j < kColumns; ++j) {
-            int icon = (i * kColumns + j) / 2 % 11 + 1;  // side by side, joinable at once
-            st.setInt(Keys::icon(i, j), icon);
-            st.setInt(Keys::active(i, j), 1);
-        }
+    model::Play p;
+    p.LEVEL = 3;
+    p.SCORE = 2500;
+    p.timer1 = 120;
+    p.timer2 = 2;
+    p.combo = 2;
+    model::Board b(model::kClassicShape);
+    for (int n = 0; n < b.places(); ++n)
+        b.set(n, n / 2 % 11 + 1, true);  // side by side, joinable at once
+    StoreSaves saves(st);
+    model::SavedGame().writeLevel(saves, p);
+    model::SavedGame().writeBoard(saves, b);
 }
 
 Game* runningGame(World& world) {
