@@ -21,9 +21,10 @@ int Board::left() const {
 
 bool Board::operator==(const Board& o) const {
     if (shape_ != o.shape_) return false;
-    for (size_t n = 0; n < cells_.size(); ++n)
-        if (cells_[n].icon != o.cells_[n].icon || cells_[n].active != o.cells_[n].active)
-            return false;
+    for (size_t n = 0; n < cells_.size(); ++n) {
+        if (cells_[n].active != o.cells_[n].active) return false;
+        if (cells_[n].active && cells_[n].icon != o.cells_[n].icon) return false;
+    }
     return true;
 }
 

@@ -46,6 +46,7 @@ class Board {
     int paddedRow(int place) const { return place / shape_.cols + 1; }
     int paddedCol(int place) const { return place % shape_.cols + 1; }
 
+    // The same shape with the same tiles on the board (a removed place's icon aside).
     bool operator==(const Board& o) const;
 
   private:

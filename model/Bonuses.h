@@ -35,20 +35,21 @@ bool affordable(Bonus b, int SCORE);
 int afterPurchase(Bonus b, int SCORE, bool mode_god);
 float withExtraTime(float timer1);
 
-// The bomb's pick on a board of kRows x kColumns cells (row by row): per attempt a
-// column then a row drawn at random; an active cell there is paired with the first
-// other active cell of its icon, row by row. `found` is false when every attempt
-// failed (an empty board), and `attempt` is then kBombAttempts.
+// The bomb's pick on a board of rows x cols cells (the classic 7 x 10 by default) (row by row): per
+// attempt a column then a row drawn at random; an active cell there is paired with the first other
+// active cell of its icon, row by row. `found` is false when every attempt failed (an empty board),
+// and `attempt` is then kBombAttempts.
 struct BombPick {
     bool found = false;
     int first = -1;    // the cell drawn (row * kColumns + column)
     int partner = -1;  // the cell of the same icon found for it
     int attempt = kBombAttempts;
 };
-BombPick bombPair(std::span<const CellState> cells, eng::Random& rnd);
+BombPick bombPair(std::span<const CellState> cells, eng::Random& rnd, int rows = kRows,
+                  int cols = kColumns);
 
-// The reshuffle on a board of kRows x kColumns cells: per attempt two places drawn
-// (column, row, column, row); when both hold an icon they swap, a place drawn twice
+// The reshuffle on a board of rows x cols cells (the classic 7 x 10 by default): per attempt two
+// places drawn (column, row, column, row); when both hold an icon they swap, a place drawn twice
 // swapping with itself. It stops at the kShuffleSwaps-th swap. `cells` is changed as
 // the board is; `swaps` lists the swaps in order for the cell objects.
 struct Swap {
@@ -59,6 +60,7 @@ struct Reshuffle {
     std::vector<Swap> swaps;
     int madeAt = kShuffleAttempts;  // the attempt of the last swap, or kShuffleAttempts
 };
-Reshuffle reshuffle(std::span<CellState> cells, eng::Random& rnd);
+Reshuffle reshuffle(std::span<CellState> cells, eng::Random& rnd, int rows = kRows,
+                    int cols = kColumns);
 
 }  // namespace model

@@ -28,13 +28,14 @@ ClearableDeal dealClearable(int rows, int cols, int kinds, eng::Random& rnd, con
     }
 }
 
-ClearableReshuffle reshuffleClearable(std::span<CellState> cells, eng::Random& rnd) {
+ClearableReshuffle reshuffleClearable(std::span<CellState> cells, eng::Random& rnd, int rows,
+                                      int cols, const Rules* rules) {
     const std::vector<CellState> before(cells.begin(), cells.end());
     ClearableReshuffle out;
     for (;;) {
         std::copy(before.begin(), before.end(), cells.begin());
-        out.plan = reshuffle(cells, rnd);
-        if (solverClears(cells, kRows, kColumns)) return out;
+        out.plan = reshuffle(cells, rnd, rows, cols);
+        if (solverClears(cells, rows, cols, rules)) return out;
         if (out.redraws == kClearableRedraws) {
             out.clears = false;
             return out;

@@ -37,8 +37,10 @@ struct ClearableReshuffle {
     bool clears = true;
 };
 
-// The reshuffle of a board of kRows x kColumns; `cells` ends as the plan leaves it.
-ClearableReshuffle reshuffleClearable(std::span<CellState> cells, eng::Random& rnd);
+// The reshuffle of a board of rows x cols; `cells` ends as the plan leaves it.
+ClearableReshuffle reshuffleClearable(std::span<CellState> cells, eng::Random& rnd,
+                                      int rows = kRows, int cols = kColumns,
+                                      const Rules* rules = nullptr);
 
 bool solverClears(std::span<const CellState> cells, int rows, int cols,
                   const Rules* rules = nullptr);

@@ -88,10 +88,11 @@ inline int storedMoney(int v) {
 inline int storedCombo(int v) {
     return std::max(v, 0);
 }
-// The level clock: finite, 0 up to the level's time plus bought time; damage gives
-// the full time.
+// The level clock: finite, above 0, up to the level's time plus bought time. A saved
+// game never holds a clock at 0 or below (that level was lost), so that, like any damage,
+// gives the full time rather than a level lost on its first frame.
 inline float storedLevelClock(float v, float levelTime) {
-    if (!std::isfinite(v)) return levelTime;
+    if (!std::isfinite(v) || v <= 0) return levelTime;
     return std::clamp(v, 0.0f, levelTime + kMostBoughtTime);
 }
 // The combo window: finite, 0 to 5 s.

@@ -83,6 +83,8 @@ Removal Play::remove(int a, int b, bool byBomb, std::vector<int> l_x, std::vecto
     s.playCombo = play_combo;
     s.timer2 = timer2;
     s.comboBar = comboBar;
+    s.iconA = board.at(a).icon;
+    s.iconB = board.at(b).icon;
     board.take(a);
     board.take(b);
     rules->afterRemoval(board, a, b, out.moved);
@@ -123,7 +125,7 @@ BonusResult Play::bonus(Bonus b, eng::Random& rnd, bool clearable) {
             break;
         }
         case Bonus::Bomb: {
-            BombPick pick = bombPair(board.cells(), rnd);
+            BombPick pick = bombPair(board.cells(), rnd, board.rows(), board.cols());
             if (pick.found) r.removal = remove(pick.first, pick.partner, true);
             break;
         }
@@ -133,11 +135,12 @@ BonusResult Play::bonus(Bonus b, eng::Random& rnd, bool clearable) {
         case Bonus::Shuffle: {
             std::vector<CellState> cells(board.cells().begin(), board.cells().end());
             if (clearable) {
-                ClearableReshuffle c = reshuffleClearable(cells, rnd);
+                ClearableReshuffle c =
+                    reshuffleClearable(cells, rnd, board.rows(), board.cols(), rules);
                 r.reshuffle = std::move(c.plan);
                 r.reshuffleClears = c.clears;
             } else {
-                r.reshuffle = reshuffle(cells, rnd);
+                r.reshuffle = reshuffle(cells, rnd, board.rows(), board.cols());
             }
             for (int n = 0; n < board.places(); ++n)
                 board.set(n, cells[size_t(n)].icon, cells[size_t(n)].active);
@@ -182,8 +185,8 @@ std::optional<UndoStep> Play::undo() {
         board.set(it->to, 0, false);
         board.set(it->from, t.icon, t.active);
     }
-    for (int p : {s.a, s.b})
-        if (board.contains(p)) board.set(p, board.at(p).icon, true);
+    if (board.contains(s.a)) board.set(s.a, s.iconA, true);
+    if (board.contains(s.b)) board.set(s.b, s.iconB, true);
     SCORE = addMoney(SCORE, -int64_t(s.points));
     combo = s.combo;
     play_combo = s.playCombo;

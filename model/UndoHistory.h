@@ -17,7 +17,8 @@ struct TileMove {
 };
 
 struct UndoStep {
-    int a = -1, b = -1;  // the removed places, row * columns + column
+    int a = -1, b = -1;        // the removed places, row * columns + column
+    int iconA = 0, iconB = 0;  // their icons (a movement may have filled the places since)
     // The level state just before the removal (after a bonus's price was paid).
     int score = 0;
     int combo = 0;

@@ -328,3 +328,19 @@ TEST_F(FocusTest, LosingFocusOnTheWinOverlayKeepsTheWin) {
 }
 
 }  // namespace
+
+// Paused late in a level (the store holds its little time left), won, Next, and stopped
+// before any pause: the new level resumes on its own full clock, not the old one's.
+TEST_F(LevelEndTest, AStopRightAfterNextResumesTheNewLevelOnItsOwnClock) {
+    playLevel(3, 2840);
+    store().setFloat(Keys::timer1, 19.5f);  // as the level's last pause left it
+    frames(1);
+    clearBoard();
+    tap("B_next_W");
+    frames(1);  // the deal's commit
+    EXPECT_NEAR(store().getFloat(Keys::timer1), 285, 0.5f);
+    EXPECT_EQ(store().getInt(Keys::combo), 0);
+    startGame();  // killed and started again
+    EXPECT_EQ(Game::LEVEL, 4);
+    EXPECT_NEAR(game()->timer1, 285, 0.5f);
+}

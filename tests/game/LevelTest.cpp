@@ -194,7 +194,9 @@ TEST_F(LevelTest, StoredValuesAreBroughtIntoRangeWhenRead) {
         {"clock NaN", 3, 0, nan, 5, 0, 3, 0, 290, 5, 0},
         {"clock infinite", 3, 0, inf, 5, 0, 3, 0, 290, 5, 0},
         {"clock far above the level's time", 3, 0, 1e9f, 5, 0, 3, 0, 290 + 3600, 5, 0},
-        {"negative clock", 3, 0, -40, 5, 0, 3, 0, 0, 5, 0},
+        // No saved game holds a spent clock (that level was lost): damage, a full clock.
+        {"negative clock", 3, 0, -40, 5, 0, 3, 0, 290, 5, 0},
+        {"spent clock", 3, 0, 0, 5, 0, 3, 0, 290, 5, 0},
         {"bought time above the level's time stays", 3, 0, 340, 5, 0, 3, 0, 340, 5, 0},
         {"combo window NaN", 3, 0, 100, nan, 0, 3, 0, 100, 5, 0},
         {"combo window too long", 3, 0, 100, 50, 0, 3, 0, 100, 5, 0},

@@ -207,3 +207,20 @@ TEST(UndoHistory, PopsNewestFirstAndNothingWhenEmpty) {
 }
 
 }  // namespace
+
+// A bonus bought after a removal stays paid: undo takes back only what the pair brought.
+TEST_F(UndoTest, ABonusBoughtAfterTheRemovalIsNotRefunded) {
+    savedGame(kPairs, 1, 5000);
+    startGame();
+    tapCell(0, 0);
+    tapCell(0, 1);
+    ASSERT_EQ(Game::SCORE, 5010);
+    tap("s_bonus3");  // 3000 for a minute more
+    ASSERT_EQ(Game::SCORE, 2010);
+    const float clock = game()->timer1;
+    game()->undo();
+    EXPECT_EQ(Game::SCORE, 2000);
+    EXPECT_NEAR(game()->timer1, clock, 0.1f);
+    EXPECT_TRUE(gl(0, 0)->active_on);
+    EXPECT_EQ(text("L_money"), "2000");
+}
