@@ -7,12 +7,12 @@
 #pragma once
 #include <string>
 
-#include "model/Bonuses.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Ref.h"
 #include "engine/base/Math.h"
+#include "model/Bonuses.h"
 
 class BonusTooltip : public eng::ComponentT<BonusTooltip>, public eng::ScreenLayer {
   public:

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/BoardLayout.h"
 #include "framework/VLab.h"
+#include "model/BoardLayout.h"
 
 class CREATE_M : public eng::ComponentT<CREATE_M, VLab> {
   public:

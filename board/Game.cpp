@@ -131,27 +131,15 @@ void Game::update() {
         return;
     }
     if (play_on) {
-        float dt = w.time.deltaTime;
-        timer1 -= dt;
+        const model::TickResult tick = play().tick(w.time.deltaTime);
         float ratio = tim_count > 0 ? std::clamp(timer1 / tim_count, 0.0f, 1.0f) : 0.0f;
         if (GameObject* bar = ob_timer1.get()) bar->localScale = {ratio, 1, 1};
-        if (model::clockRanOut(timer1)) {
-            play_on = false;
-            LOSE();
-        }
+        if (tick.lostByTime) LOSE();
         if (timer1 >= 2.9f && timer1 <= 3.0f) playSound("snd_tik");
         if (timer1 > 3.0f) tickSound()->stop();
-        if (play_combo) {
-            timer2 -= dt;
-            if (GameObject* bar = ob_timer2.get())
-                bar->localScale = {model::comboBar(timer2), 1, 1};
-            if (timer2 <= 0) {
-                if (GameObject* bar = ob_timer2.get()) bar->localScale = {0, 1, 1};
-                combo = 0;
-                getLabel("L_combo")->text("");
-                play_combo = false;
-            }
-        }
+        if (play_combo || tick.chainEnded)
+            if (GameObject* bar = ob_timer2.get()) bar->localScale = {play().comboBar, 1, 1};
+        if (tick.chainEnded) getLabel("L_combo")->text("");
     }
     if (w.input.pending(Key::Undo) && canUndo()) {
         w.input.take(Key::Undo);
@@ -182,7 +170,10 @@ void Game::pauseAndSave() {
 }
 
 void Game::chainStep(bool byBomb) {
-    model::ChainStep step = play().chain(byBomb);
+    showChain(play().chain(byBomb));
+}
+
+void Game::showChain(const model::ChainStep& step) {
     if (step.popUp) startRoutine(ie_combo(), "ie_combo");
     if (step.showCount) getLabel("L_combo")->text(chainText(combo));
     BestGames::noteCombo(store(), combo);

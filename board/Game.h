@@ -38,8 +38,10 @@ class Game : public eng::ComponentT<Game, VLab> {
     // ---- board ----
     int x_size = model::kColumns;
     int y_size = model::kRows;
-    model::Grid<int> m_pole;   // padded: (y_size + 2) x (x_size + 2), ring always 0
-    model::Grid<ObjRef> m_ob;  // y_size x x_size cell objects
+    // The model's board as the path search sees it: padded, (y_size + 2) x (x_size + 2),
+    // ring always 0. The cells' GL fields show the same tiles.
+    const model::Grid<int>& m_pole = play().board.padded();
+    model::Grid<ObjRef> m_ob;                     // y_size x x_size cell objects
     std::array<std::vector<ObjRef>, 4> m_ob_dop;  // ring objects: top, bottom, left, right
     std::vector<ObjRef> spareRing_;               // the old ring, made over by buildBorder
     ObjRef ob_pole;                               // parent of the board; carries CREATE_M
@@ -47,13 +49,14 @@ class Game : public eng::ComponentT<Game, VLab> {
     std::vector<std::shared_ptr<const eng::Sprite>> l_icon;  // icon n shows l_icon[n - 1]
     std::vector<ObjRef> l_snd_animal;                        // icon n plays entry n - 1
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // padded column and row of the pair being joined
-    std::vector<int> l_x, l_y;           // the last path found, padded columns and rows
-    ObjRef PRO1, PRO2;                   // the pair the move check probed last
+    std::vector<int>& l_x = play().l_x;  // the last path found, padded columns and rows
+    std::vector<int>& l_y = play().l_y;
+    ObjRef PRO1, PRO2;  // the pair the move check probed last
     // The game in play: the level, money, clocks and chain live in the model, which
     // outlives the screen as they always have; the fields below are its names here.
     static model::Play& play();
     static inline ObjRef CLICK_1, CLICK_2;
-    static inline bool turn_on = false;
+    static inline bool& turn_on = play().turn_on;
     int& ico_count = play().ico_count;
     std::vector<float> veroy;
 
@@ -152,30 +155,32 @@ class Game : public eng::ComponentT<Game, VLab> {
     MSound* tickSound();
     void levelReset();
     void dealFresh();
+    // The dealt or restored cells become the model's board.
+    void boardFromCells();
     void restoreBoard();
     bool savedBoardPlayable() const;
     void buildBorder();
     // The chain's step for one removal, with its money and sound; the bomb's starts
     // no window on a first removal and plays no pop-up.
     void chainStep(bool byBomb);
+    // Shows a step of the chain the model has taken: pop-up, count, money, sound.
+    void showChain(const model::ChainStep& step);
+    // Shows the pair a, b leaving the board: fading copies, the path drawn, the chain.
+    void showRemoval(eng::GameObject* a, eng::GameObject* b, const model::Removal& r);
+    // The place of a cell object on the board.
+    int placeOf(const eng::GameObject* cell) const;
+    // The combo bar's length as drawn, which undo brings back.
+    void noteComboBar();
     void setBonus(const char* name, bool available);
     void playSound(const std::string& name);
     // Claims the end of this board for one outcome; false when it has already ended.
     bool claimEnd();
     // Stores the money and levels of this game as the record when they beat it.
     bool keepRecord();
-    // The board as the rules see it, row by row (a buffer reused from call to call).
-    std::span<model::CellState> cellStates();
-
-    // Notes the pair a, b that has just left the board with the level state from before
-    // it (`before`) and the money it brought.
-    void recordRemoval(eng::GameObject* a, eng::GameObject* b, const model::UndoStep& before);
-    model::UndoStep stateBefore() const;
     void clearUndo();
     void showUndoButton();
 
     bool boardEnded_ = false;
     bool stuckWarned_ = false;  // this board's notice was shown
     int levelStartMoney_ = 0;   // where the win overlay's money starts counting
-    std::vector<model::CellState> scanCells_;
 };

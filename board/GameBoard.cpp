@@ -107,7 +107,8 @@ void Game::START(int tip) {
     auto* builder =
         require(require(ob_pole.get(), "ob_pole")->getComponent<CREATE_M>(), "CREATE_M");
     builder->STROY();
-    m_pole = model::Grid<int>(y_size + 2, x_size + 2, 0);
+    play().board = model::Board(model::Shape{x_size, y_size});
+    play().selected = -1;
     m_ob = model::Grid<ObjRef>(y_size, x_size);
     for (int n = 0; n < x_size * y_size && n < int(CREATE_M::CELL.size()); ++n) {
         GameObject* cell = CREATE_M::CELL[size_t(n)].get();
@@ -121,11 +122,7 @@ void Game::START(int tip) {
         dealFresh();
     else
         restoreBoard();
-    for (int i = 0; i < y_size; ++i)
-        for (int j = 0; j < x_size; ++j) {
-            GL* g = glOf(m_ob(i, j).get());
-            m_pole(i + 1, j + 1) = g->active_on ? g->icon : 0;
-        }
+    boardFromCells();
     buildBorder();
     if (TileFeedback* fb = TileFeedback::instance.get())
         fb->firstLevel = LEVEL == 1 && store().getInt(Keys::levelr) == 0;
@@ -138,11 +135,13 @@ void Game::dealFresh() {
     auto& cells = CREATE_M::CELL;
     model::Deal deal;
     if (store().getInt(Keys::solvable) == 1 && int(cells.size()) == x_size * y_size) {
-        model::ClearableDeal c = model::dealClearable(y_size, x_size, ico_count, world().random);
-        if (!c.clears)
-            Log::line("No board that can be cleared in " + std::to_string(c.redraws + 1) +
+        bool clears = true;
+        int redraws = 0;
+        deal = play().rules->deal(model::Shape{x_size, y_size}, ico_count, world().random, true,
+                                  &clears, &redraws);
+        if (!clears)
+            Log::line("No board that can be cleared in " + std::to_string(redraws + 1) +
                       " deals; keeping the last");
-        deal = std::move(c.deal);
     } else {
         deal =
             model::dealPairs((x_size * y_size) / 2, int(cells.size()), ico_count, world().random);
@@ -162,6 +161,7 @@ void Game::dealFresh() {
                 l_icon[size_t(icon - 1)];
     }
     cells = std::move(left);
+    boardFromCells();
     saveBoard();
     // The new board's clock and chain go in the same commit as the board: a stop right
     // after the deal must not resume it on the clock of the level before.
@@ -171,16 +171,18 @@ void Game::dealFresh() {
     store().setInt(Keys::newLevel, 0);
 }
 
-void Game::saveBoard() {
-    model::Board b(model::Shape{x_size, y_size});
+void Game::boardFromCells() {
+    // The model holds the board from here on; the cells show it.
     for (int i = 0; i < y_size; ++i)
         for (int j = 0; j < x_size; ++j) {
             GL* g = glOf(m_ob(i, j).get());
-            b.set(b.place(i, j), g->icon, g->active_on);
+            play().board.set(i * x_size + j, g->icon, g->active_on);
         }
-    play().board = b;
+}
+
+void Game::saveBoard() {
     StoreSaves saves(store());
-    model::SavedGame().writeBoard(saves, b);
+    model::SavedGame().writeBoard(saves, play().board);
 }
 
 bool Game::savedBoardPlayable() const {
@@ -245,6 +247,15 @@ GameObject* Game::placeObject(int r, int c) const {
     return nullptr;
 }
 
+int Game::placeOf(const GameObject* cell) const {
+    const GL* g = require(cell->getComponent<GL>(), "GL of a cell");
+    return g->Y * x_size + g->X;
+}
+
+void Game::noteComboBar() {
+    if (GameObject* bar = ob_timer2.get()) play().comboBar = bar->localScale.x;
+}
+
 void Game::PUTIN(int tip) {
     GameObject* a = (tip == 1 ? CLICK_1 : PRO1).get();
     GameObject* b = (tip == 1 ? CLICK_2 : PRO2).get();
@@ -254,38 +265,32 @@ void Game::PUTIN(int tip) {
     // name a pair the player took a moment ago).
     bool valid = ga && gb && a != b && ga->active_on && gb->active_on;
     bool found = false;
+    model::TapResult tap;
     if (valid) {
         x1 = ga->X + 1;
         y1 = ga->Y + 1;
         x2 = gb->X + 1;
         y2 = gb->Y + 1;
-        if (l_x.capacity() < model::pathCapacity(m_pole)) {
-            l_x.reserve(model::pathCapacity(m_pole));
-            l_y.reserve(model::pathCapacity(m_pole));
+        if (tip == 2) {
+            if (l_x.capacity() < model::pathCapacity(m_pole)) {
+                l_x.reserve(model::pathCapacity(m_pole));
+                l_y.reserve(model::pathCapacity(m_pole));
+            }
+            found = play().rules->join(m_pole, x1, y1, x2, y2, l_x, l_y);
+        } else {
+            // The model decides: the pair goes, with its path, chain and money, or not.
+            noteComboBar();
+            play().selected = placeOf(a);
+            tap = play().tap(placeOf(b));
+            found = tap.kind == model::TapResult::Removed;
         }
-        found = model::findPath(m_pole, x1, y1, x2, y2, l_x, l_y);
     }
     if (tip == 2) {
         if (found) turn_on = true;
         return;
     }
     if (found) {
-        for (GL* g : {ga, gb}) {
-            g->active_on = false;
-            require(g->gameObject()->getComponent<BoxCollider2D>(), "cell collider")
-                ->setEnabled(false);
-        }
-        ga->klon();
-        gb->klon();
-        for (GL* g : {ga, gb})
-            require(g->gameObject()->getComponent<SpriteRenderer>(), "cell renderer")
-                ->setEnabled(false);
-        m_pole(y1, x1) = 0;
-        m_pole(y2, x2) = 0;
-        model::UndoStep before = stateBefore();
-        combo_step();
-        recordRemoval(a, b, before);
-        MOLNIA();
+        showRemoval(a, b, tap.removal);
     } else if (valid) {
         if (TileFeedback* fb = TileFeedback::instance.get()) fb->refused(a, b);
     }
@@ -293,6 +298,24 @@ void Game::PUTIN(int tip) {
     if (b) VcolorSprite(b, kKeep, kKeep, kKeep, 255);
     CLICK_2.reset();
     CLICK_1.reset();
+}
+
+void Game::showRemoval(GameObject* a, GameObject* b, const model::Removal& r) {
+    GL* ga = glOf(a);
+    GL* gb = glOf(b);
+    for (GL* g : {ga, gb}) {
+        g->active_on = false;
+        require(g->gameObject()->getComponent<BoxCollider2D>(), "cell collider")->setEnabled(false);
+    }
+    ga->klon();
+    gb->klon();
+    for (GL* g : {ga, gb})
+        require(g->gameObject()->getComponent<SpriteRenderer>(), "cell renderer")
+            ->setEnabled(false);
+    showUndoButton();
+    showChain(r.step);
+    bonus_on();
+    MOLNIA();
 }
 
 namespace {
@@ -338,31 +361,16 @@ void Game::MOLNIA() {
     startRoutine(offer(), "offer");
 }
 
-std::span<model::CellState> Game::cellStates() {
-    scanCells_.resize(size_t(x_size * y_size));
-    for (int i = 0; i < y_size; ++i)
-        for (int j = 0; j < x_size; ++j) {
-            GL* g = glOf(m_ob(i, j).get());
-            scanCells_[size_t(i * x_size + j)] = {g->icon, g->active_on};
-        }
-    return scanCells_;
-}
-
 Routine Game::allturn() {
     turn_on = false;
     co_await Wait(0.2f);
-    cellStates();
-    if (l_x.capacity() < model::pathCapacity(m_pole)) {
-        l_x.reserve(model::pathCapacity(m_pole));
-        l_y.reserve(model::pathCapacity(m_pole));
-    }
-    model::MoveScanResult scan = model::scanMoves(scanCells_, m_pole, l_x, l_y);
+    model::MoveScanResult scan;
+    const model::MoveOutcome outcome = play().check(&scan);
     if (scan.PRO1 >= 0) {
         PRO1 = m_ob(scan.PRO1 / x_size, scan.PRO1 % x_size);
         PRO2 = m_ob(scan.PRO2 / x_size, scan.PRO2 % x_size);
     }
-    if (scan.turn_on) turn_on = true;
-    switch (model::moveOutcome(scan, SCORE)) {
+    switch (outcome) {
         case model::MoveOutcome::Wins:
             startRoutine(WINS(), "WINS");
             break;
@@ -390,7 +398,7 @@ constexpr long kWatchSlice = 60;
 }  // namespace
 
 Routine Game::watchClearable() {
-    model::Solver solver(cellStates(), y_size, x_size, model::kSolveBudget);
+    model::Solver solver(play().board.cells(), y_size, x_size, model::kSolveBudget, play().rules);
     while (!solver.run(kWatchSlice))
         co_await NextFrame();
     // "Unknown" says nothing: only a proven dead end is worth a word.

@@ -12,7 +12,6 @@
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
 #include "model/Bonuses.h"
-#include "model/ClearableDeal.h"
 
 using namespace eng;
 
@@ -114,16 +113,15 @@ void Game::bonusHint(MButton*) {
 
 void Game::bonusBomb(MButton*) {
     playSound("bs_bomb");
-    SCORE = model::afterPurchase(model::Bonus::Bomb, SCORE, mode_god);
-    model::BombPick pick = model::bombPair(cellStates(), world().random);
-    if (!pick.found) {
+    noteComboBar();
+    model::BonusResult bought = play().bonus(model::Bonus::Bomb, world().random);
+    if (!bought.removal) {
         startRoutine(off_on(), "off_on");
         return;
     }
-    int r = pick.first / x_size, c = pick.first % x_size;
-    int i = pick.partner / x_size, j = pick.partner % x_size;
-    m_pole(i + 1, j + 1) = 0;
-    m_pole(r + 1, c + 1) = 0;
+    const model::Removal& pair = *bought.removal;
+    int r = pair.a / x_size, c = pair.a % x_size;
+    int i = pair.b / x_size, j = pair.b % x_size;
     startRoutine(off_light(m_ob(i, j)));
     startRoutine(off_light(m_ob(r, c)));
     if (TileFeedback* fb = TileFeedback::instance.get())
@@ -132,19 +130,17 @@ void Game::bonusBomb(MButton*) {
     require(m_ob(i, j)->getComponent<BoxCollider2D>(), "collider")->setEnabled(false);
     glOf(m_ob(r, c).get())->active_on = false;
     glOf(m_ob(i, j).get())->active_on = false;
-    Log::line("killwhile=" + std::to_string(pick.attempt));
+    Log::line("killwhile=" + std::to_string(bought.bombAttempt));
     startRoutine(allturn(), "allturn");
-    model::UndoStep before = stateBefore();
-    chainStep(true);
-    recordRemoval(m_ob(r, c).get(), m_ob(i, j).get(), before);
+    showChain(pair.step);
+    showUndoButton();
     startRoutine(off_on(), "off_on");
 }
 
 void Game::bonusTime(MButton*) {
     playSound("bs_time");
-    SCORE = model::afterPurchase(model::Bonus::Time, SCORE, mode_god);
+    play().bonus(model::Bonus::Time, world().random);
     getLabel("L_money")->text(std::to_string(SCORE));
-    timer1 = model::withExtraTime(timer1);
     if (TileFeedback* fb = TileFeedback::instance.get())
         fb->extraTime(GF("s_bonus3"), GF("bar_frame"));
     startRoutine(off_on(), "off_on");
@@ -152,18 +148,15 @@ void Game::bonusTime(MButton*) {
 
 void Game::bonusShuffle(MButton*) {
     playSound("bs_refresh");
-    SCORE = model::afterPurchase(model::Bonus::Shuffle, SCORE, mode_god);
-    model::Reshuffle plan;
-    if (world().store().getInt(Keys::solvable) == 1) {
-        model::ClearableReshuffle c = model::reshuffleClearable(cellStates(), world().random);
-        if (!c.clears) Log::line("No reshuffle that can be cleared; keeping the last");
-        plan = std::move(c.plan);
-    } else {
-        plan = model::reshuffle(cellStates(), world().random);
-    }
+    const bool clearable = world().store().getInt(Keys::solvable) == 1;
+    model::BonusResult bought = play().bonus(model::Bonus::Shuffle, world().random, clearable);
+    if (clearable && !bought.reshuffleClears)
+        Log::line("No reshuffle that can be cleared; keeping the last");
+    const model::Reshuffle& plan = bought.reshuffle;
     clearUndo();  // a removal taken back now would land on a board it never had
     TileFeedback* fb = TileFeedback::instance.get();
     if (fb) fb->beforeReshuffle();
+    // The model has swapped the tiles; the cell objects follow.
     for (const model::Swap& s : plan.swaps) {
         int r1 = s.a / x_size, c1 = s.a % x_size;
         int r2 = s.b / x_size, c2 = s.b % x_size;
@@ -171,7 +164,6 @@ void Game::bonusShuffle(MButton*) {
         GameObject* b = m_ob(r2, c2).get();
         GL* ga = glOf(a);
         GL* gb = glOf(b);
-        std::swap(m_pole(r1 + 1, c1 + 1), m_pole(r2 + 1, c2 + 1));
         std::swap(ga->X, gb->X);
         std::swap(ga->Y, gb->Y);
         Vec3 pa = a->position(), pb = b->position();

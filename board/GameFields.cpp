@@ -10,8 +10,10 @@ void Game::fields(FieldVisitor& v) {
     v.beginList("m_pole");
     for (int r = 0; r < m_pole.rows(); ++r) {
         v.beginList(nullptr);
-        for (int c = 0; c < m_pole.cols(); ++c)
-            v.field(nullptr, m_pole(r, c));
+        for (int c = 0; c < m_pole.cols(); ++c) {
+            int place = m_pole(r, c);  // the model's board is changed by its rules only
+            v.field(nullptr, place);
+        }
         v.endList();
     }
     v.endList();

@@ -11,27 +11,6 @@
 
 using namespace eng;
 
-model::UndoStep Game::stateBefore() const {
-    model::UndoStep s;
-    s.score = SCORE;
-    s.combo = combo;
-    s.playCombo = play_combo;
-    s.timer2 = timer2;
-    if (GameObject* bar = ob_timer2.get()) s.comboBar = bar->localScale.x;
-    return s;
-}
-
-void Game::recordRemoval(GameObject* a, GameObject* b, const model::UndoStep& before) {
-    model::UndoStep s = before;
-    const GL* ga = require(a->getComponent<GL>(), "GL of a cell");
-    const GL* gb = require(b->getComponent<GL>(), "GL of a cell");
-    s.a = ga->Y * x_size + ga->X;
-    s.b = gb->Y * x_size + gb->X;
-    s.points = SCORE - before.score;
-    play().undo_.push(std::move(s));
-    showUndoButton();
-}
-
 void Game::clearUndo() {
     play().undo_.clear();
     showUndoButton();
@@ -51,7 +30,8 @@ bool Game::canUndo() const {
 
 void Game::undo() {
     if (!canUndo()) return;
-    model::UndoStep s = *play().undo_.pop();
+    // The model takes the step back (tiles, chain, the removal's money); the cells follow.
+    model::UndoStep s = *play().undo();
     for (int place : {s.a, s.b}) {
         GameObject* o = m_ob(place / x_size, place % x_size).get();
         if (!o) continue;
@@ -67,12 +47,7 @@ void Game::undo() {
         VcolorSprite(o, kKeep, kKeep, kKeep, 255);
         if (GameObject* half = o->child("s_luch"))
             if (auto* hr = half->getComponent<SpriteRenderer>()) hr->setEnabled(false);
-        m_pole(g->Y + 1, g->X + 1) = g->icon;
     }
-    SCORE = model::addMoney(SCORE, -int64_t(s.points));
-    combo = s.combo;
-    play_combo = s.playCombo;
-    timer2 = s.timer2;
     if (GameObject* bar = ob_timer2.get()) bar->localScale = {s.comboBar, 1, 1};
     getLabel("L_money")->text(std::to_string(SCORE));
     getLabel("L_combo")->text(combo >= 2 ? chainText(combo) : "");

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "model/BoardLayout.h"
 #include "board/GL.h"
 #include "board/Game.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/World.h"
 #include "framework/ButtonFocus.h"
+#include "model/BoardLayout.h"
 
 using namespace eng;
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/Bonuses.h"
 #include "board/GL.h"
 #include "board/Game.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
+#include "model/Bonuses.h"
 
 using namespace eng;
 

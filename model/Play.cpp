@@ -48,25 +48,30 @@ TapResult Play::tap(int place) {
         r.kind = TapResult::Deselected;
         return r;
     }
-    if (selected < 0 || board.at(selected).icon != board.at(place).icon) {
+    if (selected < 0 || !board.contains(selected) || !board.at(selected).active ||
+        board.at(selected).icon != board.at(place).icon) {
         selected = place;
         r.kind = TapResult::Selected;
         return r;
     }
     const int first = selected;
     selected = -1;
-    if (lx_.capacity() < pathCapacity(board.padded())) {
-        lx_.reserve(pathCapacity(board.padded()));
-        ly_.reserve(pathCapacity(board.padded()));
-    }
+    reservePaths();
     if (!rules->join(board.padded(), board.paddedCol(first), board.paddedRow(first),
-                     board.paddedCol(place), board.paddedRow(place), lx_, ly_)) {
+                     board.paddedCol(place), board.paddedRow(place), l_x, l_y)) {
         r.kind = TapResult::Refused;
         return r;
     }
     r.kind = TapResult::Removed;
-    r.removal = remove(first, place, false, lx_, ly_);
+    r.removal = remove(first, place, false, l_x, l_y);
     return r;
+}
+
+void Play::reservePaths() {
+    if (l_x.capacity() < pathCapacity(board.padded())) {
+        l_x.reserve(pathCapacity(board.padded()));
+        l_y.reserve(pathCapacity(board.padded()));
+    }
 }
 
 Removal Play::remove(int a, int b, bool byBomb, std::vector<int> l_x, std::vector<int> l_y) {
@@ -116,16 +121,19 @@ BonusResult Play::bonus(Bonus b, eng::Random& rnd, bool clearable) {
     r.price = before - SCORE;
     switch (b) {
         case Bonus::Hint: {
-            MoveScanResult scan = scanMoves(board.cells(), board.padded(), lx_, ly_, rules);
-            if (scan.turn_on) {
-                selected = scan.PRO1;
-                TapResult t = tap(scan.PRO2);
+            // The probed pair may be one the player took a moment ago.
+            if (board.contains(PRO1) && board.contains(PRO2) && PRO1 != PRO2 &&
+                board.at(PRO1).active && board.at(PRO2).active) {
+                selected = PRO1;
+                TapResult t = tap(PRO2);
                 if (t.kind == TapResult::Removed) r.removal = std::move(t.removal);
             }
+            selected = -1;
             break;
         }
         case Bonus::Bomb: {
             BombPick pick = bombPair(board.cells(), rnd, board.rows(), board.cols());
+            r.bombAttempt = pick.attempt;
             if (pick.found) r.removal = remove(pick.first, pick.partner, true);
             break;
         }
@@ -197,12 +205,14 @@ std::optional<UndoStep> Play::undo() {
 }
 
 MoveOutcome Play::check(MoveScanResult* out) {
-    if (lx_.capacity() < pathCapacity(board.padded())) {
-        lx_.reserve(pathCapacity(board.padded()));
-        ly_.reserve(pathCapacity(board.padded()));
-    }
-    MoveScanResult scan = scanMoves(board.cells(), board.padded(), lx_, ly_, rules);
+    reservePaths();
+    MoveScanResult scan = scanMoves(board.cells(), board.padded(), l_x, l_y, rules);
     if (out) *out = scan;
+    if (scan.PRO1 >= 0) {
+        PRO1 = scan.PRO1;
+        PRO2 = scan.PRO2;
+    }
+    turn_on = scan.turn_on;
     MoveOutcome o = moveOutcome(scan, SCORE);
     switch (o) {
         case MoveOutcome::Wins:

@@ -48,6 +48,7 @@ struct BonusResult {
     bool bought = false;  // false: the money does not reach its price, or the board ended
     int price = 0;        // what was paid (0 in the free mode)
     std::optional<Removal> removal;  // the hint's or the bomb's pair
+    int bombAttempt = 0;             // the bomb's draws until it found its pair
     Reshuffle reshuffle;             // the reshuffle's swaps
     bool reshuffleClears = true;
 };
@@ -76,6 +77,11 @@ class Play {
     bool ended = false;  // won or lost
     UndoHistory undo_;
     const Rules* rules = &classicRules();
+    // The path lists of the last search (padded columns and rows; after a failed search
+    // their content means nothing), and the pair the last move check probed.
+    std::vector<int> l_x, l_y;
+    int PRO1 = -1, PRO2 = -1;
+    bool turn_on = false;  // the last move check found a joinable pair
 
     // A new game: level 1, no money.
     void newGame();
@@ -91,6 +97,7 @@ class Play {
     Removal remove(int a, int b, bool byBomb, std::vector<int> l_x = {}, std::vector<int> l_y = {});
     // The chain's step for one removal and its money.
     ChainStep chain(bool byBomb);
+    // The hint joins the pair the last move check found (none if it has gone since).
     BonusResult bonus(Bonus b, eng::Random& rnd, bool clearable = false);
     TickResult tick(float dt);
     bool canUndo() const { return !undo_.empty() && !ended; }
@@ -106,7 +113,7 @@ class Play {
     void advance() { LEVEL = nextCount(LEVEL); }
 
   private:
-    std::vector<int> lx_, ly_;
+    void reservePaths();
 };
 
 }  // namespace model

@@ -131,8 +131,8 @@ class GameScreenTest : public WorldTest {
         return b->getComponent<eng::BoxCollider2D>()->enabled();
     }
 
-    // Lays a board out on the running game: icons, activity, renderers, colliders and the
-    // padded grid, as a restore would.
+    // Lays a board out on the running game: the model's board, and the cells' icons,
+    // activity, renderers and colliders, as a restore would.
     void layBoard(const Board& b) {
         Game* g = game();
         for (int i = 0; i < 7; ++i)
@@ -146,7 +146,7 @@ class GameScreenTest : public WorldTest {
                 if (icon)
                     cell(i, j)->getComponent<eng::SpriteRenderer>()->sprite =
                         g->l_icon[size_t(icon - 1)];
-                g->m_pole(i + 1, j + 1) = icon;
+                Game::play().board.set(i * 10 + j, icon, icon != 0);
             }
     }
 };

@@ -108,12 +108,18 @@ TEST(PlayBonus, EachBonus) {
         EXPECT_EQ(p.SCORE, 999);
     }
     {
-        Play p = playing({"A.A", "BCB", "C.."}, 1000);
+        Play p = playing({"A.A", "BCB", "C.."}, 2000);
+        ASSERT_EQ(p.check(), MoveOutcome::PlayOn);  // the hint takes the pair it found
         BonusResult r = p.bonus(Bonus::Hint, rnd);
         ASSERT_TRUE(r.bought);
         ASSERT_TRUE(r.removal.has_value());
         EXPECT_EQ(p.board.left(), 4);
-        EXPECT_EQ(p.SCORE, 10);  // paid 1000, the pair earned 10
+        EXPECT_EQ(p.SCORE, 1010);  // paid 1000, the pair earned 10
+        // The probed pair has gone and no check ran since: the hint removes nothing.
+        const int before = p.board.left();
+        EXPECT_TRUE(p.bonus(Bonus::Hint, rnd).bought);
+        EXPECT_EQ(p.board.left(), before);
+        EXPECT_EQ(p.selected, -1);
     }
     {
         Play p = playing({"BBBBB", "BABAB", "BBBBB"}, 2000);
