@@ -54,6 +54,11 @@ TEST(CommandLineTest, HelpVersionAndWrongOptionsAnswerAsAPlayerExpects) {
              Case{"--headless --version", 0, version, ""},
              Case{"--bogus", 2, "", "pairlink: unknown option '--bogus'\nusage: pairlink"},
              Case{"--size 5", 2, "", "bad --size '5'"},
+             Case{"--backend sdl", 2, "", "bad --backend 'sdl' (desktop, headless or null)"},
+             Case{"--headless --backend desktop", 2, "", "cannot run headless\nusage: pairlink"},
+             Case{"--soak 10 --backend desktop", 2, "", "cannot run headless"},
+             Case{"--script -", 2, "", "--script needs --headless (or --backend null)"},
+             Case{"--help", 0, "--backend NAME", ""},
          }) {
         SCOPED_TRACE(c.args);
         BinaryRun r = runBinary(c.args);
