@@ -7,13 +7,14 @@
 # (the backend with no platform library), engine/sdl, engine/web (the browser backend,
 # on engine/sdl);
 # audio and data; framework; services; board and level (one layer: `Game` spans both);
-# screens; scenes; app. Tests may use everything, the benchmarks everything but tests.
+# screens; scenes; app. Tests may use everything, the benchmarks everything but tests
+# except tests/support, the helpers the two share.
 
 set(LAYER_FOLDERS
     engine/base engine/store engine engine/ads engine/net engine/gui engine/null engine/sdl
     engine/web
     audio data framework services board level screens scenes app
-    bench tests tools/fuzz tools/assetgen)
+    tests/support bench tests tools/fuzz tools/assetgen)
 
 set(LAYER_USES_engine/base "")
 set(LAYER_USES_engine/store engine/base)
@@ -33,8 +34,9 @@ set(LAYER_USES_level services board)
 set(LAYER_USES_screens board level)
 set(LAYER_USES_scenes screens)
 set(LAYER_USES_app scenes engine/null engine/sdl engine/web)
-set(LAYER_USES_bench app)
-set(LAYER_USES_tests app bench tools/fuzz tools/assetgen)
+set(LAYER_USES_tests/support app)
+set(LAYER_USES_bench app tests/support)
+set(LAYER_USES_tests app bench tests/support tools/fuzz tools/assetgen)
 set(LAYER_USES_tools/fuzz app)
 set(LAYER_USES_tools/assetgen "")
 
