@@ -10,29 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioSource.h"
 #include "engine/Backend.h"
+#include "engine/null/SilentAudio.h"
 
 namespace eng::null {
-
-// Takes every sound call and plays nothing; counts them, so a run can tell its sounds
-// reached a device.
-class SilentAudio : public AudioOutput {
-  public:
-    void play(AudioSource&) override { ++plays_; }
-    void stop(AudioSource&) override { ++stops_; }
-    void pause(AudioSource&) override { ++pauses_; }
-    void resume(AudioSource&) override { ++resumes_; }
-    void volumeChanged(AudioSource&) override {}
-
-    int plays() const { return plays_; }
-    int stops() const { return stops_; }
-    int pauses() const { return pauses_; }
-    int resumes() const { return resumes_; }
-
-  private:
-    int plays_ = 0, stops_ = 0, pauses_ = 0, resumes_ = 0;
-};
 
 class NullBackend : public Backend {
   public:
