@@ -526,6 +526,14 @@ int runKillTest(const std::string& self, long long count, uint64_t seed, const s
         }
         data = tmpl;
     }
+    // The journal and the soaks' errors go into the folder before any soak makes it.
+    std::error_code made;
+    fs::create_directories(data, made);
+    if (made) {
+        out << json{{"error", "cannot make the data dir " + data + ": " + made.message()}}.dump()
+            << "\n";
+        return 1;
+    }
     std::string journal = (fs::path(data) / "journal.txt").string();
     std::string errors = (fs::path(data) / "soak.err").string();
     std::mt19937_64 rng(seed);

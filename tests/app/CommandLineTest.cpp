@@ -76,6 +76,18 @@ TEST(CommandLineTest, HelpVersionAndWrongOptionsAnswerAsAPlayerExpects) {
     EXPECT_EQ(versionText() + "\n", version);
 }
 
+// The kill test on a data folder that does not exist yet, on the null backend: the
+// folder is made before the first soak, so no soak fails for want of it.
+TEST(CommandLineTest, TheKillTestMakesItsDataFolderAndRunsOnTheNullBackend) {
+    testing_support::TempDir dir;
+    const std::string data = (dir.path() / "not/yet").string();
+    BinaryRun r = runBinary("--backend null --kill-test 2 --seed 5 --data-dir " + data);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\"soak_failures\":0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"kills\":2"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "not/yet/journal.txt"));
+}
+
 TEST(CommandLineTest, AnInstalledGameFindsItsDataBesideItsBinary) {
     testing_support::TempDir dir;
     namespace fs = std::filesystem;
