@@ -9,13 +9,17 @@
 
 #include "engine/Backend.h"
 #include "engine/World.h"
+#include "engine/null/NullBackend.h"
 #include "engine/sdl/HeadlessBackend.h"
 
 class Driver {
   public:
     static constexpr float kStep = eng::sdl::HeadlessBackend::kStep;
+    // `wait` counts frames of kStep: a script must last as long on either backend.
+    static_assert(eng::null::NullBackend::kStep == kStep);
 
-    // Frames run through the backend (the headless one), which also takes screenshots.
+    // Frames run through the backend (the headless or the null one), which also takes
+    // screenshots (the headless one only).
     Driver(eng::World& world, eng::Backend& backend, std::ostream& out);
     // Runs one command line; false once the script should end (quit, or the game quit).
     bool run(const std::string& line);

@@ -19,9 +19,9 @@ bool parseSize(const std::string& s, int& w, int& h) {
 }  // namespace
 
 const char* usageText() {
-    return "usage: pairlink [--headless --script FILE|-] [--scene NAME] [--lang NAME]\n"
-           "                [--data-dir DIR] [--assets DIR] [--size WxH] [--fullscreen]\n"
-           "                [--seed N] [--services-config FILE]\n";
+    return "usage: pairlink [--headless --script FILE|-] [--backend desktop|headless|null]\n"
+           "                [--scene NAME] [--lang NAME] [--data-dir DIR] [--assets DIR]\n"
+           "                [--size WxH] [--fullscreen] [--seed N] [--services-config FILE]\n";
 }
 
 const char* helpText() {
@@ -33,6 +33,10 @@ const char* helpText() {
         "\n"
         "  --headless             no window, display or sound device (tests, scripts)\n"
         "  --script FILE|-        with --headless: driver commands from FILE or stdin\n"
+        "  --backend NAME         desktop (a window, the default), headless (no window; the\n"
+        "                         same as --headless) or null (no window and no SDL at\n"
+        "                         all: nothing drawn or heard, no screenshots; for runs\n"
+        "                         that need the game's state only)\n"
         "  --scene NAME           the first scene (Menu, Game or Level; default Menu)\n"
         "  --lang NAME            the language, by its English name (German, Russian, ...)\n"
         "  --data-dir DIR         where the saved game lives\n"
@@ -78,6 +82,12 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.help = true;
         } else if (a == "--version") {
             o.version = true;
+        } else if (a == "--backend") {
+            if (!next(o.backend)) return std::nullopt;
+            if (o.backend != "desktop" && o.backend != "headless" && o.backend != "null") {
+                error = "bad --backend '" + o.backend + "' (desktop, headless or null)";
+                return std::nullopt;
+            }
         } else if (a == "--script") {
             if (!next(o.script)) return std::nullopt;
         } else if (a == "--scene") {
@@ -126,8 +136,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         }
     }
     if (o.help || o.version) return o;  // asked for, whatever else the line holds
+    if (o.backend == "desktop" && o.headless) {
+        error = "--backend desktop opens a window: it cannot run headless";
+        return std::nullopt;
+    }
+    // Neither opens a window: their runs are scripted ones.
+    if (o.backend == "headless" || o.backend == "null") o.headless = true;
     if (!o.script.empty() && !o.headless) {
-        error = "--script needs --headless";
+        error = "--script needs --headless (or --backend null)";
         return std::nullopt;
     }
     return o;

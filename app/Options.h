@@ -4,7 +4,10 @@
 #include <string>
 
 struct Options {
+    // No window: a scripted run (headless or null backend).
     bool headless = false;
+    // The backend by name (desktop, headless, null); empty for the default.
+    std::string backend;
     std::string script;  // "-" for standard input
     std::string scene = "Menu";
     std::optional<std::string> lang;

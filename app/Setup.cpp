@@ -11,6 +11,7 @@
 #include "engine/base/Locale.h"
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
+#include "engine/null/Backends.h"
 #include "engine/sdl/Backends.h"
 #ifdef PAIRLINK_HAS_WEB
 #include "app/PageHooks.h"
@@ -90,7 +91,8 @@ int runShown(eng::Backend& backend, const Options& o) {
 // No window: the script's commands, the soak bot, or the first scene for a while.
 int runScripted(eng::Backend& backend, const Options& o) {
     if (o.killTest)
-        return runKillTest("/proc/self/exe", o.killTest, o.seed.value_or(1), o.dataDir, std::cout);
+        return runKillTest("/proc/self/exe", o.killTest, o.seed.value_or(1), o.dataDir,
+                           backendName(o), std::cout);
     eng::World world;
     setUpWorld(world, o);
     std::string error;
@@ -153,6 +155,7 @@ int runInPage(std::unique_ptr<eng::Backend> backend, const Options& o) {
 }  // namespace
 
 std::string backendName(const Options& o) {
+    if (!o.backend.empty()) return o.backend;
 #ifdef PAIRLINK_HAS_WEB
     if (!o.headless) return "web";
 #endif
@@ -160,6 +163,7 @@ std::string backendName(const Options& o) {
 }
 
 int runGame(const Options& o) {
+    eng::null::registerBackends();
     eng::sdl::registerBackends();
 #ifdef PAIRLINK_HAS_WEB
     eng::web::registerBackends();

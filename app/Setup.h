@@ -1,6 +1,6 @@
 // Puts a world together from the command line (assets, language, data folder, screen,
 // random seed, the registered scenes) and runs it on the backend the command line
-// chooses: "headless" with --headless, else "desktop".
+// chooses: the one --backend names, else "headless" with --headless, else "desktop".
 #pragma once
 #include <filesystem>
 #include <string>

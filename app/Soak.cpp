@@ -516,7 +516,7 @@ std::string checkKilledStore(const std::string& dataDir, const std::string& jour
 }
 
 int runKillTest(const std::string& self, long long count, uint64_t seed, const std::string& dir,
-                std::ostream& out) {
+                const std::string& backend, std::ostream& out) {
     std::string data = dir;
     if (data.empty()) {
         std::string tmpl = (fs::temp_directory_path() / "pairlink-kill-XXXXXX").string();
@@ -525,6 +525,14 @@ int runKillTest(const std::string& self, long long count, uint64_t seed, const s
             return 1;
         }
         data = tmpl;
+    }
+    // The journal and the soaks' errors go into the folder before any soak makes it.
+    std::error_code made;
+    fs::create_directories(data, made);
+    if (made) {
+        out << json{{"error", "cannot make the data dir " + data + ": " + made.message()}}.dump()
+            << "\n";
+        return 1;
     }
     std::string journal = (fs::path(data) / "journal.txt").string();
     std::string errors = (fs::path(data) / "soak.err").string();
@@ -538,9 +546,9 @@ int runKillTest(const std::string& self, long long count, uint64_t seed, const s
             int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(null, 1);
             dup2(err, 2);
-            execl(self.c_str(), self.c_str(), "--headless", "--soak", "100000000", "--seed",
-                  runSeed.c_str(), "--data-dir", data.c_str(), "--soak-journal", journal.c_str(),
-                  static_cast<char*>(nullptr));
+            execl(self.c_str(), self.c_str(), "--backend", backend.c_str(), "--soak", "100000000",
+                  "--seed", runSeed.c_str(), "--data-dir", data.c_str(), "--soak-journal",
+                  journal.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         // Start-up takes a while; most kills land in play.

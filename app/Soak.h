@@ -36,6 +36,7 @@ int runSoak(eng::World& world, eng::Backend& backend, const SoakOptions& options
 std::string checkKilledStore(const std::string& dataDir, const std::string& journal);
 
 // Starts this program `count` times on one data folder, kills each with SIGKILL at a
-// random moment of a soak and checks the store after every kill; prints the figures.
+// random moment of a soak on the named backend and checks the store after every kill;
+// prints the figures.
 int runKillTest(const std::string& self, long long count, uint64_t seed, const std::string& dataDir,
-                std::ostream& out);
+                const std::string& backend, std::ostream& out);

@@ -15,6 +15,7 @@
 #include "engine/base/Resources.h"
 #include "framework/MApplication.h"
 #include "scenes/Scenes.h"
+#include "tests/support/Taps.h"
 
 #ifndef PAIRLINK_ASSETS_DIR
 #define PAIRLINK_ASSETS_DIR "assets"
@@ -102,9 +103,7 @@ BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
 
 // A press and a release on the cell at row i, column j, queued for the next frame.
 void tapCell(GameWorld& g, int i, int j) {
-    eng::Vec3 s = eng::Camera::main()->worldToScreen(Game::instance->m_ob(i, j)->position());
-    g.w.input.queuePointer(eng::PointerEventType::Down, {s.x, s.y});
-    g.w.input.queuePointer(eng::PointerEventType::Up, {s.x, s.y});
+    testing_support::queueTapAt(g.w, Game::instance->m_ob(i, j)->position());
 }
 
 // One frame with a tap on a tile: it is selected, the next tap takes the selection back.
@@ -203,9 +202,7 @@ void BM_GameFrameInPlay(benchmark::State& state) {
     eng::sdl::Offscreen target(1280, 720);
     Game* game = Game::instance.get();
     auto tap = [&](int i, int j) {
-        eng::Vec3 s = eng::Camera::main()->worldToScreen(game->m_ob(i, j)->position());
-        g.w.input.queuePointer(eng::PointerEventType::Down, {s.x, s.y});
-        g.w.input.queuePointer(eng::PointerEventType::Up, {s.x, s.y});
+        testing_support::queueTapAt(g.w, game->m_ob(i, j)->position());
     };
     target.draw(g.w);
     int frame = 0;

@@ -3,15 +3,18 @@
 # only the next layers down. Read by CMakeLists.txt (each target's include view) and by
 # CheckLayers.cmake (every include of every file, whatever its spelling).
 #
-# Order, bottom up: engine/base, engine/store, engine (with ads, net, gui), engine/sdl,
-# engine/web (the browser backend, on engine/sdl);
-# model (the game's plain rules and state, on engine/base alone); audio and data; framework; services; board and level (one layer: `Game` spans both);
-# screens; scenes; app. Tests may use everything, the benchmarks everything but tests.
+# Order, bottom up: engine/base, engine/store, engine (with ads, net, gui), engine/null
+# (the backend with no platform library), engine/sdl, engine/web (the browser backend,
+# on engine/sdl); model (the game's plain rules and state, on engine/base alone);
+# audio and data; framework; services; board and level (one layer: `Game` spans both);
+# screens; scenes; app. Tests may use everything, the benchmarks everything but tests
+# except tests/support, the helpers the two share.
 
 set(LAYER_FOLDERS
-    engine/base engine/store engine engine/ads engine/net engine/gui engine/sdl engine/web
+    engine/base engine/store engine engine/ads engine/net engine/gui engine/null engine/sdl
+    engine/web
     model audio data framework services board level screens scenes app
-    bench tests tools/fuzz tools/assetgen)
+    tests/support bench tests tools/fuzz tools/assetgen)
 
 set(LAYER_USES_engine/base "")
 set(LAYER_USES_engine/store engine/base)
@@ -19,6 +22,7 @@ set(LAYER_USES_engine engine/store)
 set(LAYER_USES_engine/ads engine)
 set(LAYER_USES_engine/net engine)
 set(LAYER_USES_engine/gui engine)
+set(LAYER_USES_engine/null engine)
 set(LAYER_USES_engine/sdl engine/gui)
 set(LAYER_USES_engine/web engine/sdl)
 set(LAYER_USES_audio engine)
@@ -30,9 +34,10 @@ set(LAYER_USES_board services level)
 set(LAYER_USES_level services board)
 set(LAYER_USES_screens board level)
 set(LAYER_USES_scenes screens)
-set(LAYER_USES_app scenes engine/sdl engine/web)
-set(LAYER_USES_bench app)
-set(LAYER_USES_tests app bench tools/fuzz tools/assetgen)
+set(LAYER_USES_app scenes engine/null engine/sdl engine/web)
+set(LAYER_USES_tests/support app)
+set(LAYER_USES_bench app tests/support)
+set(LAYER_USES_tests app bench tests/support tools/fuzz tools/assetgen)
 set(LAYER_USES_tools/fuzz app)
 set(LAYER_USES_tools/assetgen "")
 

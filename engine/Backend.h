@@ -4,9 +4,10 @@
 // font it is drawn with, sound, and opening an address in the browser (HTTP requests
 // still go through engine/net until a backend needs its own). Every backend implements
 // this class and the engine only ever talks to it: "desktop" (an SDL window, in
-// engine/sdl/DesktopBackend) and "headless" (a fixed clock, offscreen drawing for
-// screenshots, no audio device, in engine/sdl/HeadlessBackend); a browser backend is a
-// third implementation of the same class. Backends register under their names, and
+// engine/sdl/DesktopBackend), "headless" (a fixed clock, offscreen drawing for
+// screenshots, no audio device, in engine/sdl/HeadlessBackend), "null" (a fixed clock
+// and no SDL at all: nothing drawn or heard, in engine/null/NullBackend); a browser
+// backend is one more implementation of the same class. Backends register under their names, and
 // app/ only picks one by name and starts it: it never calls the platform itself.
 //
 // A backend outlives the world it runs: sounds and the drawing still reach it while the

@@ -54,6 +54,11 @@ TEST(CommandLineTest, HelpVersionAndWrongOptionsAnswerAsAPlayerExpects) {
              Case{"--headless --version", 0, version, ""},
              Case{"--bogus", 2, "", "pairlink: unknown option '--bogus'\nusage: pairlink"},
              Case{"--size 5", 2, "", "bad --size '5'"},
+             Case{"--backend sdl", 2, "", "bad --backend 'sdl' (desktop, headless or null)"},
+             Case{"--headless --backend desktop", 2, "", "cannot run headless\nusage: pairlink"},
+             Case{"--soak 10 --backend desktop", 2, "", "cannot run headless"},
+             Case{"--script -", 2, "", "--script needs --headless (or --backend null)"},
+             Case{"--help", 0, "--backend NAME", ""},
          }) {
         SCOPED_TRACE(c.args);
         BinaryRun r = runBinary(c.args);
@@ -69,6 +74,18 @@ TEST(CommandLineTest, HelpVersionAndWrongOptionsAnswerAsAPlayerExpects) {
     }
     EXPECT_EQ(runBinary("--version").out, version);  // one line, nothing else
     EXPECT_EQ(versionText() + "\n", version);
+}
+
+// The kill test on a data folder that does not exist yet, on the null backend: the
+// folder is made before the first soak, so no soak fails for want of it.
+TEST(CommandLineTest, TheKillTestMakesItsDataFolderAndRunsOnTheNullBackend) {
+    testing_support::TempDir dir;
+    const std::string data = (dir.path() / "not/yet").string();
+    BinaryRun r = runBinary("--backend null --kill-test 2 --seed 5 --data-dir " + data);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\"soak_failures\":0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"kills\":2"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "not/yet/journal.txt"));
 }
 
 TEST(CommandLineTest, AnInstalledGameFindsItsDataBesideItsBinary) {

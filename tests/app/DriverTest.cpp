@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -20,15 +21,16 @@ struct ScriptRun {
     int status = -1;
 };
 
-// Runs the game headless on a script; every output line must be JSON. Unless asked
-// otherwise the player has already accepted the privacy policy (one more output line,
-// dropped), so the consent dialog does not stand in front of the menu.
+// Runs the game headless (or on the backend `mode` asks for) on a script; every output
+// line must be JSON. Unless asked otherwise the player has already accepted the privacy
+// policy (one more output line, dropped), so the consent dialog does not stand in front
+// of the menu.
 ScriptRun runScript(const std::string& script, const std::string& extraArgs = "",
-                    bool consented = true) {
+                    bool consented = true, const std::string& mode = "--headless") {
     testing_support::TempDir dir;
     auto file = dir.path() / "script.txt";
     std::ofstream(file) << (consented ? "store set policy_accept int 1\n" : "") << script;
-    std::string cmd = std::string(PAIRLINK_BINARY) + " --headless --data-dir " +
+    std::string cmd = std::string(PAIRLINK_BINARY) + " " + mode + " --data-dir " +
                       (dir.path() / "data").string() + " " + extraArgs + " --script " +
                       file.string() + " 2>/dev/null";
     ScriptRun r;
@@ -396,6 +398,88 @@ TEST(DriverTest, AScriptThatCannotBeReadEndsWithStatus2AndAMessage) {
         EXPECT_NE(message.find("cannot read script '" + script + "'"), std::string::npos)
             << message;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Objects whose place follows the size of their text, and what they carry: the only
+// things a backend's font may change.
+bool placedByText(const json& object) {
+    for (const auto& c : object["components"])
+        if (c["type"] == "TextMesh") return true;
+    return false;
+}
+
+// Compares two dumps of the same tree: everything alike, except the places of text
+// objects (and what hangs from them), which need only be near.
+void expectSameTree(const json& a, const json& b, bool inText, const std::string& where) {
+    if (a.is_object() && a.contains("components") && a.contains("children")) {
+        const std::string here = where + "/" + a["name"].get<std::string>();
+        const bool text = inText || placedByText(a);
+        for (const auto& [key, value] : a.items()) {
+            SCOPED_TRACE(here + "." + key);
+            ASSERT_TRUE(b.contains(key));
+            if (key == "children") {
+                ASSERT_EQ(value.size(), b[key].size());
+                for (size_t k = 0; k < value.size(); ++k)
+                    expectSameTree(value[k], b[key][k], text, here);
+            } else if (text && (key == "position" || key == "localPosition")) {
+                for (size_t k = 0; k < 3; ++k)
+                    EXPECT_NEAR(value[k].get<double>(), b[key][k].get<double>(), 0.2);
+            } else {
+                EXPECT_EQ(value, b[key]);
+            }
+        }
+        EXPECT_EQ(a.size(), b.size());
+        return;
+    }
+    if (a.is_object() && a.contains("objects")) {
+        SCOPED_TRACE(where + " scene " + a.value("scene", ""));
+        EXPECT_EQ(a.size(), b.size());
+        for (const auto& [key, value] : a.items()) {
+            if (key == "objects") continue;
+            EXPECT_EQ(value, b[key]) << key;
+        }
+        ASSERT_EQ(a["objects"].size(), b["objects"].size());
+        for (size_t k = 0; k < a["objects"].size(); ++k)
+            expectSameTree(a["objects"][k], b["objects"][k], inText, where);
+        return;
+    }
+    EXPECT_EQ(a, b) << where;
+}
+
+// The same session on the null backend as on the headless one: the menu, a game, taps
+// on its tiles, the pause and back to the menu give the same trees and the same store,
+// and only the screenshot, which needs pixels, is refused.
+TEST(DriverTest, TheNullBackendPlaysTheSameSessionAsTheHeadlessOne) {
+    testing_support::TempDir dir;
+    const std::string shot = (dir.path() / "shot.png").string();
+    const std::string script =
+        "seed 9\nscene Menu\nframes 3\ndump\n"
+        "tap B_play\nframes 2\nwait 1\ntap cell04\ntap cell05\ntap cell00\nwait 0.5\ndump\n"
+        "tap B_pause\nframes 1\ndump\nstore dump\n"
+        "tap B_menu_P\nframes 2\ndump\nscreenshot " +
+        shot + "\nquit\n";
+    ScriptRun headless = runScript(script);
+    ASSERT_EQ(headless.status, 0);
+    ASSERT_TRUE(std::filesystem::remove(shot));
+    ScriptRun null = runScript(script, "", true, "--backend null");
+    EXPECT_EQ(null.status, 1);  // the refused screenshot
+    ASSERT_EQ(null.lines.size(), headless.lines.size());
+    const size_t shotLine = headless.lines.size() - 2;
+    for (size_t k = 0; k < headless.lines.size(); ++k) {
+        SCOPED_TRACE("line " + std::to_string(k));
+        if (k == shotLine) continue;
+        expectSameTree(headless.lines[k], null.lines[k], false, "");
+    }
+    EXPECT_EQ(headless.lines[shotLine], (json{{"ok", "screenshot"}}));
+    EXPECT_EQ(null.lines[shotLine]["error"],
+              "screenshot: the null backend draws no pixels (run with --headless for "
+              "screenshots)");
+    EXPECT_FALSE(std::filesystem::exists(shot));
+    EXPECT_EQ(null.lines.back(), (json{{"ok", "quit"}}));
 }
 
 }  // namespace

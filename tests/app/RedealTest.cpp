@@ -16,6 +16,7 @@
 #include "engine/Camera.h"
 #include "scenes/Scenes.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/Taps.h"
 
 namespace {
 
@@ -38,9 +39,7 @@ void collectIds(const GameObject* o, std::vector<std::pair<std::string, uint64_t
 }
 
 void tap(World& w, GameObject* cell) {
-    Vec3 s = Camera::main()->worldToScreen(cell->position());
-    w.input.queuePointer(PointerEventType::Down, {s.x, s.y});
-    w.input.queuePointer(PointerEventType::Up, {s.x, s.y});
+    testing_support::queueTapAt(w, cell->position());
     w.frame(1.0f / 60);
 }
 

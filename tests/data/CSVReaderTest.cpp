@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "DataTestSupport.h"
 #include "data/CSVReader.h"
+#include "tests/support/TempAssets.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST(CSVReader, SplitsRowsAndCells) {
 }
 
 TEST(CSVReader, ReadsAResourceAndLeavesNoTableWhenItIsMissing) {
-    datatest::TempAssets assets;
+    testing_support::TempAssets assets;
     assets.write("xml/table.txt", "k\tv\\n2\n");
     CSVReader found("xml/table");
     ASSERT_TRUE(found.data());

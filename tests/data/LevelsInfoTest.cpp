@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "DataTestSupport.h"
 #include "data/LevelsInfo.h"
 #include "engine/base/Log.h"
+#include "tests/support/TempAssets.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ LevelsInfo fromText(const std::string& text) {
 const std::string kDecl = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
 
 TEST(LevelsInfo, ShippedListHasSixtySimpleLevels) {
-    eng::Resources::setRoot(datatest::shippedAssets());
+    eng::Resources::setRoot(testing_support::shippedAssets());
     LevelsInfo info("xml/levels");
     ASSERT_TRUE(info.levels);
     ASSERT_EQ(info.levels->size(), 60u);
@@ -128,7 +128,7 @@ TEST(LevelsInfo, DocumentsOfTheWrongShapeGiveAnEmptyList) {
 }
 
 TEST(LevelsInfo, MissingOrUnreadableResourceGivesNoList) {
-    datatest::TempAssets assets;
+    testing_support::TempAssets assets;
     EXPECT_FALSE(LevelsInfo("xml/levels").levels);
 
     assets.write("xml/levels.xml", kDecl + "<r><l><level id=\"1\"></l>");

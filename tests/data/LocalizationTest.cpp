@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "DataTestSupport.h"
 #include "data/Localization.h"
 #include "data/LocalizationText.h"
 #include "engine/base/Strings.h"
 #include "tests/support/LostCharacters.h"
+#include "tests/support/TempAssets.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ const std::pair<int, const char*> kSameTexts[] = {
 };
 
 TEST_F(LocalizationTest, ShippedTableMatchesTheBuiltInOne) {
-    eng::Resources::setRoot(datatest::shippedAssets());
+    eng::Resources::setRoot(testing_support::shippedAssets());
     CSVReader reader("xml/localisation");
     ASSERT_TRUE(reader.data());
     CSVReader::Table rows = *reader.data();

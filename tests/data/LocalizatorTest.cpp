@@ -1,9 +1,9 @@
 // The second XML string table: read from "loc" and "defaultlanguage" when it is made.
 #include <gtest/gtest.h>
 
-#include "DataTestSupport.h"
 #include "data/Localizator.h"
 #include "engine/base/Log.h"
+#include "tests/support/TempAssets.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ const char* kLoc = R"(<?xml version="1.0" encoding="utf-8"?>
 )";
 
 TEST(LocalizatorTest, ReadsItsStringsAndItsLanguageWhenMade) {
-    datatest::TempAssets assets;
+    testing_support::TempAssets assets;
     assets.write("loc.xml", kLoc);
     assets.write("defaultlanguage.txt", " de\n");
     Localizator loc;
@@ -48,7 +48,7 @@ TEST(LocalizatorTest, ReadsItsStringsAndItsLanguageWhenMade) {
 TEST(LocalizatorTest, MissingOrUnreadableResourcesLeaveAnEmptyEnglishTable) {
     for (const char* loc : {"", "not xml at all", "<Other><Section/></Other>"}) {
         SCOPED_TRACE(loc);
-        datatest::TempAssets assets;
+        testing_support::TempAssets assets;
         if (*loc) assets.write("loc.xml", loc);
         Localizator l;
         EXPECT_EQ(l.defaultLanguage(), "EN");

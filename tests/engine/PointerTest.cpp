@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
+#include "tests/support/Taps.h"
 
 using namespace eng;
 
@@ -40,8 +41,7 @@ struct PointerTest : ::testing::Test {
         return {s.x, s.y};
     }
     void tapAt(Vec3 p) {
-        w.input.queuePointer(PointerEventType::Down, screenOf(p));
-        w.input.queuePointer(PointerEventType::Up, screenOf(p));
+        testing_support::queueTapAt(w, p);
         w.frame(1.0f / 60);
     }
 };

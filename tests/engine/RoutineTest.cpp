@@ -3,6 +3,7 @@
 
 #include "engine/World.h"
 #include "engine/base/Log.h"
+#include "tests/support/LogLines.h"
 
 using namespace eng;
 
@@ -173,10 +174,7 @@ TEST_F(RoutineTest, AnErrorInARoutineIsLoggedAndEndsOnlyThatRoutine) {
     frames(3);
     EXPECT_EQ(std::count(s->log.begin(), s->log.end(), "unreachable"), 0);
     EXPECT_GE(std::count(s->log.begin(), s->log.end(), "alive"), 3);
-    bool logged = false;
-    for (auto& l : Log::all())
-        logged |= l.find("NullReferenceException") != std::string::npos;
-    EXPECT_TRUE(logged);
+    EXPECT_TRUE(testing_support::logHas({"NullReferenceException"}));
 }
 
 TEST_F(RoutineTest, AWaitSetDuringTicksNeverResumesInTheSameFrame) {

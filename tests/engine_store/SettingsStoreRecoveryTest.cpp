@@ -20,6 +20,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +29,7 @@ using eng::ValueType;
 
 namespace {
 
+using testing_support::logHas;
 using testing_support::TempDir;
 
 std::string readBytes(const fs::path& p) {
@@ -44,16 +46,6 @@ void runSql(const fs::path& file, const char* script) {
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, script, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
-}
-
-bool logHas(std::initializer_list<std::string> parts) {
-    for (const auto& line : eng::Log::all()) {
-        bool all = true;
-        for (const auto& p : parts)
-            all = all && line.find(p) != std::string::npos;
-        if (all) return true;
-    }
-    return false;
 }
 
 class SettingsStoreRecoveryTest : public ::testing::Test {

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "tests/support/BadDisk.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -21,21 +22,12 @@ using eng::SettingsStore;
 namespace {
 
 using testing_support::BadDisk;
+using testing_support::logHas;
 using testing_support::TempDir;
 
 std::string readBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
-}
-
-bool logHas(std::initializer_list<std::string> parts) {
-    for (const auto& line : eng::Log::all()) {
-        bool all = true;
-        for (const auto& p : parts)
-            all = all && line.find(p) != std::string::npos;
-        if (all) return true;
-    }
-    return false;
 }
 
 // The saved game of a player at level 3 with 12,750.

@@ -13,6 +13,7 @@
 #include "screens/Menu.h"
 #include "screens/SVIPE.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/Taps.h"
 
 namespace testing_support {
 
@@ -68,11 +69,7 @@ class PagerTest : public WorldTest {
         pointer(eng::PointerEventType::Up, from + eng::Vec3{dx, 0, 0});
     }
     void tap(const std::string& name) {
-        eng::GameObject* o = eng::require(world.find(name), name);
-        eng::Vec3 c = o->getComponent<eng::BoxCollider2D>()->bounds().center();
-        eng::Vec3 s = eng::Camera::main()->worldToScreen(c);
-        world.input.queuePointer(eng::PointerEventType::Down, {s.x, s.y});
-        world.input.queuePointer(eng::PointerEventType::Up, {s.x, s.y});
+        testing_support::queueTap(world, name);
         frames(1);
     }
     void escape() {

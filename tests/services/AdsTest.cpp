@@ -8,6 +8,8 @@
 #include "services/OnFullScreenBannerShowHandler.h"
 #include "services/ServiceConfig.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/Taps.h"
 
 using namespace eng;
 using testing_support::Board;
@@ -49,11 +51,7 @@ class AdsTest : public testing_support::GameScreenTest {
     void realSeconds(float s) { frames(int(s * 60 + 0.5f)); }
     GameObject* panel() { return world.find(ads::HouseProvider::kPanel); }
     void tapCanvas(const char* name) {
-        GameObject* o = require(world.find(name), name);
-        Rect r = o->getComponent<RectTransform>()->screenRect();
-        Vec2 p{r.x + r.width / 2, r.y + r.height / 2};
-        world.input.queuePointer(PointerEventType::Down, p);
-        world.input.queuePointer(PointerEventType::Up, p);
+        testing_support::queueCanvasTap(world, name);
         frames(1);
     }
     void closePanel() {
@@ -254,10 +252,7 @@ TEST_F(AdsTest, RequestsCarryTheSimulatorAndTheValidTestDevices) {
     EXPECT_EQ(AdmobController::adRequest().testDevices, want);
     EXPECT_EQ(ads->interstitial->lastRequest().testDevices, want);
     EXPECT_EQ(ads->bannerView->lastRequest().testDevices, want);
-    bool warned = false;
-    for (const auto& l : Log::all())
-        warned = warned || l.find("'not-a-device' is not 32 hex digits") != std::string::npos;
-    EXPECT_TRUE(warned);
+    EXPECT_TRUE(testing_support::logHas({"'not-a-device' is not 32 hex digits"}));
 }
 
 TEST_F(AdsTest, WithTheNoneProviderNothingLoadsAndEveryShowIsSkipped) {

@@ -6,10 +6,12 @@
 
 #include "engine/gui/Gui.h"
 #include "services/MoreGames.h"
-#include "tests/services/TestServer.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/TestServer.h"
 
 using namespace eng;
+using testing_support::logHas;
 using testing_support::pumpUntil;
 using testing_support::TestServer;
 
@@ -77,11 +79,6 @@ class MoreGamesTest : public testing_support::WorldTest {
         world.input.queuePointer(PointerEventType::Up, p);
         frames(2);
     }
-    bool logged(const std::string& part) {
-        for (const auto& l : Log::all())
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
 
     TestServer server;
     std::vector<std::string>& opened = backend.opened;
@@ -110,7 +107,7 @@ TEST_F(MoreGamesTest, PostsThePackageIdAndListsTheReplyInOrder) {
     EXPECT_EQ(m->icons.begin()->second.width, pngSize(iconBytes())->first);
     EXPECT_EQ(*m->icons.begin()->second.bytes, iconBytes());  // the bytes, for the backend
     ASSERT_EQ(m->errors.rfind("\nOK!: " + body + "\nIcon loaded: ", 0), 0u) << m->errors;
-    EXPECT_TRUE(logged("WWW Ok!: " + body));
+    EXPECT_TRUE(logHas({"WWW Ok!: " + body}));
     EXPECT_TRUE(m->background);  // controls/pad
 }
 
@@ -234,7 +231,7 @@ TEST_F(MoreGamesTest, StatusLinesAreInThePlayersLanguageAndTheLogInEnglish) {
         MoreGames* m = panel();
         ASSERT_TRUE(settled(m));
         EXPECT_NE(m->errors.find(c.line), std::string::npos) << m->errors;
-        EXPECT_TRUE(logged(c.log));
+        EXPECT_TRUE(logHas({c.log}));
         world.destroy(m->gameObject());
         frames(1);
     }
@@ -246,9 +243,11 @@ TEST_F(MoreGamesTest, SlowOrOversizedRepliesAreDropped) {
         float timeout;  // the big reply must not lose a race with the clock on a busy machine
         std::string line;
     } cases[] = {
-        {{200, "[]", "application/json", true}, 0.3f,
+        {{200, "[]", "application/json", true},
+         0.3f,
          "\nWarning: can't post: no reply within 0.3 s"},
-        {{200, std::string((1 << 20) + 1, ' ')}, 10,
+        {{200, std::string((1 << 20) + 1, ' ')},
+         10,
          "\nWarning: can't post: reply larger than 1048576 bytes"},
     };
     for (const auto& c : cases) {
@@ -258,7 +257,7 @@ TEST_F(MoreGamesTest, SlowOrOversizedRepliesAreDropped) {
         ASSERT_TRUE(until([&] { return !m->errors.empty(); }));
         EXPECT_EQ(m->errors, c.line);
         EXPECT_TRUE(m->rawData.empty());
-        EXPECT_TRUE(logged("WWW Error: "));
+        EXPECT_TRUE(logHas({"WWW Error: "}));
         world.destroy(m->gameObject());
         frames(1);
     }
@@ -291,7 +290,7 @@ TEST_F(MoreGamesTest, IconsThatFailLeaveALineAndTheOthersShow) {
           {std::string("file:///etc/passwd"), "refused: not an http or https address"}}) {
         std::string line = "Warning: can't load icon: " + img + "\n" + why;
         EXPECT_NE(m->errors.find("\n" + line), std::string::npos) << m->errors;
-        EXPECT_TRUE(logged(line));
+        EXPECT_TRUE(logHas({line}));
     }
     EXPECT_EQ(m->icons.size(), 1u);
     EXPECT_EQ(m->errors.find("Icon loaded"), std::string::npos);

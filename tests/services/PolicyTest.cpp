@@ -17,6 +17,7 @@
 #include "services/PolicyAccept.h"
 #include "services/ServiceConfig.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/Taps.h"
 
 namespace scene {
 void buildMenu(eng::World& w);
@@ -50,19 +51,11 @@ class PolicyTest : public testing_support::WorldTest {
     bool visible(const char* name) { return world.find(name) != nullptr; }
     // A press and release at the middle of a named object's collider.
     void tap(const char* name) {
-        GameObject* o = require(world.find(name), name);
-        Vec3 c = require(o->getComponent<BoxCollider2D>(), "collider")->bounds().center();
-        Vec3 s = Camera::main()->worldToScreen(c);
-        world.input.queuePointer(PointerEventType::Down, {s.x, s.y});
-        world.input.queuePointer(PointerEventType::Up, {s.x, s.y});
+        testing_support::queueTap(world, name);
         frames(1);
     }
     void tapCanvas(const char* name) {
-        GameObject* o = require(world.find(name), name);
-        Rect r = o->getComponent<RectTransform>()->screenRect();
-        Vec2 p{r.x + r.width / 2, r.y + r.height / 2};
-        world.input.queuePointer(PointerEventType::Down, p);
-        world.input.queuePointer(PointerEventType::Up, p);
+        testing_support::queueCanvasTap(world, name);
         frames(1);
     }
 

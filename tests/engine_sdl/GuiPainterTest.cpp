@@ -12,7 +12,7 @@
 #include "engine/TextMesh.h"
 #include "engine/gui/Gui.h"
 #include "engine/sdl/GuiPainter.h"
-#include "tests/sdl/SdlTestSupport.h"
+#include "tests/engine_sdl/SdlTestSupport.h"
 
 using namespace eng;
 using namespace sdltest;

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "DataTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
+#include "tests/support/TempAssets.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST(OggLength, ComesFromTheRateAndTheLastPage) {
         {"menu", 11025, 11025 * 72, 72.0f},
         {"blip", 22050, 1543, 1543.0f / 22050},
     };
-    datatest::TempAssets assets;
+    testing_support::TempAssets assets;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(eng::oggLength(oggFile(c.rate, c.samples)).value_or(-1), c.seconds, 1e-3);
@@ -105,7 +105,7 @@ TEST(OggLength, DamagedFilesSayWhatIsWrong) {
         // A page of another stream at the end is not this stream's length.
         {"mixed_ogg", otherSerial, "", 1.5f},
     };
-    datatest::TempAssets assets;
+    testing_support::TempAssets assets;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         assets.write(std::string(c.name) + ".ogg", c.bytes);

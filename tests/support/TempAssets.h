@@ -1,5 +1,5 @@
-// Shared by the data tests: where the shipped assets are, and a throw-away assets
-// folder for resources made up by a test.
+// Shared by the data and resource tests: where the shipped assets are, and a throw-away
+// assets folder for resources made up by a test.
 #pragma once
 #include <unistd.h>
 
@@ -9,16 +9,11 @@
 
 #include "engine/base/Resources.h"
 
-namespace datatest {
+namespace testing_support {
 
-#ifndef PAIRLINK_TEST_ASSETS
-// This header sits in tests/data/ of the repository.
-#define PAIRLINK_TEST_ASSETS \
-    (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets")
-#endif
-
+// The build names the source tree's assets for every test group.
 inline std::filesystem::path shippedAssets() {
-    return PAIRLINK_TEST_ASSETS;
+    return PAIRLINK_ASSETS_DIR;
 }
 
 // A fresh, empty assets folder that the resource loader reads from while it lives.
@@ -49,4 +44,4 @@ class TempAssets {
     std::filesystem::path _dir;
 };
 
-}  // namespace datatest
+}  // namespace testing_support

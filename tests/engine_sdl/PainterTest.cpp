@@ -7,7 +7,7 @@
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
-#include "tests/sdl/SdlTestSupport.h"
+#include "tests/engine_sdl/SdlTestSupport.h"
 
 using namespace eng;
 using namespace sdltest;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/net/CurlHttpClient.h"
-#include "tests/services/TestServer.h"
+#include "tests/support/TestServer.h"
 
 using eng::net::CurlHttpClient;
 using eng::net::HttpRequest;

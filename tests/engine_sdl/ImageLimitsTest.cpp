@@ -11,7 +11,7 @@
 #include "engine/sdl/GuiPainter.h"
 #include "engine/sdl/ImageCache.h"
 #include "engine/sdl/ImageDecode.h"
-#include "tests/sdl/SdlTestSupport.h"
+#include "tests/engine_sdl/SdlTestSupport.h"
 
 using namespace eng;
 using namespace eng::sdl;

@@ -11,7 +11,7 @@
 #include "engine/TextMesh.h"
 #include "engine/UIText.h"
 #include "engine/base/Log.h"
-#include "tests/sdl/SdlTestSupport.h"
+#include "tests/engine_sdl/SdlTestSupport.h"
 
 using namespace eng;
 using namespace sdltest;

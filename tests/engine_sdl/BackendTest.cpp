@@ -12,7 +12,7 @@
 #include "engine/sdl/DesktopBackend.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/HeadlessBackend.h"
-#include "tests/sdl/SdlTestSupport.h"
+#include "tests/engine_sdl/SdlTestSupport.h"
 
 using namespace eng;
 using namespace sdltest;

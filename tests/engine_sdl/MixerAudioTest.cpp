@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/sdl/MixerAudio.h"
-#include "tests/sdl/SdlTestSupport.h"
+#include "tests/engine_sdl/SdlTestSupport.h"
 #include "tests/support/TestBackend.h"
 
 using namespace eng;
