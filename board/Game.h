@@ -30,7 +30,8 @@ class MSound;
 class Game : public eng::ComponentT<Game, VLab> {
   public:
     using ObjRef = eng::Ref<eng::GameObject>;
-    // The notice of a board that can no longer be cleared (a key of the game's additions to the string table).
+    // The notice of a board that can no longer be cleared (a key of the game's additions to the
+    // string table).
     static constexpr const char* kNoClearingText = "This board can no longer be cleared";
 
     // ---- board ----
@@ -135,10 +136,9 @@ class Game : public eng::ComponentT<Game, VLab> {
     static std::string chainText(int combo);
     bool turned_ = false;
     // The controls above and below the board: their images bound the band it lies in.
-    std::array<eng::NameLookup, 5> topStrip_{eng::NameLookup("B_pause"), eng::NameLookup("coin"),
-                                             eng::NameLookup("bar_frame"),
-                                             eng::NameLookup("ob_timer1"),
-                                             eng::NameLookup("ob_timer2")};
+    std::array<eng::NameLookup, 5> topStrip_{
+        eng::NameLookup("B_pause"), eng::NameLookup("coin"), eng::NameLookup("bar_frame"),
+        eng::NameLookup("ob_timer1"), eng::NameLookup("ob_timer2")};
     std::array<eng::NameLookup, 4> bottomStrip_{
         eng::NameLookup("s_bonus1"), eng::NameLookup("s_bonus2"), eng::NameLookup("s_bonus3"),
         eng::NameLookup("s_bonus4")};
@@ -170,7 +170,7 @@ class Game : public eng::ComponentT<Game, VLab> {
 
     bool boardEnded_ = false;
     bool stuckWarned_ = false;  // this board's notice was shown
-    int levelStartMoney_ = 0;  // where the win overlay's money starts counting
+    int levelStartMoney_ = 0;   // where the win overlay's money starts counting
     std::vector<board::CellState> scanCells_;
     board::UndoHistory undo_;
 };

@@ -130,7 +130,7 @@ TEST_F(ImageRowsTest, TexturesFromRowsHoldTheWholeDecodesPixels) {
         {"one", 1, 1, SDL_PIXELFORMAT_RGBA32, 0, 6},
         {"column", 1, 9, SDL_PIXELFORMAT_RGBA32, 0, 6},
         {"row", 9, 1, SDL_PIXELFORMAT_RGB24, 0, 2},
-        {"tall", 3, 41, SDL_PIXELFORMAT_RGBA32, 0, 6},  // bands of rows end mid-image
+        {"tall", 3, 41, SDL_PIXELFORMAT_RGBA32, 0, 6},     // bands of rows end mid-image
         {"palette", 11, 7, SDL_PIXELFORMAT_INDEX8, 0, 3},  // decoded whole
     };
     for (const Case& c : cases) {

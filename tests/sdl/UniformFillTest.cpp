@@ -26,8 +26,8 @@ void pattern(SDL_Surface* s) {
 
 // Targets of both kinds the game draws into: the offscreen surface and a window's.
 TEST(UniformFill, AOneColourCopyAndItsFillPutTheSamePixels) {
-    const SDL_Color texels[] = {{255, 255, 255, 255}, {200, 100, 50, 255}, {200, 100, 50, 128},
-                                {10, 20, 30, 0}};
+    const SDL_Color texels[] = {
+        {255, 255, 255, 255}, {200, 100, 50, 255}, {200, 100, 50, 128}, {10, 20, 30, 0}};
     const SDL_Color mods[] = {{8, 20, 41, 0}, {255, 255, 255, 0}, {255, 0, 128, 0}};
     const int alphas[] = {0, 1, 25, 158, 254, 255};
     // Past the target on every side (an overlay's dimming), inside it at fractions, a
@@ -44,8 +44,10 @@ TEST(UniformFill, AOneColourCopyAndItsFillPutTheSamePixels) {
         SDL_Renderer* rf = SDL_CreateSoftwareRenderer(filled);
         ASSERT_TRUE(rc && rf) << SDL_GetError();
         for (SDL_Color texel : texels) {
-            SDL_Surface* one = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
-            SDL_FillRect(one, nullptr, SDL_MapRGBA(one->format, texel.r, texel.g, texel.b, texel.a));
+            SDL_Surface* one =
+                SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_FillRect(one, nullptr,
+                         SDL_MapRGBA(one->format, texel.r, texel.g, texel.b, texel.a));
             SDL_Texture* t = SDL_CreateTextureFromSurface(rc, one);
             SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
             for (SDL_BlendMode blend : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE})
@@ -74,10 +76,10 @@ TEST(UniformFill, AOneColourCopyAndItsFillPutTheSamePixels) {
                             ASSERT_EQ(0, std::memcmp(copied->pixels, filled->pixels,
                                                      size_t(copied->pitch) * size_t(copied->h)))
                                 << SDL_GetPixelFormatName(format) << " texel " << int(texel.r)
-                                << "," << int(texel.g) << "," << int(texel.b) << ","
-                                << int(texel.a) << " mod " << int(mod[0]) << "," << int(mod[1])
-                                << "," << int(mod[2]) << "," << int(mod[3]) << " blend "
-                                << int(blend) << " at " << r.x << "," << r.y;
+                                << "," << int(texel.g) << "," << int(texel.b) << "," << int(texel.a)
+                                << " mod " << int(mod[0]) << "," << int(mod[1]) << ","
+                                << int(mod[2]) << "," << int(mod[3]) << " blend " << int(blend)
+                                << " at " << r.x << "," << r.y;
                         }
                     }
             SDL_DestroyTexture(t);

@@ -246,9 +246,11 @@ TEST_F(MoreGamesTest, SlowOrOversizedRepliesAreDropped) {
         float timeout;  // the big reply must not lose a race with the clock on a busy machine
         std::string line;
     } cases[] = {
-        {{200, "[]", "application/json", true}, 0.3f,
+        {{200, "[]", "application/json", true},
+         0.3f,
          "\nWarning: can't post: no reply within 0.3 s"},
-        {{200, std::string((1 << 20) + 1, ' ')}, 10,
+        {{200, std::string((1 << 20) + 1, ' ')},
+         10,
          "\nWarning: can't post: reply larger than 1048576 bytes"},
     };
     for (const auto& c : cases) {
