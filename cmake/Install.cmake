@@ -11,12 +11,35 @@ install(FILES ${CMAKE_SOURCE_DIR}/config/services.json
 
 configure_file(${PAIRLINK_DESKTOP_DIR}/pairlink.desktop.in
                ${CMAKE_BINARY_DIR}/${PAIRLINK_APP_ID}.desktop @ONLY)
+# The home page's links and the screenshots it serves, only when there is one.
+set(PAIRLINK_METAINFO_URLS "")
+set(PAIRLINK_METAINFO_SCREENSHOTS "")
+if(PAIRLINK_HOMEPAGE)
+  string(CONCAT PAIRLINK_METAINFO_URLS
+    "  <url type=\"homepage\">${PAIRLINK_HOMEPAGE}</url>\n"
+    "  <url type=\"bugtracker\">${PAIRLINK_HOMEPAGE}/issues</url>\n")
+  string(CONCAT PAIRLINK_METAINFO_SCREENSHOTS
+    "  <screenshots>\n"
+    "    <screenshot type=\"default\">\n"
+    "      <caption>The main menu</caption>\n"
+    "      <image>${PAIRLINK_HOMEPAGE}/raw/main/docs/menu.png</image>\n"
+    "    </screenshot>\n"
+    "    <screenshot>\n"
+    "      <caption>A level in play</caption>\n"
+    "      <image>${PAIRLINK_HOMEPAGE}/raw/main/docs/game.png</image>\n"
+    "    </screenshot>\n"
+    "  </screenshots>\n")
+endif()
 configure_file(${PAIRLINK_DESKTOP_DIR}/pairlink.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/${PAIRLINK_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/${PAIRLINK_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/${PAIRLINK_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The licence, the third-party notices, and the copyright file Debian looks for.
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/NOTICE
+              ${PAIRLINK_DESKTOP_DIR}/copyright
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 foreach(size IN LISTS PAIRLINK_ICON_SIZES)
   install(FILES ${PAIRLINK_DESKTOP_DIR}/icons/${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
@@ -29,7 +52,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pairlink)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Pairlink")
-# Override with the real maintainer when publishing the package.
+# dpkg wants a Maintainer; the project has no address, so this one claims none (.invalid
+# is a reserved name). Set the real maintainer when publishing the package.
 set(PAIRLINK_MAINTAINER "Pairlink developers <pairlink@packages.invalid>" CACHE STRING
     "The Maintainer field of the Debian package")
 set(CPACK_PACKAGE_CONTACT ${PAIRLINK_MAINTAINER})
@@ -44,7 +68,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PAIRLINK_HOMEPAGE})
+if(PAIRLINK_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PAIRLINK_HOMEPAGE})
+endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libcurl is loaded when a request is first sent, so no linked library names it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, libcurl4")

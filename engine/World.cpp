@@ -184,11 +184,12 @@ bool World::sameShape(const GameObject* a, const GameObject* b) {
     if (live(a) != live(b) || a->components_.size() != b->components_.size() ||
         a->children_.size() != b->children_.size())
         return false;
-    for (size_t i = 0; i < a->components_.size(); ++i)
-        if (a->components_[i]->destroyed() || b->components_[i]->destroyed() ||
-            typeid(*a->components_[i]) != typeid(*b->components_[i]) ||
-            !a->components_[i]->remakeable())
+    for (size_t i = 0; i < a->components_.size(); ++i) {
+        const Component& ca = *a->components_[i];
+        const Component& cb = *b->components_[i];
+        if (ca.destroyed() || cb.destroyed() || typeid(ca) != typeid(cb) || !ca.remakeable())
             return false;
+    }
     for (size_t i = 0; i < a->children_.size(); ++i)
         if (!sameShape(a->children_[i], b->children_[i])) return false;
     return true;

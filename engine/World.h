@@ -321,7 +321,7 @@ class World {
     // change the lists, and the walk runs hundreds of times a deal.
     std::vector<Component*> walkComps_;
     std::vector<GameObject*> walkKids_;
-    std::vector<uint64_t> doomed_;     // ids: a doomed child may be freed with its parent
+    std::vector<uint64_t> doomed_;  // ids: a doomed child may be freed with its parent
     std::vector<std::pair<Ref<GameObject>, double>> delayedDestroys_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     uint64_t nextObjectId_ = 1;

@@ -118,8 +118,9 @@ TEST(LevelsInfo, NumbersThatAreNotPlainIntegers) {
 }
 
 TEST(LevelsInfo, DocumentsOfTheWrongShapeGiveAnEmptyList) {
-    for (std::string text : {std::string("<r><l><level id=\"1\"/></l></r>"),  // no declaration
-                             kDecl + "<r/>", kDecl + "<r>text</r>"}) {
+    for (const std::string& text :
+         {std::string("<r><l><level id=\"1\"/></l></r>"),  // no declaration
+          kDecl + "<r/>", kDecl + "<r>text</r>"}) {
         SCOPED_TRACE(text);
         auto info = fromText(text);
         ASSERT_TRUE(info.levels);

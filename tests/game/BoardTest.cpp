@@ -13,9 +13,6 @@ namespace {
 
 class BoardTest : public GameScreenTest {};
 
-const Board kEmpty = {"..........", "..........", "..........", "..........",
-                      "..........", "..........", ".........."};
-
 TEST_F(BoardTest, FreshDealHasEvenKindsAndHalvedWeightsAndIsSaved) {
     firstRun();
     world.random.seed(11);

@@ -13,7 +13,8 @@ cmake --install "$build" --prefix "$tmp/usr" > /dev/null
 root=$tmp/usr
 for f in bin/pairlink share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/pairlink/services.json share/pairlink/xml/levels.xml \
-         share/pairlink/xml/localisation.txt share/pairlink/ui/background.png; do
+         share/pairlink/xml/localisation.txt share/pairlink/ui/background.png \
+         share/doc/pairlink/copyright share/doc/pairlink/LICENSE share/doc/pairlink/NOTICE; do
     [ -f "$root/$f" ] || fail "$f is not installed"
 done
 [ -x "$root/bin/pairlink" ] || fail "bin/pairlink is not executable"
@@ -36,6 +37,13 @@ appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" > "$tmp/a
     { cat "$tmp/as.log" >&2; fail "metainfo invalid"; }
 grep -q "<release version=\"$version\"" "$root/share/metainfo/$id.metainfo.xml" ||
     fail "metainfo has no release $version"
+# The licence the metainfo names is the one the copyright file gives the code.
+grep -q "<project_license>Apache-2.0</project_license>" "$root/share/metainfo/$id.metainfo.xml" ||
+    fail "metainfo's project_license is not Apache-2.0"
+grep -q "^License: Apache-2.0$" "$root/share/doc/pairlink/copyright" ||
+    fail "copyright file gives no Apache-2.0"
+cmp -s "$root/share/doc/pairlink/LICENSE" /usr/share/common-licenses/Apache-2.0 ||
+    fail "LICENSE is not the Apache-2.0 text"
 
 [ "$("$root/bin/pairlink" --version)" = "pairlink $version" ] || fail "--version"
 

@@ -3,9 +3,10 @@
 # contents: dependencies found from the linked libraries plus the font and libcurl
 # (loaded when a request is first sent), everything under /usr, and no maintainer
 # scripts that could leave something behind on removal.
-#   check-package.sh BUILD_DIR APP_ID VERSION
+# The Homepage field is the configured home page, and absent when there is none.
+#   check-package.sh BUILD_DIR APP_ID VERSION [HOMEPAGE]
 set -eu
-build=$1 id=$2 version=$3
+build=$1 id=$2 version=$3 homepage=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d /tmp/pairlink-package.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
@@ -19,13 +20,15 @@ field() { sed -n "s/^ $1: //p" "$tmp/info"; }
 [ "$(field Package)" = pairlink ] || fail "package name '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "version '$(field Version)'"
 [ "$(field Section)" = games ] || fail "section '$(field Section)'"
+[ "$(field Homepage)" = "$homepage" ] || fail "homepage '$(field Homepage)', not '$homepage'"
 depends=$(field Depends)
 for d in fonts-wqy-microhei libcurl4 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsqlite3-0 libc6; do
     echo "$depends" | grep -q "$d" || fail "Depends lacks $d: $depends"
 done
 for f in ./usr/bin/pairlink ./usr/share/applications/$id.desktop \
          ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/512x512/apps/$id.png \
-         ./usr/share/pairlink/services.json ./usr/share/pairlink/xml/levels.xml; do
+         ./usr/share/pairlink/services.json ./usr/share/pairlink/xml/levels.xml \
+         ./usr/share/doc/pairlink/copyright; do
     grep -q " $f\$" "$tmp/contents" || fail "the package lacks $f"
 done
 if awk '{print $6}' "$tmp/contents" | grep -v '^\./usr/' | grep -qv '^\./$'; then

@@ -107,8 +107,8 @@ TEST_F(GameRenderTest, PartialRepaintsGiveTheFullRedrawsPixels) {
 TEST_F(GameRenderTest, WholePixelRectanglesDrawWhatTheExactOnesDraw) {
     savedGame(kPairs);
     startGame();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32,
-                                                          target.surface()->format->format);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, target.surface()->format->format);
     ASSERT_NE(surface, nullptr);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(renderer, nullptr);
@@ -124,10 +124,10 @@ TEST_F(GameRenderTest, WholePixelRectanglesDrawWhatTheExactOnesDraw) {
                 SDL_RenderFlush(renderer);
                 const SDL_Surface* a = target.surface();
                 for (int y = 0; y < a->h; ++y)
-                    ASSERT_EQ(0, std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
-                                             static_cast<const char*>(surface->pixels) +
-                                                 y * surface->pitch,
-                                             size_t(a->w) * 4))
+                    ASSERT_EQ(0, std::memcmp(
+                                     static_cast<const char*>(a->pixels) + y * a->pitch,
+                                     static_cast<const char*>(surface->pixels) + y * surface->pitch,
+                                     size_t(a->w) * 4))
                         << "frame " << f << ", row " << y;
             }
         };
