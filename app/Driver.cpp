@@ -9,7 +9,6 @@
 #include "app/Dump.h"
 #include "board/GL.h"
 #include "board/Game.h"
-#include "model/Solver.h"
 #include "data/Localize.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
@@ -18,6 +17,7 @@
 #include "engine/base/Utf8.h"
 #include "framework/Relayout.h"
 #include "framework/VToast.h"
+#include "model/Solver.h"
 
 using nlohmann::json;
 using namespace eng;

@@ -24,12 +24,12 @@
 
 #include "board/GL.h"
 #include "board/Game.h"
-#include "model/PathSearch.h"
 #include "data/Keys.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/UIButton.h"
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "model/PathSearch.h"
 
 using nlohmann::json;
 using namespace eng;

@@ -5,7 +5,6 @@
 
 #include "audio/MMusic.h"
 #include "audio/MSound.h"
-#include "model/LevelRules.h"
 #include "data/FirstRun.h"
 #include "data/Keys.h"
 #include "data/LocalizationText.h"
@@ -16,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
+#include "model/LevelRules.h"
 #include "screens/BestGamesPanel.h"
 #include "screens/HelpPages.h"
 

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "model/ClearableDeal.h"
-#include "model/Solver.h"
 #include "engine/UIText.h"
 #include "framework/VToast.h"
+#include "model/ClearableDeal.h"
+#include "model/Solver.h"
 #include "tests/game/GameFixture.h"
 
 namespace {

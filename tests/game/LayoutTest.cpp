@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
-#include "model/BoardLayout.h"
 #include "board/KeyboardPlay.h"
 #include "framework/MApplication.h"
 #include "framework/MUIComponent.h"
+#include "model/BoardLayout.h"
 #include "tests/game/GameFixture.h"
 
 using namespace eng;
