@@ -141,6 +141,7 @@ void Game::update() {
             if (GameObject* bar = ob_timer2.get()) bar->localScale = {play().comboBar, 1, 1};
         if (tick.chainEnded) getLabel("L_combo")->text("");
     }
+    saveWhilePlaying();
     if (w.input.pending(Key::Undo) && canUndo()) {
         w.input.take(Key::Undo);
         undo();
@@ -161,7 +162,23 @@ MSound* Game::tickSound() {
     return require(o->getComponent<MSound>(), "sound component on \"snd_tik\"");
 }
 
+void Game::saveWhilePlaying() {
+    if (!unsaved_ || boardEnded_) return;
+    // An empty board is the win's to store, with the next level, in its own commit.
+    if (play().board.left() == 0) return;
+    const double now = world().time.realtime;
+    if (now - lastPlaySave_ < kPlaySaveEvery) return;
+    lastPlaySave_ = now;
+    unsaved_ = false;
+    // The board and the level's numbers go together: the store commits a frame's
+    // writes in one transaction.
+    saveBoard();
+    StoreSaves saves(store());
+    model::SavedGame().writeLevel(saves, play());
+}
+
 void Game::pauseAndSave() {
+    unsaved_ = false;
     require(pauselayer.get(), "pauselayer")->setActive(true);
     world().time.timeScale = 0;
     saveBoard();

@@ -181,6 +181,13 @@ class Game : public eng::ComponentT<Game, VLab> {
     void showUndoButton();
 
     bool boardEnded_ = false;
+    // Play is saved after a change of the board at most once a second, so a crash or a
+    // kill costs at most that much; a pause or a deal saves at once.
+    static constexpr double kPlaySaveEvery = 1.0;
+    bool unsaved_ = false;
+    double lastPlaySave_ = -1e9;
+    void noteChange() { unsaved_ = true; }
+    void saveWhilePlaying();
     bool stuckWarned_ = false;  // this board's notice was shown
     int levelStartMoney_ = 0;   // where the win overlay's money starts counting
 };

@@ -312,6 +312,7 @@ void Game::showRemoval(GameObject* a, GameObject* b, const model::Removal& r) {
     for (GL* g : {ga, gb})
         require(g->gameObject()->getComponent<SpriteRenderer>(), "cell renderer")
             ->setEnabled(false);
+    noteChange();
     showUndoButton();
     showChain(r.step);
     bonus_on();

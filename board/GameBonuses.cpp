@@ -132,6 +132,7 @@ void Game::bonusBomb(MButton*) {
     glOf(m_ob(i, j).get())->active_on = false;
     Log::line("killwhile=" + std::to_string(bought.bombAttempt));
     startRoutine(allturn(), "allturn");
+    noteChange();
     showChain(pair.step);
     showUndoButton();
     startRoutine(off_on(), "off_on");
@@ -140,6 +141,7 @@ void Game::bonusBomb(MButton*) {
 void Game::bonusTime(MButton*) {
     playSound("bs_time");
     play().bonus(model::Bonus::Time, world().random);
+    noteChange();
     getLabel("L_money")->text(std::to_string(SCORE));
     if (TileFeedback* fb = TileFeedback::instance.get())
         fb->extraTime(GF("s_bonus3"), GF("bar_frame"));
@@ -153,6 +155,7 @@ void Game::bonusShuffle(MButton*) {
     if (clearable && !bought.reshuffleClears)
         Log::line("No reshuffle that can be cleared; keeping the last");
     const model::Reshuffle& plan = bought.reshuffle;
+    noteChange();
     clearUndo();  // a removal taken back now would land on a board it never had
     TileFeedback* fb = TileFeedback::instance.get();
     if (fb) fb->beforeReshuffle();

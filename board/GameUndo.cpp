@@ -32,6 +32,7 @@ void Game::undo() {
     if (!canUndo()) return;
     // The model takes the step back (tiles, chain, the removal's money); the cells follow.
     model::UndoStep s = *play().undo();
+    noteChange();
     for (int place : {s.a, s.b}) {
         GameObject* o = m_ob(place / x_size, place % x_size).get();
         if (!o) continue;

@@ -97,7 +97,36 @@ TEST_F(LevelTest, FourQuickRemovalsScoreOneHundredWithOnePopUp) {
     EXPECT_EQ(Game::SCORE, 100);
     EXPECT_FALSE(popUp()->enabled());  // chains of 3 and more only update the label
     EXPECT_EQ(text("L_money"), "100");
-    EXPECT_EQ(store().getInt(Keys::money), 0);  // removals do not save the money
+    // Play is saved at most once a second: the last save came with the second pair.
+    EXPECT_EQ(store().getInt(Keys::money), 30);
+    waitSeconds(1.1f);
+    EXPECT_EQ(store().getInt(Keys::money), 100);
+}
+
+// A kill in play costs at most a second: the board, the money and the clock of that
+// moment are in the store, and a start resumes them.
+TEST_F(LevelTest, AKillInPlayResumesWhatWasSavedWithinASecond) {
+    newGame();
+    waitSeconds(2);
+    removePair(0, 0);
+    frames(2);  // the frame that saves, and its commit
+    EXPECT_EQ(store().getInt(Keys::active(0, 0)), 0);
+    EXPECT_EQ(store().getInt(Keys::active(0, 1)), 0);
+    EXPECT_EQ(store().getInt(Keys::money), 10);
+    EXPECT_NEAR(store().getFloat(Keys::timer1), game()->timer1, 0.1f);
+    removePair(0, 2);  // within the second: not yet saved
+    frames(1);
+    EXPECT_EQ(store().getInt(Keys::active(0, 2)), 1);
+    waitSeconds(1.1f);
+    EXPECT_EQ(store().getInt(Keys::active(0, 2)), 0);
+    const float clock = store().getFloat(Keys::timer1);
+    EXPECT_LT(clock, 298.5f);
+    startGame();  // killed and started again
+    EXPECT_EQ(Game::SCORE, 30);
+    EXPECT_FALSE(gl(0, 0)->active_on);
+    EXPECT_FALSE(gl(0, 3)->active_on);
+    EXPECT_TRUE(gl(0, 4)->active_on);
+    EXPECT_NEAR(game()->timer1, clock, 0.1f);
 }
 
 TEST_F(LevelTest, AChainEndsFiveSecondsAfterTheLastRemoval) {
