@@ -4,6 +4,7 @@
 
 #include "board/CREATE_M.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/LogLines.h"
 
 using namespace eng;
 using testing_support::Board;
@@ -100,10 +101,7 @@ TEST_F(BoardTest, UnplayableSavedBoardsGetAFreshDealForTheStoredLevel) {
         EXPECT_NEAR(game()->timer1, game()->tim_count, 0.1f);  // the level starts afresh
         EXPECT_EQ(game()->combo, 0);
         EXPECT_EQ(activeCells(), 70);
-        bool logged = false;
-        for (auto& l : Log::all())
-            logged |= l.find("cannot be played") != std::string::npos;
-        EXPECT_TRUE(logged);
+        EXPECT_TRUE(testing_support::logHas({"cannot be played"}));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "model/SavedGame.h"
 #include "scenes/Scenes.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/Taps.h"
 
 namespace testing_support {
 
@@ -96,16 +97,14 @@ class GameScreenTest : public WorldTest {
     float alpha(int i, int j) { return cell(i, j)->getComponent<eng::SpriteRenderer>()->color.a; }
 
     void tapAt(eng::Vec3 p) {
-        eng::Vec3 s = eng::Camera::main()->worldToScreen(p);
-        world.input.queuePointer(eng::PointerEventType::Down, {s.x, s.y});
-        world.input.queuePointer(eng::PointerEventType::Up, {s.x, s.y});
+        queueTapAt(world, p);
         frames(1);
     }
     void tapCell(int i, int j) { tapAt(cell(i, j)->position()); }
     // Taps a named object at the centre of its collider.
     void tap(const std::string& name) {
-        eng::GameObject* o = eng::require(world.find(name), name);
-        tapAt(eng::require(o->getComponent<eng::BoxCollider2D>(), "collider")->bounds().center());
+        queueTap(world, name);
+        frames(1);
     }
     void escape() {
         world.input.queueEscape();

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "tests/game/GameFixture.h"
+#include "tests/support/LogLines.h"
 
 using namespace eng;
 using testing_support::Board;
@@ -343,10 +344,7 @@ TEST_F(LevelTest, BombWithoutAChainScoresTenAndStartsNoWindow) {
     EXPECT_EQ(game()->combo, 1);
     EXPECT_FALSE(game()->play_combo);
     EXPECT_EQ(activeCells(), 20);
-    bool logged = false;
-    for (auto& l : Log::all())
-        logged |= l.rfind("killwhile=", 0) == 0;
-    EXPECT_TRUE(logged);
+    EXPECT_TRUE(testing_support::logHas({"killwhile="}));
     waitSeconds(0.6f);
     removePair(1, 0);  // the next removal is the second of a chain
     EXPECT_EQ(text("L_combo"), "X2");
