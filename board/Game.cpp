@@ -5,6 +5,7 @@
 #include "board/Game.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "audio/MMusic.h"
@@ -101,7 +102,11 @@ void Game::InitGui() {
         if (combo >= 2) play_combo = true;
     }
     MMusic::playOnly("music_level");
+    lowTimeShown_ = false;
     START(1);
+    // A chain resumed from the store shows its window; none shows no bar.
+    if (GameObject* bar = ob_timer2.get())
+        bar->localScale = {play_combo ? model::comboBar(timer2) : 0.0f, 1, 1};
     bonus_on();
     getButton("B_pause")->onClick = [this](MButton*) {
         playSound("Click");
@@ -140,6 +145,7 @@ void Game::update() {
         if (play_combo || tick.chainEnded)
             if (GameObject* bar = ob_timer2.get()) bar->localScale = {play().comboBar, 1, 1};
         if (tick.chainEnded) getLabel("L_combo")->text("");
+        showLowTime();
     }
     saveWhilePlaying();
     if (w.input.pending(Key::Undo) && canUndo()) {
@@ -160,6 +166,45 @@ void Game::update() {
 MSound* Game::tickSound() {
     GameObject* o = require(tick_.get(world()), "sound \"snd_tik\"");
     return require(o->getComponent<MSound>(), "sound component on \"snd_tik\"");
+}
+
+void Game::showNotice(const std::string& text) {
+    if (GameObject* o = GF("L_notice"))
+        if (auto* l = o->getComponent<MLabel>()) l->text(text);
+}
+
+void Game::fillNoMovesHelp() {
+    GameObject* o = GF("L_nomoves_help");
+    if (!o) return;
+    using model::Bonus;
+    const char* key = model::affordable(Bonus::Shuffle, SCORE)
+                          ? "The bomb (#) or the reshuffle ($) can help"
+                      : model::affordable(Bonus::Bomb, SCORE)
+                          ? "The bomb (#) can help; the reshuffle costs $"
+                          : "Your coins buy neither the bomb (#) nor the reshuffle ($)";
+    translateWith(require(o->getComponent<MLabel>(), "label of L_nomoves_help"), key,
+                  model::price(Bonus::Bomb), model::price(Bonus::Shuffle));
+}
+
+void Game::showLowTime() {
+    // The last seconds are told by a number and a blinking red bar, not by colour or
+    // the tick sound alone.
+    constexpr float kLowTime = 10;
+    const bool low = timer1 > 0 && timer1 <= kLowTime;
+    GameObject* bar = ob_timer1.get();
+    if (low) {
+        const std::string secs = std::to_string(int(std::ceil(timer1)));
+        if (GameObject* o = GF("L_time"))
+            if (auto* l = o->getComponent<MLabel>(); l && l->text() != secs) l->text(secs);
+        const bool dim = int(std::floor(timer1 * 4)) % 2 == 0;
+        if (bar) VcolorSprite(bar, 235, 60, 40, dim ? 120 : 255);
+        lowTimeShown_ = true;
+    } else if (lowTimeShown_) {
+        if (GameObject* o = GF("L_time"))
+            if (auto* l = o->getComponent<MLabel>()) l->text("");
+        if (bar) VcolorSprite(bar, 255, 255, 255, 255);
+        lowTimeShown_ = false;
+    }
 }
 
 void Game::saveWhilePlaying() {

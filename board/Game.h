@@ -33,7 +33,10 @@ class Game : public eng::ComponentT<Game, VLab> {
     using ObjRef = eng::Ref<eng::GameObject>;
     // The notice of a board that can no longer be cleared (a key of the game's additions to the
     // string table).
-    static constexpr const char* kNoClearingText = "This board can no longer be cleared";
+    static constexpr const char* kNoClearingText =
+        "This board can no longer be cleared: use the bomb or the reshuffle";
+    // A bonus pressed without the money for it.
+    static constexpr const char* kNeedsText = "Needs #";
 
     // ---- board ----
     int x_size = model::kColumns;
@@ -171,7 +174,20 @@ class Game : public eng::ComponentT<Game, VLab> {
     int placeOf(const eng::GameObject* cell) const;
     // The combo bar's length as drawn, which undo brings back.
     void noteComboBar();
-    void setBonus(const char* name, bool available);
+    // A bonus button shown open (or dimmed) and pressable (or not).
+    void setBonus(const char* name, bool available, bool pressable);
+    // Whether a bonus can be bought now: the money covers it, and it can help.
+    bool offered(model::Bonus b) const;
+    // A press on a bonus that is not offered: the button shakes, and says its price when
+    // the money does not cover it. True when the press was refused.
+    bool refuseUnoffered(model::Bonus bonus, MButton* b);
+    eng::Routine shake(ObjRef button);
+    // The notice above the bonuses ("" hides it).
+    void showNotice(const std::string& text);
+    // The advice of the no-moves layer: which bonuses can help, and their prices.
+    void fillNoMovesHelp();
+    // The level's last seconds: the seconds beside the bar, the bar red and blinking.
+    void showLowTime();
     void playSound(const std::string& name);
     // Claims the end of this board for one outcome; false when it has already ended.
     bool claimEnd();
@@ -186,8 +202,13 @@ class Game : public eng::ComponentT<Game, VLab> {
     static constexpr double kPlaySaveEvery = 1.0;
     bool unsaved_ = false;
     double lastPlaySave_ = -1e9;
-    void noteChange() { unsaved_ = true; }
+    void noteChange() {
+        unsaved_ = true;
+        showNotice("");
+    }
     void saveWhilePlaying();
     bool stuckWarned_ = false;  // this board's notice was shown
-    int levelStartMoney_ = 0;   // where the win overlay's money starts counting
+    bool noMoves_ = false;      // the last move check found no joinable pair
+    bool lowTimeShown_ = false;
+    int levelStartMoney_ = 0;  // where the win overlay's money starts counting
 };

@@ -50,7 +50,8 @@ void Game::levelReset() {
     getLabel("L_combo")->text("");
     timer1 = tim_count;
     timer2 = model::kComboWindow;
-    if (GameObject* bar = ob_timer2.get()) bar->localScale = {1, 1, 1};
+    // The combo bar shows only while a chain runs.
+    if (GameObject* bar = ob_timer2.get()) bar->localScale = {0, 1, 1};
     getLabel("L_level")->text(std::to_string(LEVEL));
 }
 
@@ -62,6 +63,8 @@ void Game::START(int tip) {
     levelStartMoney_ = SCORE;
     clearUndo();
     stuckWarned_ = false;
+    noMoves_ = false;
+    showNotice("");
     stopRoutine("watchClearable");
     if (tip == 2) {
         combo = 0;
@@ -367,6 +370,9 @@ Routine Game::allturn() {
     co_await Wait(0.2f);
     model::MoveScanResult scan;
     const model::MoveOutcome outcome = play().check(&scan);
+    const bool wasStuck = noMoves_;
+    noMoves_ = !scan.turn_on && scan.count > 0;
+    if (noMoves_ != wasStuck) bonus_on();
     if (scan.PRO1 >= 0) {
         PRO1 = m_ob(scan.PRO1 / x_size, scan.PRO1 % x_size);
         PRO2 = m_ob(scan.PRO2 / x_size, scan.PRO2 % x_size);
@@ -384,6 +390,7 @@ Routine Game::allturn() {
             break;
         case model::MoveOutcome::NoMoves:
             require(endlayer.get(), "endlayer")->setActive(true);
+            fillNoMovesHelp();
             play_on = false;
             break;
         case model::MoveOutcome::Lose:
@@ -407,7 +414,7 @@ Routine Game::watchClearable() {
         co_return;
     stuckWarned_ = true;
     Log::line("The board can no longer be cleared");
-    VToast::ShowToast(LocalizationText::GetText(kNoClearingText));
+    showNotice(LocalizationText::GetText(kNoClearingText));
     startRoutine(glowShuffle(), "glowShuffle");
 }
 

@@ -5,12 +5,14 @@
 #include "board/Game.h"
 #include "board/TileFeedback.h"
 #include "data/Keys.h"
+#include "data/LocalizationText.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "engine/base/Log.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
+#include "framework/VToast.h"
 #include "model/Bonuses.h"
 
 using namespace eng;
@@ -23,26 +25,56 @@ GL* glOf(GameObject* o) {
 }
 }  // namespace
 
-void Game::setBonus(const char* name, bool available) {
+void Game::setBonus(const char* name, bool available, bool pressable) {
     GameObject* b = require(GF(name), name);
     require(b->getComponent<BoxCollider2D>(), std::string("collider of ") + name)
-        ->setEnabled(available);
+        ->setEnabled(pressable);
     VcolorSprite(b, kKeep, kKeep, kKeep, available ? 255 : 150);
+}
+
+bool Game::offered(model::Bonus b) const {
+    // On a board with no move the hint can only take the money.
+    return model::affordable(b, SCORE) && !(b == model::Bonus::Hint && noMoves_);
 }
 
 void Game::bonus_on() {
     using model::Bonus;
-    setBonus("s_bonus1", model::affordable(Bonus::Hint, SCORE));
-    setBonus("s_bonus2", model::affordable(Bonus::Bomb, SCORE));
-    setBonus("s_bonus3", model::affordable(Bonus::Time, SCORE));
-    setBonus("s_bonus4", model::affordable(Bonus::Shuffle, SCORE));
+    // A bonus the money does not cover stays pressable, dimmed: pressed, it says its price.
+    setBonus("s_bonus1", offered(Bonus::Hint), true);
+    setBonus("s_bonus2", offered(Bonus::Bomb), true);
+    setBonus("s_bonus3", offered(Bonus::Time), true);
+    setBonus("s_bonus4", offered(Bonus::Shuffle), true);
 }
 
 Routine Game::off_on() {
     for (const char* name : kBonuses)
-        setBonus(name, false);
+        setBonus(name, false, false);
     co_await Wait(0.5f);
     bonus_on();
+}
+
+bool Game::refuseUnoffered(model::Bonus bonus, MButton* b) {
+    if (offered(bonus)) return false;
+    playSound("snd_off");
+    if (b) startRoutine(shake(b->gameObject()), std::string("shake ") + b->gameObject()->name);
+    if (!model::affordable(bonus, SCORE)) {
+        std::string text = LocalizationText::GetText(kNeedsText);
+        const size_t at = text.find('#');
+        if (at != std::string::npos) text.replace(at, 1, std::to_string(model::price(bonus)));
+        VToast::ShowToast(text);
+    }
+    return true;
+}
+
+Routine Game::shake(ObjRef button) {
+    if (!button) co_return;
+    const Vec3 home = button->localPosition;
+    for (float dx : {0.06f, -0.06f, 0.045f, -0.045f, 0.02f, -0.02f}) {
+        if (!button) co_return;
+        button->localPosition = {home.x + dx, home.y, home.z};
+        co_await WaitRealtime(0.04f);
+    }
+    if (button) button->localPosition = home;
 }
 
 Routine Game::off_light(ObjRef ob) {
@@ -99,7 +131,8 @@ Routine Game::offer() {
     }
 }
 
-void Game::bonusHint(MButton*) {
+void Game::bonusHint(MButton* b) {
+    if (refuseUnoffered(model::Bonus::Hint, b)) return;
     playSound("bs_find");
     SCORE = model::afterPurchase(model::Bonus::Hint, SCORE, mode_god);
     getLabel("L_money")->text(std::to_string(SCORE));
@@ -111,7 +144,8 @@ void Game::bonusHint(MButton*) {
     startRoutine(off_on(), "off_on");
 }
 
-void Game::bonusBomb(MButton*) {
+void Game::bonusBomb(MButton* b) {
+    if (refuseUnoffered(model::Bonus::Bomb, b)) return;
     playSound("bs_bomb");
     noteComboBar();
     model::BonusResult bought = play().bonus(model::Bonus::Bomb, world().random);
@@ -138,7 +172,8 @@ void Game::bonusBomb(MButton*) {
     startRoutine(off_on(), "off_on");
 }
 
-void Game::bonusTime(MButton*) {
+void Game::bonusTime(MButton* b) {
+    if (refuseUnoffered(model::Bonus::Time, b)) return;
     playSound("bs_time");
     play().bonus(model::Bonus::Time, world().random);
     noteChange();
@@ -148,7 +183,8 @@ void Game::bonusTime(MButton*) {
     startRoutine(off_on(), "off_on");
 }
 
-void Game::bonusShuffle(MButton*) {
+void Game::bonusShuffle(MButton* b) {
+    if (refuseUnoffered(model::Bonus::Shuffle, b)) return;
     playSound("bs_refresh");
     const bool clearable = world().store().getInt(Keys::solvable) == 1;
     model::BonusResult bought = play().bonus(model::Bonus::Shuffle, world().random, clearable);

@@ -118,11 +118,13 @@ void LocalizationText::AddContent(const pugi::xml_node& xNode) {
 
 const std::unordered_map<std::string, std::string>& LocalizationText::Additions() {
     if (_additions.empty()) {
-        pugi::xml_document doc;
-        if (doc.load_string(additionsText()))
-            addTo(_additions, doc.child("Localization").child("Section"));
-        else
-            eng::Log::line("LocalizationText: the additions are not readable XML");
+        for (const char* text : {additionsText(), playText()}) {
+            pugi::xml_document doc;
+            if (doc.load_string(text))
+                addTo(_additions, doc.child("Localization").child("Section"));
+            else
+                eng::Log::line("LocalizationText: the additions are not readable XML");
+        }
     }
     return _additions;
 }

@@ -20,7 +20,7 @@ void Play::beginLevel() {
     tim_count = levelTime(LEVEL);
     timer1 = tim_count;
     timer2 = kComboWindow;
-    comboBar = 1;
+    comboBar = 0;
     combo = 0;
     play_combo = false;
     play_on = true;

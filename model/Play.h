@@ -71,7 +71,7 @@ class Play {
     int combo = 0;                             // removals in the chain
     bool play_combo = false;                   // the combo window counts down
     int ico_count = kFewestKinds;              // kinds dealt
-    float comboBar = 1;  // the combo bar's length as last drawn (undo restores it)
+    float comboBar = 0;  // the combo bar's length as last drawn (undo restores it)
     Board board{kClassicShape};
     int selected = -1;   // the place of the first tile of a pair, -1 for none
     bool ended = false;  // won or lost

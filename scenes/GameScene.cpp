@@ -107,6 +107,11 @@ void hud(World& w, Game* g) {
     leftPivot(t2);
     g->ob_timer1 = t1;
     g->ob_timer2 = t2;
+    // The seconds left, beside the bar in the level's last seconds.
+    LabelStyle seconds{30, {0.80f, 0.12f, 0.05f, 1}, false};
+    GameObject* lt = label(w, "L_time", "", frame, {3.45f, 0, 0}, seconds)->gameObject();
+    lt->localScale = {1 / 0.6f, 1 / 0.8f, 1};
+    lt->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
 
     LabelStyle comboStyle{34, {0.93f, 0.45f, 0.05f, 1}, false};
     GameObject* lc = label(w, "L_combo", "", nullptr, {}, comboStyle)->gameObject();
@@ -152,6 +157,13 @@ void bonuses(World& w) {
                           btn->gameObject(), {0.12f, -0.40f, 0}, price);
         l->gameObject()->localScale = {1 / scale, 1 / scale, 1};
     }
+    // What to do about a board that can no longer be cleared, above the bonuses until the
+    // next removal or bonus.
+    LabelStyle notice{24, {0.80f, 0.12f, 0.05f, 1}, false};
+    notice.maxWidth = 9;
+    GameObject* ln = label(w, "L_notice", "", nullptr, {}, notice)->gameObject();
+    ln->addComponent<MUIComponent>();
+    align(ln, AligmentType::BOTTOM_CENTER, {0, 112});
     // The name and price of the bonus pointed at, over the HUD.
     GameObject* tip = w.createObject("bonus_tip");
     auto* tt = tip->addComponent<BonusTooltip>();
@@ -272,8 +284,14 @@ void noMovesLayer(World& w, Game* g) {
     LabelStyle text{40, kInk};
     text.order = kOverlay + 3;
     text.maxWidth = 3.2f;  // a margin inside the panel in every language
-    label(w, "L_nomoves", "No possible moves!", layer, {0, 0.35f, 0}, text);
-    MButton* close = button(w, "b_close", "ui/btn_close", layer, {0, -0.9f, 0}, 0.8f, kOverlay + 2);
+    label(w, "L_nomoves", "No possible moves!", layer, {0, 0.45f, 0}, text);
+    // Which bonuses can help, with their prices, or that the money buys neither.
+    LabelStyle help{26, kInk, false};
+    help.order = kOverlay + 3;
+    help.maxWidth = 3.2f;
+    label(w, "L_nomoves_help", "", layer, {0, -0.15f, 0}, help);
+    MButton* close =
+        button(w, "b_close", "ui/btn_close", layer, {0, -0.95f, 0}, 0.8f, kOverlay + 2);
     g->endlayer = layer;
     g->b_close = close->gameObject();
 }

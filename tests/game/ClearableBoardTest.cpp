@@ -109,6 +109,7 @@ class NoClearingNoticeTest : public GameScreenTest {
             n += l == "The board can no longer be cleared";
         return n;
     }
+    std::string notice() { return text("L_notice"); }
     std::string toast() {
         eng::GameObject* t = world.find("Toast");
         eng::GameObject* text = t ? t->child("panel") : nullptr;
@@ -121,15 +122,19 @@ TEST_F(NoClearingNoticeTest, ADeadEndIsToldOnceAndTheReshuffleGlows) {
     world.platform.language = "German";
     play(kDeadEnd, 1);
     EXPECT_EQ(notices(), 1);
-    EXPECT_EQ(toast(), "Dieses Spielfeld ist nicht mehr lösbar");
+    // The notice stays above the bonuses, saying what to do, until the next removal.
+    EXPECT_EQ(notice(), "Dieses Spielfeld ist nicht mehr lösbar: nimm die Bombe oder das Mischen");
     eng::Color c = world.find("s_bonus4")->getComponent<eng::SpriteRenderer>()->color;
     EXPECT_LT(c.b, 1.0f) << "the reshuffle button glows";
+    waitSeconds(5);
+    EXPECT_NE(notice(), "");
     // Another removal leaves it a dead end: no second notice.
     tapCell(0, 6);
     tapCell(0, 7);
     waitSeconds(1);
     EXPECT_FALSE(gl(0, 6)->active_on);
     EXPECT_EQ(notices(), 1);
+    EXPECT_EQ(notice(), "");
 }
 
 TEST_F(NoClearingNoticeTest, NothingIsToldOnABoardThatClearsOrWithTheSettingOff) {
@@ -143,6 +148,7 @@ TEST_F(NoClearingNoticeTest, NothingIsToldOnABoardThatClearsOrWithTheSettingOff)
         play(*c.board, c.solvable);
         EXPECT_EQ(notices(), 0);
         EXPECT_EQ(toast(), "");
+        EXPECT_EQ(notice(), "");
         world.loadSceneNow("Menu");
         frames(1);
     }

@@ -125,9 +125,12 @@ class GameScreenTest : public WorldTest {
             if (r->name == layer) return r->activeSelf();
         return false;
     }
+    // A bonus shown open: pressable and not dimmed (one the money does not cover stays
+    // pressable, dimmed, and says its price when pressed).
     bool bonusOpen(int n) {
         eng::GameObject* b = eng::require(world.find("s_bonus" + std::to_string(n)), "bonus");
-        return b->getComponent<eng::BoxCollider2D>()->enabled();
+        return b->getComponent<eng::BoxCollider2D>()->enabled() &&
+               b->getComponent<eng::SpriteRenderer>()->color.a > 0.99f;
     }
 
     // Lays a board out on the running game: the model's board, and the cells' icons,

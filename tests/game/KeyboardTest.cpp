@@ -68,8 +68,9 @@ TEST_F(KeyboardTest, TabCyclesTheButtonsATapCouldReach) {
         seen.insert(focused());
     }
     EXPECT_TRUE(seen.count("B_pause"));
-    EXPECT_FALSE(seen.count("god1"));      // invisible buttons are not offered
-    EXPECT_FALSE(seen.count("s_bonus1"));  // not affordable: its collider is off
+    EXPECT_FALSE(seen.count("god1"));  // invisible buttons are not offered
+    // Not affordable, yet pressable: pressed, it says its price.
+    EXPECT_TRUE(seen.count("s_bonus1"));
     while (focused() != "B_pause")
         press(Key::Tab);
     EXPECT_TRUE(world.find("focus_marker"));

@@ -344,3 +344,33 @@ TEST_F(LevelEndTest, AStopRightAfterNextResumesTheNewLevelOnItsOwnClock) {
     EXPECT_EQ(Game::LEVEL, 4);
     EXPECT_NEAR(game()->timer1, 285, 0.5f);
 }
+
+// A stuck board: the no-moves layer says which bonuses can help at what price, or that
+// the money buys neither; the hint, which could only take the money, is not offered.
+TEST_F(LevelEndTest, TheNoMovesLayerSaysWhatCanHelpAndTheHintIsNotOffered) {
+    struct Case {
+        int money;
+        const char* help;
+    };
+    const Case cases[] = {
+        {1500, "Your coins buy neither the bomb (2000) nor the reshuffle (3000)"},
+        {2500, "The bomb (2000) can help; the reshuffle costs 3000"},
+        {3500, "The bomb (2000) or the reshuffle (3000) can help"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.money);
+        savedGame(kStuck, 2, c.money);
+        startGame();
+        layBoard(kStuck);
+        waitSeconds(0.3f);
+        ASSERT_TRUE(shown("endlayer"));
+        EXPECT_EQ(text("L_nomoves_help"), c.help);
+        escape();
+        ASSERT_FALSE(shown("endlayer"));
+        EXPECT_FALSE(bonusOpen(1));
+        tap("s_bonus1");
+        EXPECT_EQ(Game::SCORE, c.money);  // nothing bought
+        EXPECT_EQ(activeCells(), 8);
+        EXPECT_EQ(bonusOpen(2), c.money >= 2000);
+    }
+}

@@ -3,9 +3,11 @@
 #include <climits>
 #include <limits>
 #include <map>
+#include <set>
 #include <sstream>
 #include <variant>
 
+#include "engine/UIText.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/LogLines.h"
 
@@ -456,3 +458,62 @@ TEST_F(LevelTest, TheClockStandsStillWhilePaused) {
 }
 
 }  // namespace
+
+// A bonus the money does not cover: pressed, it buys nothing, shakes and says its price.
+TEST_F(LevelTest, ABonusWithoutTheMoneyShakesAndSaysItsPrice) {
+    newGame();
+    GameObject* bomb = world.find("s_bonus2");
+    const Vec3 home = bomb->localPosition;
+    tap("s_bonus2");
+    EXPECT_EQ(Game::SCORE, 0);
+    EXPECT_EQ(activeCells(), 22);
+    EXPECT_NE(bomb->localPosition.x, home.x);  // shaking
+    GameObject* t = world.find("Toast");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->child("panel")->child("text")->getComponent<UIText>()->text, "Needs 2000");
+    waitSeconds(0.5f);
+    EXPECT_EQ(bomb->localPosition.x, home.x);
+}
+
+// The combo bar shows only while a chain runs: not at a level's start, not after a
+// relaunch without one.
+TEST_F(LevelTest, TheComboBarShowsOnlyWhileAChainRuns) {
+    newGame();
+    GameObject* bar = world.find("ob_timer2");
+    EXPECT_EQ(bar->localScale.x, 0);
+    removePair(0, 0);
+    frames(1);
+    EXPECT_GT(bar->localScale.x, 0.9f);
+    waitSeconds(5.2f);
+    EXPECT_EQ(bar->localScale.x, 0);
+    game()->pauseAndSave();
+    frames(1);
+    startGame();
+    EXPECT_EQ(world.find("ob_timer2")->localScale.x, 0);
+}
+
+// The last ten seconds are told without colour or sound: the seconds show beside the bar,
+// which turns red and blinks.
+TEST_F(LevelTest, TheLastTenSecondsShowTheirNumberAndABlinkingBar) {
+    newGame();
+    EXPECT_EQ(text("L_time"), "");
+    game()->timer1 = 10.4f;
+    frames(1);
+    EXPECT_EQ(text("L_time"), "");
+    waitSeconds(0.5f);
+    EXPECT_EQ(text("L_time"), "10");
+    auto* bar = world.find("ob_timer1")->getComponent<SpriteRenderer>();
+    EXPECT_LT(bar->color.g, 0.5f);
+    std::set<float> alphas;
+    for (int k = 0; k < 30; ++k) {
+        frames(1);
+        alphas.insert(bar->color.a);
+    }
+    EXPECT_GE(alphas.size(), 2u);  // it blinks
+    waitSeconds(5);
+    EXPECT_EQ(text("L_time"), "5");
+    game()->timer1 = 70;  // bought time
+    frames(1);
+    EXPECT_EQ(text("L_time"), "");
+    EXPECT_FLOAT_EQ(bar->color.g, 1);
+}
