@@ -150,6 +150,7 @@ bool WebBackend::open(World& world, const WindowOptions& o, std::string& error) 
     char languages[512] = {};
     pl_languages(languages, sizeof languages);
     world.platform.language = deviceLanguageFromLocale(LocaleEnvironment{languages, "", "", ""});
+    world.input.setPixelRatio(float(emscripten_get_device_pixel_ratio()));  // before the scene
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
