@@ -83,8 +83,15 @@ Module.plSave = (function() {
       var last = null;
       try { last = JSON.parse(localStorage.getItem(COPY) || 'null'); } catch (e) {}
       if (last && typeof last === 'object') {
-        var n = Number(last.number);
-        var bytes = n > self.base && typeof last.data === 'string' ? decode(last.data) : null;
+        var n = Number(last.number), newer = n > self.base;
+        if (!('number' in last) && typeof last.time === 'number') {
+          // A copy left by a build before the write numbers: its time against the file's.
+          var stored = 0;
+          try { stored = FS.stat(FILE).mtime.getTime(); } catch (e) {}
+          newer = last.time >= stored;
+          n = self.base + 1;
+        }
+        var bytes = newer && typeof last.data === 'string' ? decode(last.data) : null;
         if (bytes) {
           FS.writeFile(FILE, bytes);
           FS.writeFile(NUMBER, String(n));
@@ -93,11 +100,12 @@ Module.plSave = (function() {
             if (e2) return;
             try {
               var still = JSON.parse(localStorage.getItem(COPY) || 'null');
-              if (still && Number(still.number) === n) localStorage.removeItem(COPY);
+              if (still && (Number(still.number) === n || !('number' in still)))
+                localStorage.removeItem(COPY);
             } catch (e) {}
           });
         } else {
-          if (n > self.base)
+          if (newer)
             console.warn('The copy of the saved game kept when the page was left is damaged: ' +
                          'it is dropped, and the saved game in IndexedDB stands.');
           try { localStorage.removeItem(COPY); } catch (e) {}
@@ -175,8 +183,12 @@ Module.plSave = (function() {
     first = false;
     if (self.waiting && self.owner) { self.waiting = false; self.persist(); }
   }
+  var queued = false;
   function wait() {
+    if (queued) return;
+    queued = true;
     navigator.locks.request(LOCK, function(lock) {
+      queued = false;
       self.owner = true;
       first = false;
       settle();
@@ -195,7 +207,10 @@ Module.plSave = (function() {
     if (release) { release(); release = null; }
   }
   self.playHere = function() {
-    if (channel) channel.postMessage('yield');
+    if (!channel) return;
+    yielded = false;
+    wait();
+    channel.postMessage('yield');
   };
   if (typeof navigator !== 'undefined' && navigator.locks && typeof BroadcastChannel !== 'undefined') {
     channel = new BroadcastChannel(LOCK);

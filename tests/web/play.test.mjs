@@ -394,13 +394,20 @@ async function tabs(browser, site) {
         (await textOf(a.page, '#elsewhere-text')) === 'The game is open in another tab.',
         'two tabs: the second says that the game is open in another tab, the first plays on');
   await a.shot('1-elsewhere');
-  await a.page.evaluate(() => { window.plBefore = true; });
-  await a.page.tap('#play-here');
-  await until('the first tab to step back', () => visible(b.page, '#elsewhere'));
-  await until('the second tab to start again on the save', () => a.page.evaluate(
-      () => !window.plBefore && typeof Module !== 'undefined' && !!Module.pairlinkCommand &&
-            !document.getElementById('elsewhere').hidden === false));
-  check(true, 'two tabs: "play here" moves the game to the tab asked');
+  // "Play here" moves the game to the tab asked, back and forth.
+  const playHere = async (to, from) => {
+    await to.page.bringToFront();
+    await to.page.evaluate(() => { window.plBefore = true; });
+    await to.page.tap('#play-here');
+    await until('the other tab to step back', () => visible(from.page, '#elsewhere'));
+    await until('the tab asked to start again on the save', () => to.page.evaluate(
+        () => !window.plBefore && typeof Module !== 'undefined' && !!Module.pairlinkCommand &&
+              document.getElementById('elsewhere').hidden));
+  };
+  await playHere(a, b);
+  await playHere(b, a);
+  await playHere(a, b);
+  check(true, 'two tabs: "play here" moves the game to the tab asked, back and forth');
 
   // The browser's back is the game's back key.
   await a.touch('B_play');
@@ -465,11 +472,14 @@ async function copies(browser, site) {
   const money = await g.gameField('SCORE');
   const later = Date.now() + 1e9;
   const cases = [
-    ['an older copy stamped with a later time', {time: later, number: 1, data: old}, false],
-    ['a copy that is not base64', {time: later, number: 1e9, data: '%% not base64 %%'}, true],
-    ['a copy that decodes to no database', {time: later, number: 1e9, data: btoa('x'.repeat(8192))}, true],
+    ['an older copy stamped with a later time', {time: later, number: 1, data: old}, false, money],
+    ['a copy that is not base64', {time: later, number: 1e9, data: '%% not base64 %%'}, true, money],
+    ['a copy that decodes to no database', {time: later, number: 1e9, data: btoa('x'.repeat(8192))}, true,
+     money],
+    // One left by a build before the write numbers still counts by its time, once.
+    ['a copy of the build before, newer by its time', {time: later, data: old}, false, 0],
   ];
-  for (const [what, copy, damaged] of cases) {
+  for (const [what, copy, damaged, expected] of cases) {
     // The level saved as a hidden page saves it, all in IndexedDB; then this page
     // writes nothing more as it goes.
     await g.page.evaluate(async (c) => {
@@ -487,10 +497,11 @@ async function copies(browser, site) {
     await g.ready().catch(() => { started = false; });
     const now = started ? await g.store() : {};
     const line = g.messages.some((m) => /damaged: it is dropped/.test(m.text));
-    check(started && now.money?.value === money && line === damaged &&
+    await sleep(300);  // a copy taken is dropped once it is in IndexedDB
+    check(started && now.money?.value === expected && line === damaged &&
           (await g.page.evaluate(() => localStorage.getItem('pairlink-last-save'))) === null,
-          `the copy left in localStorage: ${what} is not taken${damaged ? ', with a console line' : ''} ` +
-          `(money ${now.money?.value} of ${money})`);
+          `the copy left in localStorage: ${what} is ${expected === money ? 'not ' : ''}taken` +
+          `${damaged ? ', with a console line' : ''} (money ${now.money?.value}, expected ${expected})`);
   }
   check(g.errors.length === 0, `the copies: no console error (${g.errors.join(' | ')})`);
   await context.close();
