@@ -64,10 +64,16 @@ EM_JS(void, pl_keep_storage, (), {
         }, function() {});
 });
 
-// The page leaves (the menu's back), or keeps its own history entry again.
+// The page leaves (the menu's back), or keeps its own history entry again. An installed
+// app opened on the game has nothing to go back to: its window closes instead.
 EM_JS(void, pl_back_done, (int leave), {
-    if (leave) history.back();
-    else Module.plArmBack();
+    if (!leave) {
+        Module.plArmBack();
+        return;
+    }
+    history.back();
+    const close = setTimeout(function() { window.close(); }, 400);
+    window.addEventListener("pagehide", function() { clearTimeout(close); }, {once: true});
 });
 
 // The last few hundred frames' cost in ms, for whoever measures the page.
