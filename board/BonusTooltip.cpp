@@ -15,9 +15,8 @@
 using namespace eng;
 
 namespace {
-constexpr float kStillPixels = 12;  // a finger that moves more is scrolling, not asking
-constexpr float kPad = 0.14f;       // around the text, world units
-constexpr float kMargin = 0.08f;    // between the box and the view's edge
+constexpr float kPad = 0.14f;     // around the text, world units
+constexpr float kMargin = 0.08f;  // between the box and the view's edge
 
 const InterfaceText& nameOf(model::Bonus b) {
     static const InterfaceText names[] = {
@@ -89,8 +88,8 @@ void BonusTooltip::pointer(PointerEventType type, Vec2 screen) {
         case PointerEventType::Move:
             if (!pressed_)
                 hovering_ = true;  // only a mouse moves without a press
-            else if (std::hypot(screen.x - pressAt_.x, screen.y - pressAt_.y) > kStillPixels)
-                moved_ = true;
+            else if (!world().input.stillFrom(pressAt_, screen))
+                moved_ = true;  // scrolling, not asking
             break;
         case PointerEventType::Up:
             pressed_ = held_ = hovering_ = false;  // no name until the mouse moves again

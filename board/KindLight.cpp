@@ -43,8 +43,7 @@ void KindLight::update() {
             heldSince_ = w.time.realtime;
             heldAt_ = in.pointer();
         }
-        Vec2 d{in.pointer().x - heldAt_.x, in.pointer().y - heldAt_.y};
-        if (std::hypot(d.x, d.y) > kStillPixels) heldSince_ = 1e300;  // a drag, not a hold
+        if (!in.stillFrom(heldAt_, in.pointer())) heldSince_ = 1e300;  // a drag, not a hold
         if (kind && !in.secondaryPressed()) want = kind;
         if (!kind && w.time.realtime - heldSince_ >= kLongPress)
             if (GameObject* t = tileAt(heldAt_)) {

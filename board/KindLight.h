@@ -12,7 +12,6 @@
 class KindLight : public eng::ComponentT<KindLight> {
   public:
     static constexpr float kLongPress = 0.5f;  // seconds, real time
-    static constexpr float kStillPixels = 12;  // a finger that moves more is a drag
     int kind = 0;                              // the icon lit; 0 for none
 
     void update() override;

@@ -135,6 +135,18 @@ class Input {
         ev.swap(queued_);
         return ev;
     }
+    // Device pixels per CSS pixel (a point on the desktop), set by the backend: what a
+    // finger's movement is measured in, so that "still" is the same on every screen.
+    float pixelRatio() const { return pixelRatio_; }
+    void setPixelRatio(float r) { pixelRatio_ = r > 0 ? r : 1; }
+    // A finger that moved no farther than this (in CSS pixels) from where it went down is
+    // held still, as phones treat a long press.
+    static constexpr float kStillPoints = 8;
+    bool stillFrom(Vec2 down, Vec2 now) const {
+        float dx = now.x - down.x, dy = now.y - down.y;
+        float limit = kStillPoints * pixelRatio_;
+        return dx * dx + dy * dy <= limit * limit;
+    }
     void setPointer(Vec2 p, bool pressed) {
         pointer_ = p;
         pressed_ = pressed;
@@ -159,6 +171,7 @@ class Input {
     bool overKnown_ = false, over_ = false;
     Vec2 secondaryPoint_{-1e9f, -1e9f};
     bool secondaryPressed_ = false;
+    float pixelRatio_ = 1;
 };
 
 }  // namespace eng

@@ -1,5 +1,9 @@
 #include "scenes/ServicesScene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "data/LocalizeText.h"
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
@@ -69,6 +73,61 @@ void advertising(World& w, const ServiceConfig::Ads& cfg) {
     ads->house.bannerText = texts::adBannerText.text();
 }
 
+// The consent panel on any screen: on a tall one it takes nearly the whole width, its
+// texts never shrink below 12 CSS pixels (their best fit starts at their sizes of a 2x
+// phone), and the check box keeps its size in CSS pixels. Followed as the screen turns.
+class ConsentFit : public ComponentT<ConsentFit> {
+  public:
+    static constexpr float kMinPoints = 12;
+
+    void onEnable() override { fit(); }
+    void update() override { fit(); }
+
+  private:
+    void fit() {
+        World& w = world();
+        bool tall = w.screenHeight > w.screenWidth;
+        float ratio = w.input.pixelRatio();
+        if (fitted_ && tall == tall_ && ratio == ratio_) return;
+        fitted_ = true;
+        tall_ = tall;
+        ratio_ = ratio;
+        if (auto* rt = gameObject()->getComponent<RectTransform>()) {
+            rt->anchorMin = tall ? Vec2{0.04f, 0.17f} : Vec2{0.22f, 0.14f};
+            rt->anchorMax = tall ? Vec2{0.96f, 0.83f} : Vec2{0.78f, 0.86f};
+        }
+        float grow = std::max(1.0f, ratio / 2);
+        auto texts = gameObject()->getComponentsInChildren<UIText>(true);
+        if (baseMax_.size() != texts.size()) {
+            baseMax_.clear();
+            for (UIText* t : texts)
+                baseMax_.push_back(t->bestFitMax);
+        }
+        int least = std::max(12, int(std::ceil(kMinPoints * ratio)));
+        for (size_t i = 0; i < texts.size(); ++i) {
+            texts[i]->bestFitMin = least;
+            texts[i]->bestFitMax = std::max(least, int(std::lround(float(baseMax_[i]) * grow)));
+        }
+        float half = 26 * grow;
+        if (GameObject* box = find("policy_box"))
+            if (auto* rt = box->getComponent<RectTransform>()) {
+                rt->offsetMin = {0, -half};
+                rt->offsetMax = {2 * half, half};
+            }
+        if (GameObject* label = find("L_policy_accept"))
+            if (auto* rt = label->getComponent<RectTransform>()) rt->offsetMin = {2 * half + 14, 0};
+    }
+    GameObject* find(const std::string& name) {
+        for (auto* t : gameObject()->getComponentsInChildren<RectTransform>(true))
+            if (t->gameObject()->name == name) return t->gameObject();
+        return nullptr;
+    }
+
+    bool fitted_ = false, tall_ = false;
+    float ratio_ = 1;
+    std::vector<int> baseMax_;
+};
+
 // The dialog template: a dim blocker, the panel with its texts, the link, the check box
 // row and the confirm button. The confirm button comes before the link: the dialog
 // takes the first button it finds as its confirm button.
@@ -78,6 +137,7 @@ GameObject* policyTemplate(World& w, GameObject* parent, const std::string& poli
     image(canvasElement(w, "policy_dim", t, {0, 0}, {1, 1}), "", kDimmed, true);
     GameObject* panel = canvasElement(w, "policy_panel", t, {0.22f, 0.14f}, {0.78f, 0.86f});
     image(panel, "ui/panel", Color::white(), true);
+    panel->addComponent<ConsentFit>();
     text(canvasElement(w, "L_policy_title", panel, {0.08f, 0.80f}, {0.92f, 0.94f}),
          texts::policyTitle, 52, kInkText);
     text(canvasElement(w, "L_policy_text", panel, {0.08f, 0.60f}, {0.92f, 0.80f}),

@@ -19,31 +19,31 @@ const InterfaceText policyTitle{
 };
 
 const InterfaceText policyText{
-    "Please read our privacy policy and accept it to play.",
+    "Please read our privacy policy\nand accept it to play.",
     "请阅读并接受我们的隐私政策，然后开始游戏。",
-    "Bitte lies unsere Datenschutzerklärung und stimme ihr zu, um zu spielen.",
-    "Lee nuestra política de privacidad y acéptala para jugar.",
-    "Lis notre politique de confidentialité et accepte-la pour jouer.",
-    "Leggi la nostra informativa sulla privacy e accettala per giocare.",
-    "プレイするには、プライバシーポリシーを読んで同意してください。",
-    "게임을 하려면 개인정보 처리방침을 읽고 동의해 주세요.",
-    "Przeczytaj naszą politykę prywatności i zaakceptuj ją, aby grać.",
-    "Leia nossa política de privacidade e aceite-a para jogar.",
-    "Прочитайте нашу политику конфиденциальности и примите её, чтобы играть.",
+    "Bitte lies unsere Datenschutzerklärung\nund stimme ihr zu, um zu spielen.",
+    "Lee nuestra política de privacidad\ny acéptala para jugar.",
+    "Lis notre politique de confidentialité\net accepte-la pour jouer.",
+    "Leggi la nostra informativa sulla privacy\ne accettala per giocare.",
+    "プレイするには、プライバシーポリシーを\n読んで同意してください。",
+    "게임을 하려면 개인정보 처리방침을\n읽고 동의해 주세요.",
+    "Przeczytaj naszą politykę prywatności\ni zaakceptuj ją, aby grać.",
+    "Leia nossa política de privacidade\ne aceite-a para jogar.",
+    "Прочитайте нашу политику\nконфиденциальности и примите её,\nчтобы играть.",
 };
 
 const InterfaceText policyAccept{
-    "I have read and accept the privacy policy",
+    "I have read and accept\nthe privacy policy",
     "我已阅读并接受隐私政策",
-    "Ich habe die Datenschutzerklärung gelesen und stimme ihr zu",
-    "He leído y acepto la política de privacidad",
-    "J'ai lu et j'accepte la politique de confidentialité",
-    "Ho letto e accetto l'informativa sulla privacy",
-    "プライバシーポリシーを読み、同意します",
-    "개인정보 처리방침을 읽었으며 이에 동의합니다",
-    "Znam i akceptuję politykę prywatności",
-    "Li e aceito a política de privacidade",
-    "Я прочитал(а) и принимаю политику конфиденциальности",
+    "Ich habe die Datenschutzerklärung\ngelesen und stimme ihr zu",
+    "He leído y acepto\nla política de privacidad",
+    "J'ai lu et j'accepte\nla politique de confidentialité",
+    "Ho letto e accetto\nl'informativa sulla privacy",
+    "プライバシーポリシーを読み、\n同意します",
+    "개인정보 처리방침을 읽었으며\n이에 동의합니다",
+    "Znam i akceptuję\npolitykę prywatności",
+    "Li e aceito\na política de privacidade",
+    "Я прочитал(а) и принимаю\nполитику конфиденциальности",
 };
 
 const InterfaceText policyYes{

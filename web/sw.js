@@ -1,11 +1,40 @@
-// Keeps every file of the site in a cache named after this build's content, so the
-// game starts with no network after its first visit. A new build is a new cache: it is
-// filled completely before it takes over, and the old one is then deleted.
-const CACHE = 'pairlink-@VERSION@';
-const FILES = @FILES@;
+// Keeps every file of the site in a cache named after this build's version, so the
+// game starts with no network after its first visit. A new build is a new cache,
+// filled completely before it takes over; the old one is then deleted.
+//
+// Every file is fetched past the browser's own cache (a host that sends no
+// Cache-Control lets the browser keep an old copy for hours), and checked: a file's
+// address carries its content's hash, the page its build's version. A cache that would
+// hold one old file is never made; the worker before stays until a visit finds the
+// whole new build.
+const VERSION = '@VERSION@';
+const CACHE = 'pairlink-' + VERSION;
+const FILES = @FILES@;  // address -> the start of its content's SHA-256 (null: the page)
+
+async function hashOf(response) {
+  const digest = await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer());
+  return Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('');
+}
+
+async function fill() {
+  const cache = await caches.open(CACHE);
+  try {
+    await Promise.all(Object.entries(FILES).map(async ([address, hash]) => {
+      const response = await fetch(address, {cache: 'reload'});
+      if (!response.ok) throw new Error(address + ': ' + response.status);
+      const fits = hash ? (await hashOf(response)).startsWith(hash)
+                        : (await response.clone().text()).includes(VERSION);
+      if (!fits) throw new Error(address + ' is not of build ' + VERSION);
+      await cache.put(address, response);
+    }));
+  } catch (e) {
+    await caches.delete(CACHE);
+    throw e;
+  }
+}
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((c) => c.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(fill().then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
@@ -19,6 +48,8 @@ self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   const url = new URL(event.request.url);
   if (url.origin !== self.location.origin) return;  // the cross-promotion's own servers
+  // The page under any address of the site's folder ('./', 'index.html', '?from=app').
+  const page = event.request.mode === 'navigate' ? './' : event.request;
   event.respondWith(caches.open(CACHE).then((c) =>
-    c.match(event.request, {ignoreSearch: true}).then((hit) => hit || fetch(event.request))));
+    c.match(page, {ignoreSearch: true}).then((hit) => hit || fetch(event.request))));
 });

@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/AudioSource.h"
 #include "engine/World.h"
@@ -29,37 +30,50 @@ EM_JS(void, pl_open_tab, (const char* url), {
     window.open(UTF8ToString(url), "_blank", "noopener");
 });
 
-// The page's persistent folder goes to IndexedDB; one copy at a time, and a request
-// made while one runs is done after it. Module.plSaved counts finished copies.
+// The page's persistent folder goes to IndexedDB (web/pre.js: one copy at a time, and
+// only from the tab that holds the game).
 EM_JS(void, pl_persist, (), {
-    const p = Module.plPersist || (Module.plPersist = {busy: false, again: false});
-    const copy = function() {
-        p.busy = true;
-        FS.syncfs(false, function(err) {
-            p.busy = false;
-            if (err) console.warn("Saving the game to IndexedDB failed: " + err);
-            else Module.plSaved = (Module.plSaved || 0) + 1;
-            if (p.again) { p.again = false; copy(); }
-        });
-    };
-    if (p.busy) p.again = true;
-    else copy();
+    Module.plSave.persist();
 });
 
 // IndexedDB is asynchronous: a copy started while the page is being left may never
 // finish. So the store's file also goes, at once, to localStorage (synchronous, and
-// small enough: a few KB), stamped with the time; the next visit takes it when it is
-// newer than what IndexedDB holds (web/pre.js).
+// small enough: a few KB), under the next write number; the next visit takes it when
+// IndexedDB holds an older one (web/pre.js).
 EM_JS(void, pl_snapshot, (const char* file), {
-    try {
-        const bytes = FS.readFile(UTF8ToString(file));
-        let text = "";
-        for (let i = 0; i < bytes.length; i += 0x8000)
-            text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-        localStorage.setItem("pairlink-last-save", JSON.stringify({time: Date.now(), data: btoa(text)}));
-    } catch (e) {
-        console.warn("The game could not keep a copy for leaving the page: " + e);
+    Module.plSave.snapshot(UTF8ToString(file));
+});
+
+// The game's log, as information (not as warnings).
+EM_JS(void, pl_console_log, (const char* line), {
+    console.log(UTF8ToString(line));
+});
+
+// The page's language is the game's, for the browser's reader, translator and fonts.
+EM_JS(void, pl_set_lang, (const char* code), {
+    document.documentElement.lang = UTF8ToString(code);
+});
+
+// Once the player has played: the browser is asked not to evict the saved game when
+// it runs short of space (it may say no, or ask the player).
+EM_JS(void, pl_keep_storage, (), {
+    if (navigator.storage && navigator.storage.persist)
+        navigator.storage.persist().then(function(kept) {
+            console.log(kept ? "The saved game is kept in persistent storage."
+                             : "The browser may clear the saved game when it runs short of space.");
+        }, function() {});
+});
+
+// The page leaves (the menu's back), or keeps its own history entry again. An installed
+// app opened on the game has nothing to go back to: its window closes instead.
+EM_JS(void, pl_back_done, (int leave), {
+    if (!leave) {
+        Module.plArmBack();
+        return;
     }
+    history.back();
+    const close = setTimeout(function() { window.close(); }, 400);
+    window.addEventListener("pagehide", function() { clearTimeout(close); }, {once: true});
 });
 
 // The last few hundred frames' cost in ms, for whoever measures the page.
@@ -76,6 +90,25 @@ EM_JS(void, pl_watch_page, (), {
         else Module._pairlink_page_shown();
     });
     window.addEventListener("pagehide", function() { Module._pairlink_page_hidden(); });
+    // The browser's back (an installed app's back gesture) is the game's back key. The
+    // page keeps one history entry above the one it was opened at: back lands on that
+    // one and asks the game, which takes it (the entry is put back) or, on the menu,
+    // lets the page go. The entry is made at the player's first gesture, as one made
+    // before may be skipped by the back button.
+    var armed = !!(history.state && history.state.pairlink);
+    Module.plArmBack = function() {
+        if (armed) return;
+        history.pushState({pairlink: 1}, "");
+        armed = true;
+    };
+    ["pointerup", "touchend", "keydown"].forEach(function(type) {
+        window.addEventListener(type, Module.plArmBack, true);
+    });
+    window.addEventListener("popstate", function() {
+        if (!armed || (history.state && history.state.pairlink)) return;
+        armed = false;
+        Module._pairlink_back();
+    });
 });
 // clang-format on
 
@@ -94,6 +127,9 @@ EMSCRIPTEN_KEEPALIVE void pairlink_page_hidden() {
 EMSCRIPTEN_KEEPALIVE void pairlink_page_shown() {
     if (eng::web::current) eng::web::current->pageShown();
 }
+EMSCRIPTEN_KEEPALIVE void pairlink_back() {
+    if (eng::web::current) eng::web::current->backPressed();
+}
 }
 
 namespace eng::web {
@@ -111,7 +147,7 @@ WebBackend::~WebBackend() {
 }
 
 bool WebBackend::open(World& world, const WindowOptions& o, std::string& error) {
-    Log::setEcho(true);
+    Log::setEcho(false);  // the lines go to the console as information (echoLog)
     world_ = &world;
     current = this;
     // The page's file system is copied out whole: no WAL index to share there.
@@ -120,6 +156,7 @@ bool WebBackend::open(World& world, const WindowOptions& o, std::string& error) 
     char languages[512] = {};
     pl_languages(languages, sizeof languages);
     world.platform.language = deviceLanguageFromLocale(LocaleEnvironment{languages, "", "", ""});
+    world.input.setPixelRatio(float(emscripten_get_device_pixel_ratio()));  // before the scene
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -171,6 +208,7 @@ void WebBackend::followCanvasSize() {
 
 bool WebBackend::pollEvents(World& world) {
     events_->poll();
+    world.input.setPixelRatio(float(emscripten_get_device_pixel_ratio()));
     followCanvasSize();
     AudioSource::suspendAll(world, hidden_);
     return !hidden_;
@@ -199,8 +237,52 @@ void WebBackend::endFrame(World& world) {
         Log::line("quit is not available in a browser page");
     }
     events_->closing = false;
+    if (backAsked_) {
+        backAsked_ = false;
+        // Only the menu's back quits; a page cannot quit, so it leaves. (A quit asked
+        // before, by the menu's button, leaves no new trace: then a back the menu took.)
+        bool quit = world.platform.quitRequested();
+        bool leave = (quit && !quitBefore_) || (quitBefore_ && world.sceneName() == "Menu" &&
+                                                !world.input.pending(Key::Back));
+        pl_back_done(leave ? 1 : 0);
+    }
+    if (!askedToKeep_ && world.sceneName() == "Game") {
+        askedToKeep_ = true;
+        pl_keep_storage();
+    }
+    if (world.platform.language != language_) {
+        language_ = world.platform.language;
+        pl_set_lang(languageCode(language_));
+    }
+    echoLog();
     persistIfCommitted();
     pl_frame_cost(emscripten_get_now() - frameStart_);
+}
+
+void WebBackend::backPressed() {
+    if (!world_) return;
+    quitBefore_ = world_->platform.quitRequested();
+    backAsked_ = true;
+    world_->input.queueKey(Key::Back);
+}
+
+// The game's languages by their codes; any other is shown in English.
+const char* WebBackend::languageCode(const std::string& language) {
+    static const std::pair<const char*, const char*> codes[] = {
+        {"Chinese", "zh"},    {"German", "de"},   {"Spanish", "es"}, {"French", "fr"},
+        {"Italian", "it"},    {"Japanese", "ja"}, {"Korean", "ko"},  {"Polish", "pl"},
+        {"Portuguese", "pt"}, {"Russian", "ru"},
+    };
+    for (const auto& [name, code] : codes)
+        if (language == name) return code;
+    return "en";
+}
+
+void WebBackend::echoLog() {
+    const auto& lines = Log::all();
+    if (logged_ > lines.size()) logged_ = 0;  // the log dropped its oldest lines
+    for (; logged_ < lines.size(); ++logged_)
+        pl_console_log(lines[logged_].c_str());
 }
 
 void WebBackend::persistIfCommitted() {
@@ -217,6 +299,10 @@ void WebBackend::pageHidden() {
         world_->input.queueFocusLost();
         world_->frame(frameDelta());
         hidden_ = true;
+        // No frame runs while hidden: the sound stops now, not at the next frame
+        // (the page suspends its audio context in the same handler, web/pre.js).
+        AudioSource::suspendAll(*world_, true);
+        echoLog();
     }
     if (!world_->hasStore()) return;
     SettingsStore& store = world_->store();

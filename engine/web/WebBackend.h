@@ -6,10 +6,14 @@
 // opens in a new tab. The settings store lives on a file system that the page copies to
 // IndexedDB after every commit that wrote, and when the page is hidden or left; hiding
 // the page or leaving the window pauses the level as losing the focus does on the
-// desktop. Registered as "web".
+// desktop, and stops the sound at once. The browser's back is the game's back key (the
+// page is left only when the menu quits on it); the page's language is the game's; the
+// log goes to the console as information; once the game screen has been played, the
+// browser is asked to keep the site's storage. Registered as "web".
 #pragma once
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,10 +56,14 @@ class WebBackend : public Backend {
     void pageHidden();
     // The page is seen again: the time it was away is not game time.
     void pageShown();
+    // The browser's back: the game's back key; the page is left when the menu quits on it.
+    void backPressed();
 
   private:
     void followCanvasSize();
     void persistIfCommitted();
+    void echoLog();
+    static const char* languageCode(const std::string& language);
 
     World* world_ = nullptr;
     bool sdlStarted_ = false;
@@ -70,6 +78,10 @@ class WebBackend : public Backend {
     bool toldQuit_ = false;
     double last_ = 0, frameStart_ = 0;  // ms of the page's clock
     std::uint64_t persistedCommits_ = 0;
+    bool backAsked_ = false, quitBefore_ = false;
+    bool askedToKeep_ = false;
+    std::string language_;
+    std::size_t logged_ = 0;  // lines of the log already on the console
 };
 
 }  // namespace eng::web

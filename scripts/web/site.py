@@ -6,14 +6,17 @@
                              (both kept in OUT.cache by content, so a rebuild reuses them)
   site.py font OUT           the font subset: every glyph of the texts plus Latin,
                              Latin-1, Cyrillic and their punctuation
-  site.py site BUILD SITE    the static site: the game's files, icons, manifest, service
-                             worker, under a version made from their content
+  site.py site BUILD SITE    the static site: the game's files, icons and manifest, each
+                             at an address carrying its content's hash, the page and the
+                             service worker under a version made from all of them (the
+                             same sources give the same site)
 """
 import concurrent.futures
 import hashlib
 import io
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -143,43 +146,84 @@ def icon(size, out):
     inner = int(size * 0.72)
     art = art.resize((inner, inner), Image.LANCZOS)
     img.alpha_composite(art, ((size - inner) // 2, (size - inner) // 2))
-    img.save(out, optimize=True)
+    img.save(out, format='PNG', optimize=True)
+
+
+def content_name(data, name):
+    """The address of a file: its name with its content's hash, so a cached copy of an
+    address is always the right one."""
+    base, ext = os.path.splitext(name)
+    return '%s.%s%s' % (base, hashlib.sha256(data).hexdigest()[:16], ext)
+
+
+# The file packager stamps the game's script with a random package id (for a cache that
+# is not used): it is made from the package's content instead, so that two builds of
+# the same sources are the same site.
+PACKAGE_ID = re.compile(rb'("package_uuid"\s*:\s*")[0-9a-fA-F-]{36}(")')
+
+
+def steady_script(js, data):
+    h = hashlib.sha256(data).hexdigest()
+    steady = '%s-%s-%s-%s-%s' % (h[:8], h[8:12], h[12:16], h[16:20], h[20:32])
+    return PACKAGE_ID.sub(lambda m: m.group(1) + steady.encode() + m.group(2), js)
 
 
 def site(build, out):
     if os.path.exists(out):
         shutil.rmtree(out)
     os.makedirs(out)
-    for name in ('pairlink.js', 'pairlink.wasm', 'pairlink.data'):
-        shutil.copy(os.path.join(build, name), out)
+    files = {}  # name -> bytes, under the content addresses
+
+    def add(name, data):
+        address = content_name(data, name)
+        files[address] = data
+        return address
+
+    with open(os.path.join(build, 'pairlink.data'), 'rb') as f:
+        data = f.read()
+    with open(os.path.join(build, 'pairlink.wasm'), 'rb') as f:
+        wasm = f.read()
+    with open(os.path.join(build, 'pairlink.js'), 'rb') as f:
+        script = steady_script(f.read(), data)
+    loads = {'pairlink.wasm': {'url': add('pairlink.wasm', wasm), 'size': len(wasm)},
+             'pairlink.data': {'url': add('pairlink.data', data), 'size': len(data)}}
+    script_at = add('pairlink.js', script)
+    loads['pairlink.js'] = {'url': script_at, 'size': len(script)}
+    icons = {}
     for size in (192, 512):
-        icon(size, os.path.join(out, 'icon-%d.png' % size))
+        buf = io.BytesIO()
+        icon(size, buf)
+        icons[size] = add('icon-%d.png' % size, buf.getvalue())
     manifest = {
         'name': 'Pairlink', 'short_name': 'Pairlink',
         'description': 'Tap two equal animals joined by a line of at most two turns.',
         'start_url': './', 'scope': './', 'display': 'standalone', 'orientation': 'any',
         'background_color': '#2a8fd6', 'theme_color': '#2a8fd6',
-        'icons': [{'src': 'icon-%d.png' % s, 'sizes': '%dx%d' % (s, s), 'type': 'image/png',
+        'icons': [{'src': icons[s], 'sizes': '%dx%d' % (s, s), 'type': 'image/png',
                    'purpose': 'any'} for s in (192, 512)],
     }
-    with open(os.path.join(out, 'manifest.webmanifest'), 'w') as f:
-        json.dump(manifest, f, indent=1)
+    manifest_at = add('manifest.webmanifest', json.dumps(manifest, indent=1).encode())
     web = os.path.join(ROOT, 'web')
     with open(os.path.join(web, 'index.html')) as f:
         index = f.read()
     with open(os.path.join(web, 'sw.js')) as f:
         worker = f.read()
     # The version covers every file the page loads, the page and the worker's own code.
-    files = sorted(os.listdir(out)) + ['index.html']
     h = hashlib.sha256()
-    for name in sorted(os.listdir(out)):
-        with open(os.path.join(out, name), 'rb') as f:
-            h.update(name.encode() + b'\0' + f.read())
-    h.update(index.encode() + worker.encode())
+    for name in sorted(files):
+        h.update(name.encode() + b'\0' + files[name])
+    h.update(index.encode() + b'\0' + worker.encode())
     version = h.hexdigest()[:16]
+    for name, content in files.items():
+        with open(os.path.join(out, name), 'wb') as f:
+            f.write(content)
+    page = (index.replace('@VERSION@', version).replace('@LOADS@', json.dumps(loads))
+            .replace('@MANIFEST@', manifest_at).replace('@ICON@', icons[192]))
     with open(os.path.join(out, 'index.html'), 'w') as f:
-        f.write(index.replace('@VERSION@', version))
-    listed = ['./'] + [n if n != 'pairlink.js' else 'pairlink.js?v=' + version for n in files]
+        f.write(page)
+    # The worker checks each content address against what it fetched.
+    listed = {'./': None, 'index.html': None}
+    listed.update({name: name.rsplit('.', 2)[1] for name in sorted(files)})
     with open(os.path.join(out, 'sw.js'), 'w') as f:
         f.write(worker.replace('@VERSION@', version).replace('@FILES@', json.dumps(listed)))
     print('site %s (version %s)' % (out, version))

@@ -23,4 +23,4 @@ fi
 cd tests/web
 [ -d node_modules/puppeteer-core ] ||
     PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts >/dev/null
-exec node play.test.mjs ../../build-web/test-site ../../build-web/browser-test
+exec node play.test.mjs ../../build-web/test ../../build-web/test-site ../../build-web/browser-test

@@ -82,6 +82,33 @@ TEST_F(BonusTooltipTest, AHeldFingerShowsTheNameAndBuysNothing) {
     EXPECT_EQ(Game::SCORE, 5000);
 }
 
+// Still is measured in CSS pixels (8, as phones take it): on a 3x phone a finger that
+// drifts 7 of them (21 device pixels) is still held; a name once shown never buys,
+// even when the finger then slides away and back.
+TEST_F(BonusTooltipTest, AFingerDriftingLessThanEightCssPixelsIsStillHeld) {
+    struct Case {
+        float ratio, drift;  // device pixels per CSS pixel; device pixels moved
+        bool named;
+    } cases[] = {{3, 21, true}, {3, 23.5f, true}, {2, 15, true}, {3, 27, false}, {1, 9, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ratio) + "x, " + std::to_string(c.drift) + " px");
+        play(5000);
+        world.input.setPixelRatio(c.ratio);
+        Vec2 at = screenOf("s_bonus3");
+        pointer(PointerEventType::Down, at);
+        waitSeconds(0.2f);
+        pointer(PointerEventType::Move, {at.x + c.drift * 0.6f, at.y + c.drift * 0.8f});
+        waitSeconds(0.7f);
+        EXPECT_EQ(tipShown(), c.named);
+        if (c.named) {
+            pointer(PointerEventType::Move, {at.x + 200, at.y});  // away, then back
+            pointer(PointerEventType::Move, at);
+        }
+        pointer(PointerEventType::Up, at);
+        EXPECT_EQ(Game::SCORE, c.named ? 5000 : 2000);  // a moved press is a tap
+    }
+}
+
 TEST_F(BonusTooltipTest, AShortTapStillBuys) {
     play(5000);
     tap("s_bonus1");

@@ -74,4 +74,24 @@ TEST_F(KindLightTest, ALongPressLightsTheKindAndPutsBackTheSelection) {
     EXPECT_EQ(Game::CLICK_1.get(), cell(3, 6));
 }
 
+// Still is measured in CSS pixels: a finger drifting 7 of them on a 3x phone still
+// lights the kind, one moving 10 is a drag.
+TEST_F(KindLightTest, AFingerDriftingLessThanEightCssPixelsStillLightsTheKind) {
+    for (auto [drift, lights] : {std::pair{21.0f, true}, std::pair{30.0f, false}}) {
+        SCOPED_TRACE(drift);
+        savedGame(kKinds);
+        startGame();
+        world.input.setPixelRatio(3);
+        Vec2 at = screenOf(3, 6);
+        world.input.queuePointer(PointerEventType::Down, at);
+        frames(2);
+        world.input.queuePointer(PointerEventType::Move, {at.x + drift, at.y});
+        waitSeconds(0.6f);
+        EXPECT_EQ(allLit(), lights ? kindCells(2) : std::vector<bool>(70, false));
+        world.input.queuePointer(PointerEventType::Up, {at.x + drift, at.y});
+        frames(1);
+        EXPECT_EQ(allLit(), std::vector<bool>(70, false));
+    }
+}
+
 }  // namespace

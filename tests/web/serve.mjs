@@ -1,5 +1,11 @@
 // A static server for the site on 127.0.0.1, as plain as a web host: the files with
-// their types, nothing else. Returns {url, close}.
+// their types, nothing else. Returns {url, close, root, fail, requests}:
+//   plain: true sends Last-Modified and no Cache-Control, as an ordinary host does (the
+//          browser may then keep a copy for a tenth of the file's age); otherwise
+//          every answer says no-cache
+//   root:  the folder served, which a test may change (a new build deployed)
+//   fail:  a pattern of addresses answered 503 (a download that fails), or null
+//   requests: every address asked for, in order
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -10,20 +16,29 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json',
 };
 
-export function serve(root, port = 0) {
+export function serve(root, {plain = false, port = 0} = {}) {
+  const site = {root, fail: null, requests: []};
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = path.join(root, name.endsWith('/') ? name + 'index.html' : name);
-    if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    site.requests.push(name);
+    const file = path.join(site.root, name.endsWith('/') ? name + 'index.html' : name);
+    if (site.fail && site.fail.test(name)) {
+      res.writeHead(503).end();
+      return;
+    }
+    if (!file.startsWith(site.root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404).end();
       return;
     }
-    res.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-                        'Cache-Control': 'no-cache'});
+    const headers = {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream'};
+    if (plain) headers['Last-Modified'] = fs.statSync(file).mtime.toUTCString();
+    else headers['Cache-Control'] = 'no-cache';
+    res.writeHead(200, headers);
     fs.createReadStream(file).pipe(res);
   });
-  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve({
-    url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise((r) => { server.closeAllConnections(); server.close(r); }),
-  })));
+  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => {
+    site.url = `http://127.0.0.1:${server.address().port}/`;
+    site.close = () => new Promise((r) => { server.closeAllConnections(); server.close(r); });
+    resolve(site);
+  }));
 }
