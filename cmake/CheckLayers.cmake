@@ -72,7 +72,7 @@ foreach(file IN LISTS files)
     folder_of(${rel} to)
     if(NOT to)
       list(APPEND faults "${file}: #include ${spelling} reaches ${rel}, which is in no layer")
-    elseif(NOT to IN_LIST LAYER_ALLOWED_${from})
+    elseif(NOT to IN_LIST LAYER_ALLOWED_${from} AND NOT rel IN_LIST LAYER_FILES_${from})
       string(REPLACE ";" " " may "${LAYER_ALLOWED_${from}}")
       list(APPEND faults
            "${file}: #include ${spelling} reaches ${rel}: ${from}/ may not use ${to}/ (it may use: ${may})")

@@ -7,10 +7,11 @@
 # engine/web (the browser backend, on engine/sdl);
 # audio and data; framework; services; board and level (one layer: `Game` spans both);
 # screens; scenes; app. Tests may use everything, the benchmarks everything but tests.
+# The leaderboard server stands apart: engine/base and a few files of the rules.
 
 set(LAYER_FOLDERS
     engine/base engine/store engine engine/ads engine/net engine/gui engine/sdl engine/web
-    audio data framework services board level screens scenes app
+    audio data framework services board level screens scenes app server
     bench tests tools/fuzz tools/assetgen)
 
 set(LAYER_USES_engine/base "")
@@ -30,9 +31,18 @@ set(LAYER_USES_level services board)
 set(LAYER_USES_screens board level)
 set(LAYER_USES_scenes screens)
 set(LAYER_USES_app scenes engine/sdl engine/web)
+set(LAYER_USES_server engine/base)
 set(LAYER_USES_bench app)
-set(LAYER_USES_tests app bench tools/fuzz tools/assetgen)
-set(LAYER_USES_tools/fuzz app)
+set(LAYER_USES_tests app bench tools/fuzz tools/assetgen server)
+set(LAYER_USES_tools/fuzz app server)
+
+# LAYER_FILES_<folder>: single files of other layers a folder may include besides its
+# layers. The server replays games on the game's pure rules, which still live among the
+# scene's code in board/; it may read these and nothing else of board/ or engine/ (each
+# of them includes only files of this list and the standard library).
+set(LAYER_FILES_server
+    board/Grid.h board/PathSearch.h board/MoveScan.h board/Deal.h board/ClearableDeal.h
+    board/Solver.h board/Bonuses.h board/LevelRules.h board/LevelEnd.h engine/Random.h)
 set(LAYER_USES_tools/assetgen "")
 
 # LAYER_ALLOWED_<folder>: the folder itself and every folder below it.

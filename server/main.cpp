@@ -1,0 +1,110 @@
+// pairlink-server: the daily leaderboard. Serves in the foreground until SIGINT or
+// SIGTERM, printing "listening on HOST:PORT" once it accepts.
+//
+//   pairlink-server [--listen HOST:PORT] [--data DIR | --postgres URL]
+//                   [--threads N] [--replays N] [--pool N] [--trust-proxy ADDR]...
+//                   [--cors-origin ORIGIN]... [--device-rate PER_MIN] [--address-rate PER_MIN]
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "server/RulesReplayer.h"
+#include "server/Server.h"
+#include "server/Storage.h"
+
+namespace {
+
+server::LeaderboardServer* running = nullptr;
+
+void onSignal(int) {
+    // httplib's stop only flags and shuts the listening socket: safe enough here.
+    if (running) running->stop();
+}
+
+int usage(const char* why) {
+    std::cerr << "pairlink-server: " << why << "\n"
+              << "usage: pairlink-server [--listen HOST:PORT] [--data DIR | --postgres URL]\n"
+                 "       [--threads N] [--replays N] [--pool N] [--trust-proxy ADDR]...\n"
+                 "       [--cors-origin ORIGIN]... [--device-rate PER_MIN] [--address-rate "
+                 "PER_MIN]\n";
+    return 2;
+}
+
+bool number(const char* t, int lo, int hi, int& out) {
+    char* end = nullptr;
+    long v = std::strtol(t, &end, 10);
+    if (!*t || *end || v < lo || v > hi) return false;
+    out = int(v);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    server::Options o;
+    std::string data = "data", postgres;
+    int pool = 16;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        const char* v = nullptr;
+        int n = 0;
+        if (a == "--listen" && (v = value())) {
+            std::string hp = v;
+            size_t colon = hp.rfind(':');
+            if (colon == std::string::npos || !number(hp.c_str() + colon + 1, 0, 65535, o.port))
+                return usage("--listen takes HOST:PORT");
+            o.host = hp.substr(0, colon);
+        } else if (a == "--data" && (v = value())) {
+            data = v;
+        } else if (a == "--postgres" && (v = value())) {
+            postgres = v;
+        } else if (a == "--threads" && (v = value()) && number(v, 1, 4096, n)) {
+            o.threads = n;
+        } else if (a == "--replays" && (v = value()) && number(v, 1, 1024, n)) {
+            o.replays = n;
+        } else if (a == "--pool" && (v = value()) && number(v, 1, 1024, n)) {
+            pool = n;
+        } else if (a == "--trust-proxy" && (v = value())) {
+            o.trustedProxies.push_back(v);
+        } else if (a == "--cors-origin" && (v = value())) {
+            o.corsOrigins.push_back(v);
+        } else if (a == "--device-rate" && (v = value()) && number(v, 1, 10000000, n)) {
+            o.devicePerMinute = n;
+            o.deviceBurst = std::max(1, n / 2);
+        } else if (a == "--address-rate" && (v = value()) && number(v, 1, 100000000, n)) {
+            o.addressPerMinute = n;
+            o.addressBurst = std::max(1, n / 10);
+        } else {
+            return usage(("unknown or incomplete option " + a).c_str());
+        }
+    }
+    std::unique_ptr<server::Storage> storage;
+    try {
+        // The URL may hold a password: it is never printed.
+        storage =
+            postgres.empty() ? server::openSqlite(data) : server::openPostgres(postgres, pool);
+    } catch (const std::exception& e) {
+        std::cerr << "pairlink-server: cannot open the database: " << e.what() << "\n";
+        return 1;
+    }
+    server::RulesReplayer replayer;
+    server::LeaderboardServer srv(o, *storage, replayer);
+    if (!srv.bind()) {
+        std::cerr << "pairlink-server: cannot listen on " << o.host << ":" << o.port << "\n";
+        return 1;
+    }
+    running = &srv;
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    std::signal(SIGPIPE, SIG_IGN);
+    std::cout << "listening on " << o.host << ":" << srv.port() << std::endl;
+    srv.run();
+    running = nullptr;
+    return 0;
+}
