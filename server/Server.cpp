@@ -215,12 +215,12 @@ void LeaderboardServer::params(const httplib::Request& q, httplib::Response& r) 
 
 void LeaderboardServer::submit(const httplib::Request& q, httplib::Response& r) {
     std::string date = q.matches[1];
+    if (!dayAllowed(date, r)) return;
     if (q.body.size() > kMaxBody) return refuse(r, 413, "a body over 256 KB");
     Parsed p = parseSubmission(q.body);
     if (!p.ok) return refuse(r, 400, p.reason);
     Submission& g = p.game;
     if (g.date != date) return refuse(r, 400, "the game's date is not the one of its address");
-    if (!dayAllowed(date, r)) return;
     if (!knownMode(g.mode)) return refuse(r, 400, "unknown mode (classic or journey)");
     if (g.rules != kRulesVersion)
         return refuse(r, 422,

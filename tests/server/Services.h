@@ -32,11 +32,16 @@ class Child {
   public:
     Child() = default;
     // Starts argv; its standard output comes through a pipe when `capture`.
-    explicit Child(const std::vector<std::string>& argv, bool capture = false) {
+    explicit Child(const std::vector<std::string>& argv, bool capture = false, bool quiet = false) {
         int fds[2] = {-1, -1};
         if (capture && pipe(fds) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
+            if (quiet) {
+                int null = open("/dev/null", O_WRONLY);
+                dup2(null, 1);
+                close(null);
+            }
             if (capture) {
                 dup2(fds[1], 1);
                 close(fds[0]);
@@ -90,7 +95,7 @@ class Child {
 
 // Runs a command to its end; its exit status.
 inline int run(const std::vector<std::string>& argv) {
-    Child c(argv);
+    Child c(argv, false, true);
     return c.kill(0) == 0 ? 0 : 1;
 }
 
@@ -192,8 +197,8 @@ class TestPostgres {
         }
         std::string opts = "-c listen_addresses='' -k " + sock_ +
                            " -c fsync=off -c max_connections=200 -c shared_buffers=32MB";
-        if (run(cmd({bin + "pg_ctl", "-D", data_, "-o", opts, "-l", (base / "pg.log").string(),
-                     "-w", "start"})) != 0) {
+        if (run(cmd({bin + "pg_ctl", "-D", data_, "-o", opts, "-l", sock_ + "/pg.log", "-w",
+                     "start"})) != 0) {
             ADD_FAILURE() << "pg_ctl start failed";
             return;
         }
