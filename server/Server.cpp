@@ -1,6 +1,8 @@
 #include "server/Server.h"
 
+#include <sys/socket.h>
 #include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -88,12 +90,30 @@ LeaderboardServer::~LeaderboardServer() {
 }
 
 bool LeaderboardServer::bind() {
+    // httplib listens with a backlog of 5: a burst of new clients would see refused or
+    // retried connections. The listening socket is kept so its backlog can be raised.
+    // Its default SO_REUSEPORT would let a second server take the same port unnoticed;
+    // SO_REUSEADDR alone makes that an error.
+    int listening = -1;
+    http_.set_socket_options([&listening](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listening = sock;
+    });
+    bool ok = false;
     if (o_.port == 0) {
         port_ = http_.bind_to_any_port(o_.host);
-        return port_ > 0;
+        ok = port_ > 0;
+    } else {
+        port_ = o_.port;
+        ok = http_.bind_to_port(o_.host, o_.port);
     }
-    port_ = o_.port;
-    return http_.bind_to_port(o_.host, o_.port);
+    http_.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    if (ok && listening >= 0) ::listen(listening, 4096);
+    return ok;
 }
 
 void LeaderboardServer::run() {
@@ -230,9 +250,9 @@ void LeaderboardServer::submit(const httplib::Request& q, httplib::Response& r) 
         r.set_header("Retry-After", "60");
         return refuse(r, 429, "too many games from this device");
     }
+    // A replay costs less than a query: the database's refusal of a second game comes
+    // after it, with the insert.
     std::string log = canonicalLog(g.log);
-    if (auto stored = storage_.find(date, g.mode, g.device)) return alreadyPlayed(r, stored, log);
-
     if (!slots_.acquire(std::chrono::milliseconds(o_.replayWaitMs))) {
         r.set_header("Retry-After", "2");
         return refuse(r, 503, "busy: too many games being verified, send again");

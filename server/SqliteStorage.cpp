@@ -1,12 +1,17 @@
 // The embedded store: one SQLite file in WAL mode. Each commit waits for the log on
-// disk (synchronous FULL), so a stored game outlives a kill or a power cut. A few
-// connections serve the threads; SQLite orders their writes.
+// disk (synchronous FULL), so a stored game outlives a kill or a power cut. Games are
+// written by one thread that commits all those waiting in one transaction (one sync for
+// the lot); each insert() returns once its transaction is committed. Reads go through
+// a few connections of their own.
 #include <sqlite3.h>
 
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <future>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "server/Storage.h"
 
@@ -44,7 +49,9 @@ constexpr const char* kStanding =
     "FROM games g WHERE g.day = ?1 AND g.mode = ?2 AND g.device = ?3";
 constexpr const char* kCount = "SELECT count(*) FROM games WHERE day = ?1 AND mode = ?2";
 
-constexpr int kConnections = 4;
+constexpr int kConnections = 5;  // the writer's and four for reading
+// Games committed in one transaction at most.
+constexpr size_t kBatch = 512;
 
 class Statement {
   public:
@@ -68,6 +75,10 @@ class Statement {
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
         throw std::runtime_error(std::string("sqlite: ") + sqlite3_errmsg(db_));
+    }
+    void reset() {
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
     }
     int64_t col(int i) { return sqlite3_column_int64(st_, i); }
     std::string str(int i) {
@@ -96,25 +107,34 @@ class SqliteStorage : public Storage {
                 sqlite3_close(db);
                 throw std::runtime_error("sqlite: cannot open " + file + ": " + why);
             }
-            free_.push_back(db);
+            (k == 0 ? writerDb_ : free_.emplace_back()) = db;
             sqlite3_busy_timeout(db, 5000);
             exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
             if (k == 0) exec(db, kSchema);
         }
     }
     ~SqliteStorage() override {
+        {
+            std::lock_guard<std::mutex> lock(queueMutex_);
+            closing_ = true;
+        }
+        queueCv_.notify_one();
+        if (writer_.joinable()) writer_.join();
         for (sqlite3* db : free_)
             sqlite3_close(db);
+        sqlite3_close(writerDb_);
     }
 
     Inserted insert(const StoredGame& g) override {
-        Lease l(*this);
-        Statement s(l.db, kInsert);
-        s.text(1, g.date).text(2, g.mode).text(3, g.device).text(4, g.nickname).text(5, g.build);
-        s.integer(6, g.score).integer(7, g.timeLeftMs).integer(8, g.bonusesUsed);
-        s.integer(9, g.bestCombo).text(10, g.outcome).text(11, g.log);
-        s.step();
-        return sqlite3_changes(l.db) == 1 ? Inserted::Stored : Inserted::AlreadyPlayed;
+        Pending p{&g, {}};
+        std::future<Inserted> done = p.result.get_future();
+        {
+            std::lock_guard<std::mutex> lock(queueMutex_);
+            if (!writer_.joinable()) writer_ = std::thread([this] { writeLoop(); });
+            queue_.push_back(&p);
+        }
+        queueCv_.notify_one();
+        return done.get();
     }
 
     std::optional<StoredGame> find(const std::string& date, const std::string& mode,
@@ -166,6 +186,50 @@ class SqliteStorage : public Storage {
     }
 
   private:
+    struct Pending {
+        const StoredGame* game;
+        std::promise<Inserted> result;
+    };
+
+    void writeLoop() {
+        Statement insert(writerDb_, kInsert);
+        for (;;) {
+            std::vector<Pending*> batch;
+            {
+                std::unique_lock<std::mutex> lock(queueMutex_);
+                queueCv_.wait(lock, [&] { return closing_ || !queue_.empty(); });
+                if (queue_.empty()) return;
+                while (!queue_.empty() && batch.size() < kBatch) {
+                    batch.push_back(queue_.front());
+                    queue_.pop_front();
+                }
+            }
+            std::vector<Inserted> results;
+            try {
+                exec(writerDb_, "BEGIN IMMEDIATE");
+                for (Pending* p : batch) {
+                    const StoredGame& g = *p->game;
+                    insert.reset();
+                    insert.text(1, g.date).text(2, g.mode).text(3, g.device);
+                    insert.text(4, g.nickname).text(5, g.build).integer(6, g.score);
+                    insert.integer(7, g.timeLeftMs).integer(8, g.bonusesUsed);
+                    insert.integer(9, g.bestCombo).text(10, g.outcome).text(11, g.log);
+                    insert.step();
+                    results.push_back(sqlite3_changes(writerDb_) == 1 ? Inserted::Stored
+                                                                      : Inserted::AlreadyPlayed);
+                }
+                exec(writerDb_, "COMMIT");
+            } catch (...) {
+                sqlite3_exec(writerDb_, "ROLLBACK", nullptr, nullptr, nullptr);
+                for (Pending* p : batch)
+                    p->result.set_exception(std::current_exception());
+                continue;
+            }
+            for (size_t k = 0; k < batch.size(); ++k)
+                batch[k]->result.set_value(results[k]);
+        }
+    }
+
     static void exec(sqlite3* db, const char* sql) {
         char* err = nullptr;
         if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
@@ -197,6 +261,13 @@ class SqliteStorage : public Storage {
     std::mutex mutex_;
     std::condition_variable cv_;
     std::vector<sqlite3*> free_;
+
+    sqlite3* writerDb_ = nullptr;
+    std::mutex queueMutex_;
+    std::condition_variable queueCv_;
+    std::deque<Pending*> queue_;
+    bool closing_ = false;
+    std::thread writer_;
 };
 
 }  // namespace

@@ -54,6 +54,14 @@ int main(int argc, char** argv) {
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* v = nullptr;
         int n = 0;
+        if (a == "--help") {
+            std::cout
+                << "usage: pairlink-server [--listen HOST:PORT] [--data DIR | --postgres URL]\n"
+                   "       [--threads N] [--replays N] [--pool N] [--trust-proxy ADDR]...\n"
+                   "       [--cors-origin ORIGIN]... [--device-rate PER_MIN] "
+                   "[--address-rate PER_MIN]\n";
+            return 0;
+        }
         if (a == "--listen" && (v = value())) {
             std::string hp = v;
             size_t colon = hp.rfind(':');

@@ -198,3 +198,23 @@ TEST(ClusterTest, KillDuringLoadLosesNoAnsweredGameSqlite) {
     std::string data = dir.file("data");
     killDuringLoad({"--data", data}, [&] { return openSqlite(data); });
 }
+
+TEST(ClusterTest, TheScriptBuildsAndServesInTheForeground) {
+    // scripts/server.sh as a person runs it: it builds (here into a folder of the test
+    // build, so a second run only checks), says where it listens once it accepts, serves
+    // the day, and stops on SIGTERM.
+    testing_support::TempDir dir;
+    int port = freePort();
+    setenv("BUILD", PAIRLINK_SERVER_SCRIPT_BUILD, 1);
+    Child script({"/bin/sh", std::string(PAIRLINK_SOURCE_DIR) + "/scripts/server.sh", "--listen",
+                  "127.0.0.1:" + std::to_string(port), "--data", dir.file("data")},
+                 true);
+    unsetenv("BUILD");
+    EXPECT_EQ(script.line(), "listening on 127.0.0.1:" + std::to_string(port));
+    httplib::Client c("127.0.0.1", port);
+    auto r = c.Get(("/v1/daily/" + today_()).c_str());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("data/leaderboard.sqlite")));
+    EXPECT_EQ(script.kill(SIGTERM), 0);
+}
