@@ -26,7 +26,7 @@ namespace server {
 struct Options {
     std::string host = "127.0.0.1";
     int port = 8787;
-    int threads = 128;  // connections served at once
+    int threads = 256;  // connections served at once, keep-alive ones included
     int replays = 0;    // replays at once; 0: one per processor
     int replayWaitMs = 2000;
     int timeoutSeconds = 5;  // each read or write of a request, and an idle connection
