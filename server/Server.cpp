@@ -1,5 +1,7 @@
 #include "server/Server.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <algorithm>
 
@@ -94,10 +96,13 @@ bool LeaderboardServer::bind() {
     // retried connections. The listening socket is kept so its backlog can be raised.
     // Its default SO_REUSEPORT would let a second server take the same port unnoticed;
     // SO_REUSEADDR alone makes that an error.
+    // TCP_NODELAY, which accepted sockets inherit: an answer written in two pieces would
+    // otherwise wait for the client's delayed acknowledgement (40 ms).
     int listening = -1;
     http_.set_socket_options([&listening](socket_t sock) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         listening = sock;
     });
     bool ok = false;

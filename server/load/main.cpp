@@ -85,13 +85,14 @@ int main(int argc, char** argv) {
     std::atomic<long> accepted{0}, refused{0}, failed{0};
     std::mutex m;
     std::vector<double> latencies;
-    std::atomic<bool> go{false};
+    std::atomic<bool> go{false}, measuring{false};
     const auto end = Clock::now() + std::chrono::seconds(seconds) + std::chrono::seconds(1);
     std::vector<std::thread> threads;
     for (int c = 0; c < clients; ++c)
         threads.emplace_back([&, c] {
             httplib::Client http(host, port);
             http.set_keep_alive(true);
+            http.set_tcp_nodelay(true);
             http.set_read_timeout(30, 0);
             std::vector<double> mine;
             // The bodies are made before the clock runs.
@@ -128,7 +129,7 @@ int main(int argc, char** argv) {
                 double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
                 if (r && r->status == 201) {
                     ++accepted;
-                    mine.push_back(ms);
+                    if (measuring) mine.push_back(ms);
                 } else if (r) {
                     if (refused++ == 0)
                         fprintf(stderr, "refused: %d %s\n", r->status, r->body.c_str());
@@ -143,6 +144,7 @@ int main(int argc, char** argv) {
     // One second of warm-up (connections, the day's deal), then the measured run.
     go = true;
     std::this_thread::sleep_for(std::chrono::seconds(1));
+    measuring = true;
     long before = accepted;
     auto t0 = Clock::now();
     for (auto& t : threads)
