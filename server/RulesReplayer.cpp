@@ -107,8 +107,7 @@ class Play {
             return "taps " + std::to_string(m.ms - lastTapMs_) + " ms apart (at least " +
                    std::to_string(kMinTapGapMs) + ")";
         lastTapMs_ = m.ms;
-        if (!pole_.contains(m.row + 1, m.col + 1) || m.row < 0 || m.col < 0 ||
-            m.row >= pole_.rows() - 2 || m.col >= cols_)
+        if (m.row < 0 || m.col < 0 || m.row >= pole_.rows() - 2 || m.col >= cols_)
             return "tap outside the board (row " + std::to_string(m.row) + ", column " +
                    std::to_string(m.col) + ")";
         int c = m.row * cols_ + m.col;

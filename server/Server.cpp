@@ -146,7 +146,11 @@ std::string LeaderboardServer::client(const httplib::Request& q) const {
 bool LeaderboardServer::dayAllowed(const std::string& date, httplib::Response& r) const {
     std::optional<int64_t> day = dayNumber(date);
     if (!day) {
-        refuse(r, 404, "unknown date " + date.substr(0, 16) + " (YYYY-MM-DD)");
+        // Echoed only as plain printable ASCII: the address may hold any bytes.
+        std::string shown = date.substr(0, 16);
+        for (char& c : shown)
+            if (c < 0x20 || c > 0x7e) c = '?';
+        refuse(r, 404, "unknown date " + shown + " (YYYY-MM-DD)");
         return false;
     }
     int64_t now = o_.today();

@@ -4,6 +4,9 @@
 //   pairlink-server [--listen HOST:PORT] [--data DIR | --postgres URL]
 //                   [--threads N] [--replays N] [--pool N] [--trust-proxy ADDR]...
 //                   [--cors-origin ORIGIN]... [--device-rate PER_MIN] [--address-rate PER_MIN]
+#include <pthread.h>
+#include <signal.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -18,13 +21,6 @@
 #include "server/Storage.h"
 
 namespace {
-
-server::LeaderboardServer* running = nullptr;
-
-void onSignal(int) {
-    // httplib's stop only flags and shuts the listening socket: safe enough here.
-    if (running) running->stop();
-}
 
 int usage(const char* why) {
     std::cerr << "pairlink-server: " << why << "\n"
@@ -101,18 +97,29 @@ int main(int argc, char** argv) {
         std::cerr << "pairlink-server: cannot open the database: " << e.what() << "\n";
         return 1;
     }
+    // SIGINT and SIGTERM are taken by one thread that stops the server; every other
+    // thread, made after this, has them blocked.
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
     server::RulesReplayer replayer;
     server::LeaderboardServer srv(o, *storage, replayer);
     if (!srv.bind()) {
         std::cerr << "pairlink-server: cannot listen on " << o.host << ":" << o.port << "\n";
         return 1;
     }
-    running = &srv;
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
-    std::signal(SIGPIPE, SIG_IGN);
+    std::thread stopper([&] {
+        int sig = 0;
+        sigwait(&stops, &sig);
+        srv.stop();
+    });
     std::cout << "listening on " << o.host << ":" << srv.port() << std::endl;
     srv.run();
-    running = nullptr;
+    // Stopped by a signal, or the accept loop failed: the waiting thread is woken either way.
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
     return 0;
 }

@@ -170,13 +170,10 @@ TEST(ServerTest, RefusalsSayWhy) {
     struct Get {
         std::string path;
         int status;
-    } gets[] = {{path + "/top?mode=chess", 400},
-                {path + "/top?n=0", 400},
-                {path + "/top?n=101", 400},
-                {path + "/top?n=abc", 400},
-                {path + "/top?device=..%2F..", 400},
-                {"/v1/daily/yesterday", 404},
-                {"/nowhere", 404}};
+    } gets[] = {{path + "/top?mode=chess", 400},     {path + "/top?n=0", 400},
+                {path + "/top?n=101", 400},          {path + "/top?n=abc", 400},
+                {path + "/top?device=..%2F..", 400}, {"/v1/daily/yesterday", 404},
+                {"/v1/daily/%FF%FE%00", 404},        {"/nowhere", 404}};
     for (const auto& g : gets) {
         auto r = s.http().Get(g.path);
         ASSERT_TRUE(r) << g.path;
