@@ -3,7 +3,14 @@
 // and each refusal with its status and reason.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <condition_variable>
+#include <fstream>
+#include <iterator>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -23,10 +30,11 @@ const char* kToday = "2027-01-02";
 
 class Running {
   public:
-    explicit Running(Options o = {}) : storage_(openSqlite(dir_.file("data"))) {
+    explicit Running(Options o = {}, GameReplayer* replayer = nullptr)
+        : storage_(openSqlite(dir_.file("data"))) {
         o.port = 0;
         o.today = [] { return *dayNumber(kToday); };
-        srv_ = std::make_unique<LeaderboardServer>(o, *storage_, replayer_);
+        srv_ = std::make_unique<LeaderboardServer>(o, *storage_, replayer ? *replayer : replayer_);
         EXPECT_TRUE(srv_->bind());
         thread_ = std::thread([this] { srv_->run(); });
         client_ = std::make_unique<httplib::Client>("127.0.0.1", srv_->port());
@@ -39,6 +47,8 @@ class Running {
     }
     httplib::Client& http() { return *client_; }
     Storage& storage() { return *storage_; }
+    int port() const { return srv_->port(); }
+    std::string file() const { return dir_.file("data/leaderboard.sqlite"); }
 
   private:
     testing_support::TempDir dir_;
@@ -128,6 +138,15 @@ TEST(ServerTest, AGameIsStoredWithTheScoreTheServerFound) {
     EXPECT_DOUBLE_EQ(t["you"]["percentile"].get<double>(), 33.3);
     EXPECT_EQ(t["games"], 3);
     EXPECT_TRUE(body(s.http().Get(path + "/top?mode=classic"))["you"].is_null());
+
+    // No address is kept with a game: not in the database file, nor in its log.
+    std::string bytes;
+    for (const char* f : {"", "-wal"}) {
+        std::ifstream in(s.file() + f, std::ios::binary);
+        bytes.append(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_NE(bytes.find(device(1)), std::string::npos) << "the games are in these files";
+    EXPECT_EQ(bytes.find("127.0.0.1"), std::string::npos);
 }
 
 TEST(ServerTest, RefusalsSayWhy) {
@@ -227,4 +246,89 @@ TEST(ServerTest, CorsOnlyForTheConfiguredOrigins) {
     EXPECT_NE(pre->get_header_value("Access-Control-Allow-Methods").find("POST"),
               std::string::npos);
     EXPECT_EQ(pre->get_header_value("Access-Control-Allow-Origin"), "https://play.example");
+}
+
+namespace {
+
+// A replayer that holds every replay until it is let go, to fill the replay slots.
+class HeldReplayer : public GameReplayer {
+  public:
+    DailyParams paramsFor(const std::string& d, const std::string& m) override {
+        return inner_.paramsFor(d, m);
+    }
+    Verdict replay(const DailyParams& p, const GameLog& log) override {
+        std::unique_lock<std::mutex> lock(m_);
+        ++held_;
+        cv_.notify_all();
+        cv_.wait(lock, [&] { return open_; });
+        return inner_.replay(p, log);
+    }
+    void waitHeld(int n) {
+        std::unique_lock<std::mutex> lock(m_);
+        cv_.wait(lock, [&] { return held_ >= n; });
+    }
+    void open() {
+        std::lock_guard<std::mutex> lock(m_);
+        open_ = true;
+        cv_.notify_all();
+    }
+
+  private:
+    RulesReplayer inner_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    int held_ = 0;
+    bool open_ = false;
+};
+
+}  // namespace
+
+TEST(ServerTest, ReplaysAtOnceAreCapped) {
+    HeldReplayer held;
+    Options o;
+    o.replays = 1;
+    o.replayWaitMs = 100;
+    Running s(o, &held);
+    std::string path = std::string("/v1/daily/") + kToday + "/games";
+    std::thread first([&] {
+        httplib::Client c("127.0.0.1", s.port());
+        auto r = c.Post(path.c_str(), trueGame(1), "application/json");
+        EXPECT_TRUE(r && r->status == 201);
+    });
+    held.waitHeld(1);
+    auto second = s.http().Post(path.c_str(), trueGame(2), "application/json");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->status, 503);
+    EXPECT_NE(second->body.find("busy"), std::string::npos);
+    EXPECT_TRUE(second->has_header("Retry-After"));
+    held.open();
+    first.join();
+    EXPECT_EQ(s.http().Post(path.c_str(), trueGame(2), "application/json")->status, 201);
+}
+
+TEST(ServerTest, ASlowClientIsCutOff) {
+    Options o;
+    o.timeoutSeconds = 1;
+    Running s(o);
+    // Half a request, then nothing: the server closes the connection after its timeout.
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(uint16_t(s.port()));
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    const char half[] = "POST /v1/daily/2027-01-02/games HTTP/1.1\r\nHost: x\r\nContent-Le";
+    ASSERT_GT(send(fd, half, sizeof half - 1, 0), 0);
+    timeval wait{5, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    auto t0 = std::chrono::steady_clock::now();
+    char buf[512];
+    std::string got;
+    for (ssize_t n; (n = recv(fd, buf, sizeof buf, 0)) > 0;)
+        got.append(buf, size_t(n));
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    close(fd);
+    // Closed, with at most a refusal of the request it never finished.
+    EXPECT_TRUE(got.empty() || got.rfind("HTTP/1.1 4", 0) == 0) << got;
+    EXPECT_LT(took, 4.0) << "closed by the server's timeout, not the test's";
 }
