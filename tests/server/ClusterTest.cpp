@@ -154,8 +154,10 @@ void killDuringLoad(const std::vector<std::string>& args,
                 }
             }
         });
-    while (done < 60)
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (done < 60 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_GE(done, 60) << "the load never reached 60 games";
     srv->killNow();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     stop = true;

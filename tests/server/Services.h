@@ -35,6 +35,11 @@ class Child {
     explicit Child(const std::vector<std::string>& argv, bool capture = false, bool quiet = false) {
         int fds[2] = {-1, -1};
         if (capture && pipe(fds) != 0) return;
+        // Made before the fork: the child only calls what is safe after one.
+        std::vector<char*> args;
+        for (const auto& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
         pid_ = fork();
         if (pid_ == 0) {
             if (quiet) {
@@ -47,10 +52,6 @@ class Child {
                 close(fds[0]);
                 close(fds[1]);
             }
-            std::vector<char*> args;
-            for (const auto& a : argv)
-                args.push_back(const_cast<char*>(a.c_str()));
-            args.push_back(nullptr);
             execv(args[0], args.data());
             _exit(127);
         }
