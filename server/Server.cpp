@@ -131,10 +131,11 @@ void LeaderboardServer::stop() {
 
 std::string LeaderboardServer::client(const httplib::Request& q) const {
     const auto& t = o_.trustedProxies;
-    if (std::find(t.begin(), t.end(), q.remote_addr) != t.end() &&
-        q.has_header("X-Forwarded-For")) {
-        // The balancer appends the address it saw; anything before it is the client's say.
-        std::string f = q.get_header_value("X-Forwarded-For");
+    size_t headers = q.get_header_value_count("X-Forwarded-For");
+    if (std::find(t.begin(), t.end(), q.remote_addr) != t.end() && headers > 0) {
+        // The balancer appends the address it saw, to the last header or as a header of
+        // its own; anything before it is the client's say.
+        std::string f = q.get_header_value("X-Forwarded-For", headers - 1);
         size_t comma = f.rfind(',');
         std::string last = comma == std::string::npos ? f : f.substr(comma + 1);
         last.erase(0, last.find_first_not_of(' '));

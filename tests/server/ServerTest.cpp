@@ -332,3 +332,26 @@ TEST(ServerTest, ASlowClientIsCutOff) {
     EXPECT_TRUE(got.empty() || got.rfind("HTTP/1.1 4", 0) == 0) << got;
     EXPECT_LT(took, 4.0) << "closed by the server's timeout, not the test's";
 }
+
+TEST(ServerTest, BehindTheBalancerOnlyTheAddressItSawCounts) {
+    Options o;
+    o.addressBurst = 2;
+    o.addressPerMinute = 1;
+    o.trustedProxies = {"127.0.0.1"};
+    Running s(o);
+    std::string path = std::string("/v1/daily/") + kToday;
+    // What haproxy sends for a client that made up its own X-Forwarded-For: the client's
+    // header first, then the balancer's.
+    auto from = [&](const std::string& claimed, const std::string& seen) {
+        httplib::Headers h = {{"X-Forwarded-For", claimed}, {"X-Forwarded-For", seen}};
+        return s.http().Get(path.c_str(), h)->status;
+    };
+    EXPECT_EQ(from("9.9.9.1", "5.5.5.5"), 200);
+    EXPECT_EQ(from("9.9.9.2", "5.5.5.5"), 200);
+    EXPECT_EQ(from("9.9.9.3", "5.5.5.5"), 429) << "a made-up address does not buy requests";
+    EXPECT_EQ(from("9.9.9.3", "6.6.6.6"), 200) << "another client behind the balancer";
+    // One header, the balancer's address appended to the client's list.
+    httplib::Headers one = {{"X-Forwarded-For", "1.2.3.4, 6.6.6.6"}};
+    EXPECT_EQ(s.http().Get(path.c_str(), one)->status, 200);
+    EXPECT_EQ(s.http().Get(path.c_str(), one)->status, 429);
+}
