@@ -8,12 +8,13 @@
 # on engine/sdl); model (the game's plain rules and state, on engine/base alone);
 # audio and data; framework; services; board and level (one layer: `Game` spans both);
 # screens; scenes; app. Tests may use everything, the benchmarks everything but tests
-# except tests/support, the helpers the two share.
+# except tests/support, the helpers the two share. The leaderboard server stands apart,
+# on the model alone.
 
 set(LAYER_FOLDERS
     engine/base engine/store engine engine/ads engine/net engine/gui engine/null engine/sdl
     engine/web
-    model audio data framework services board level screens scenes app
+    model audio data framework services board level screens scenes app server
     tests/support bench tests tools/fuzz tools/assetgen)
 
 set(LAYER_USES_engine/base "")
@@ -35,10 +36,11 @@ set(LAYER_USES_level services board)
 set(LAYER_USES_screens board level)
 set(LAYER_USES_scenes screens)
 set(LAYER_USES_app scenes engine/null engine/sdl engine/web)
+set(LAYER_USES_server model)
 set(LAYER_USES_tests/support app)
 set(LAYER_USES_bench app tests/support)
-set(LAYER_USES_tests app bench tests/support tools/fuzz tools/assetgen)
-set(LAYER_USES_tools/fuzz app)
+set(LAYER_USES_tests app bench tests/support tools/fuzz tools/assetgen server)
+set(LAYER_USES_tools/fuzz app server)
 set(LAYER_USES_tools/assetgen "")
 
 # LAYER_ALLOWED_<folder>: the folder itself and every folder below it.

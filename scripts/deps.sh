@@ -8,7 +8,8 @@ libsqlite3-dev libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-htt
 libfontconfig-dev fonts-wqy-microhei
 desktop-file-utils appstream dpkg-dev
 libgtest-dev libgmock-dev libbenchmark-dev
-clang libclang-rt-14-dev clang-format clang-tidy"
+clang libclang-rt-14-dev clang-format clang-tidy libc++-14-dev libc++abi-14-dev
+postgresql libpqxx-dev haproxy"
 
 missing=""
 for p in $PACKAGES; do

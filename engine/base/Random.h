@@ -19,15 +19,25 @@ class Random {
         seed(s);
         return s;
     }
+    // Both draws are written out here instead of taken from <random>'s distributions,
+    // whose algorithms the standard leaves to each library: libstdc++ (desktop) and
+    // libc++ (the browser) turn one seed into different boards.
     int range(int min, int max) {
         if (max <= min) return min;
-        return std::uniform_int_distribution<int>(min, max - 1)(gen_);
+        const uint64_t span = uint64_t(int64_t(max) - int64_t(min));
+        // Draws below 2^64 mod span would favour the low values: drawn again.
+        const uint64_t low = (0 - span) % span;
+        uint64_t x = gen_();
+        while (x < low)
+            x = gen_();
+        return int(int64_t(min) + int64_t(x % span));
     }
     float range(float min, float max) {
         if (!(max > min)) return min;
-        float top = std::nextafter(max, std::numeric_limits<float>::infinity());
-        float v = std::uniform_real_distribution<float>(min, top)(gen_);
-        return v > max ? max : v;
+        // 24 random bits over 0..1, both ends included.
+        const float u = float(gen_() >> 40) / float((1u << 24) - 1);
+        float v = min + (max - min) * u;
+        return v > max ? max : v < min ? min : v;
     }
 
   private:

@@ -362,6 +362,7 @@ TEST_F(LevelTest, ShuffleKeepsIconsAndSwapsPlaces) {
     GameObject* b = cell(6, 9);
     Vec3 pa = a->position(), pb = b->position();
     tap("s_bonus4");
+    frames(60);  // the tiles' slide to their new places ends
     // Both ones end on the two places, in either order.
     EXPECT_EQ(game()->m_pole(1, 1), 1);
     EXPECT_EQ(game()->m_pole(7, 10), 1);

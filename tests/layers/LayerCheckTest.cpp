@@ -142,6 +142,18 @@ TEST(LayerCheckTest, WrongWayIncludesFailWhateverTheirSpelling) {
          {},
          false,
          {"board/GL.cpp", "not a plain include"}},
+        {"the server on the model",
+         {{"model/PathSearch.h", "#pragma once\n"},
+          {"server/Replay.cpp",
+           "#include \"model/PathSearch.h\"\n#include \"../model/PathSearch.h\"\n"}},
+         {},
+         true,
+         {}},
+        {"the server reaching the scene beside the rules",
+         {{"server/Replay.cpp", "#include \"../board/Game.h\"\n"}},
+         {},
+         false,
+         {"server/Replay.cpp", "server/ may not use board/"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -17,7 +17,7 @@ for t in xml_parser csv_reader levels localization_text; do
     cp "$ROOT"/tools/fuzz/seeds/*.* "$ROOT/assets/xml/levels.xml" "$ROOT/assets/xml/localisation.txt" \
         "$OUT/corpus_$t/"
 done
-for t in stored_game store_file more_games_reply icon driver; do
+for t in stored_game store_file more_games_reply icon driver submission; do
     mkdir -p "$OUT/corpus_$t"
     cp "$ROOT/tools/fuzz/seeds/$t"/* "$OUT/corpus_$t/"
 done

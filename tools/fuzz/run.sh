@@ -12,11 +12,12 @@ fi
 OUT=$OUT "$ROOT/tools/fuzz/build.sh" > /dev/null
 status=0
 for t in xml_parser csv_reader levels localization_text stored_game store_file \
-         more_games_reply icon driver; do
+         more_games_reply icon driver submission; do
     dict=""
     case $t in
         xml_parser|levels) dict="-dict=$ROOT/tools/fuzz/xml.dict" ;;
         driver) dict="-dict=$ROOT/tools/fuzz/driver.dict" ;;
+        submission) dict="-dict=$ROOT/tools/fuzz/submission.dict" ;;
     esac
     log="$OUT/fuzz_$t.log"
     # Findings land in $OUT as crash-*/timeout-*; the corpus grows in corpus_$t.
