@@ -220,7 +220,7 @@ void WebBackend::pageHidden() {
     }
     if (!world_->hasStore()) return;
     SettingsStore& store = world_->store();
-    store.commit();
+    store.save();  // the tab may be killed next, so no waiting out a failure
     if (store.writable()) pl_snapshot(store.file().c_str());
     persistIfCommitted();
 }
