@@ -12,6 +12,7 @@
 #include "engine/sdl/ImageCache.h"
 #include "engine/sdl/ImageDecode.h"
 #include "tests/sdl/SdlTestSupport.h"
+#include "tests/support/ProgressiveJpeg.h"
 
 using namespace eng;
 using namespace eng::sdl;
@@ -70,6 +71,20 @@ TEST(ImageLimits, HeaderSizeIsTheDecodedSizeForEveryEncoder) {
         EXPECT_EQ(decodeImage(bytes, ImageFormat::Gif), nullptr);  // only that decoder runs
     }
     SDL_FreeSurface(src);
+}
+
+// The scan bomb's shape is a real JPEG: within the cap it decodes at its size.
+TEST(ImageLimits, AProgressiveJpegWithinTheScanCapDecodes) {
+    const std::string bytes = testing_support::progressiveJpeg(48, 40, kMaxJpegScans);
+    std::string why;
+    ASSERT_TRUE(gui::Texture::fromBytes(bytes, &why)) << why;
+    SDL_Surface* s = decodeImage(bytes, ImageFormat::Jpeg);
+    ASSERT_NE(s, nullptr) << IMG_GetError();
+    EXPECT_EQ(s->w, 48);
+    EXPECT_EQ(s->h, 40);
+    SDL_FreeSurface(s);
+    EXPECT_FALSE(
+        gui::Texture::fromBytes(testing_support::progressiveJpeg(48, 40, kMaxJpegScans + 1), &why));
 }
 
 // A small GIF whose first image the decoder cannot start (a code size of 64 bits): it
