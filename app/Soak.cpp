@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,6 +95,87 @@ std::string integrityOf(const fs::path& file) {
     }
     sqlite3_close(db);
     return result;
+}
+
+int runSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return rc;
+}
+
+std::string firstValue(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* q = nullptr;
+    std::string out;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql, -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW)
+        if (auto* t = sqlite3_column_text(q, 0)) out = reinterpret_cast<const char*>(t);
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    return out;
+}
+
+// Things the game never makes, put into the store between two runs as another program
+// could: a trigger that doubles a table on every save, a view, or a kv without its key
+// (each save would add rows). The values stay those the journal knows.
+void plantForeignSchema(const fs::path& file, int kind) {
+    if (!fs::exists(file)) return;
+    if (kind == 0)
+        runSql(file,
+               "CREATE TABLE IF NOT EXISTS junk(x); INSERT INTO junk VALUES (zeroblob(1000));"
+               "CREATE TRIGGER IF NOT EXISTS grow AFTER INSERT ON kv BEGIN"
+               " INSERT INTO junk SELECT x FROM junk; END;"
+               "CREATE VIEW IF NOT EXISTS peek AS SELECT * FROM kv;");
+    else
+        runSql(file,
+               "BEGIN; CREATE TABLE kv_plain(key TEXT, type INTEGER, value);"
+               "INSERT INTO kv_plain SELECT * FROM kv; DROP TABLE kv;"
+               "ALTER TABLE kv_plain RENAME TO kv; COMMIT;");
+}
+
+// What a planted schema left behind that the game should have repaired.
+std::string schemaDamage(const fs::path& file) {
+    std::error_code ec;
+    uintmax_t bytes = 0;
+    for (const char* s : {"", "-wal"}) {
+        auto n = fs::file_size(file.string() + s, ec);
+        if (!ec) bytes += n;
+    }
+    if (bytes > (16u << 20)) return "the store grew to " + std::to_string(bytes) + " bytes";
+    std::string dup = firstValue(file, "SELECT count(*) - count(DISTINCT key) FROM kv");
+    if (!dup.empty() && dup != "0") return "kv holds " + dup + " rows of keys it holds already";
+    return "";
+}
+
+// A FIFO in the store's place: the game must start at once (in memory) and play a
+// short soak; it used to wait for a writer before the first frame.
+std::string fifoStart(const std::string& self, const std::string& dir) {
+    fs::create_directories(dir);
+    std::string fifo = (fs::path(dir) / "settings.db").string();
+    if (::mkfifo(fifo.c_str(), 0600) != 0)
+        return "cannot make a FIFO: " + std::string(strerror(errno));
+    pid_t pid = fork();
+    if (pid == 0) {
+        int null = ::open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execl(self.c_str(), self.c_str(), "--headless", "--soak", "300", "--seed", "7",
+              "--data-dir", dir.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    for (int waited = 0; waited < 1200; ++waited) {  // a minute, for sanitizer builds
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0
+                       ? ""
+                       : "the soak on a FIFO store failed (status " + std::to_string(status) + ")";
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ::kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return "the game waited on a FIFO in the store's place";
 }
 
 long rssKb() {
@@ -530,8 +612,13 @@ int runKillTest(const std::string& self, long long count, uint64_t seed, const s
     std::string errors = (fs::path(data) / "soak.err").string();
     std::mt19937_64 rng(seed);
     long long kills = 0, corrupt = 0, mismatches = 0, soakFailures = 0;
+    long long schemaFailures = 0;
+    const fs::path store = fs::path(data) / "settings.db";
     for (long long k = 0; k < count; ++k) {
         std::string runSeed = std::to_string(seed * 1000003 + uint64_t(k));
+        // Every fourth run starts on a store another program changed.
+        const bool planted = k % 4 == 3;
+        if (planted) plantForeignSchema(store, int(k / 4 % 2));
         pid_t pid = fork();
         if (pid == 0) {
             int null = ::open("/dev/null", O_WRONLY);
@@ -559,20 +646,29 @@ int runKillTest(const std::string& self, long long count, uint64_t seed, const s
             out << json{{"soak_failed", runSeed}, {"status", status}, {"stderr", s.str()}}.dump()
                 << "\n";
         }
+        if (std::string damage = planted ? schemaDamage(store) : ""; !damage.empty()) {
+            ++schemaFailures;
+            out << json{{"after_kill", k + 1}, {"seed", runSeed}, {"schema", damage}}.dump()
+                << "\n";
+        }
         std::string why = checkKilledStore(data, journal);
         if (!why.empty()) {
             (why.rfind("integrity", 0) == 0 ? corrupt : mismatches)++;
             out << json{{"after_kill", k + 1}, {"seed", runSeed}, {"store", why}}.dump() << "\n";
         }
     }
+    std::string fifo = fifoStart(self, (fs::path(data) / "fifo").string());
+    const bool failed = corrupt || mismatches || soakFailures || schemaFailures || !fifo.empty();
     out << json{{"kill_test",
                  {{"kills", kills},
                   {"integrity_failures", corrupt},
                   {"mismatches", mismatches},
                   {"soak_failures", soakFailures},
+                  {"schema_failures", schemaFailures},
+                  {"fifo_store", fifo.empty() ? json("started") : json(fifo)},
                   {"data_dir", data}}}}
                .dump()
         << "\n";
-    if (dir.empty() && !corrupt && !mismatches && !soakFailures) fs::remove_all(data);
-    return corrupt || mismatches || soakFailures ? 1 : 0;
+    if (dir.empty() && !failed) fs::remove_all(data);
+    return failed ? 1 : 0;
 }

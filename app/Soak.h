@@ -36,6 +36,9 @@ int runSoak(eng::World& world, eng::Backend& backend, const SoakOptions& options
 std::string checkKilledStore(const std::string& dataDir, const std::string& journal);
 
 // Starts this program `count` times on one data folder, kills each with SIGKILL at a
-// random moment of a soak and checks the store after every kill; prints the figures.
+// random moment of a soak and checks the store after every kill; every fourth run starts
+// on a store given a trigger and a view, or a kv without its key, which must not grow.
+// Then a short soak must start and finish on a FIFO in the store's place. Prints the
+// figures.
 int runKillTest(const std::string& self, long long count, uint64_t seed, const std::string& dataDir,
                 std::ostream& out);
