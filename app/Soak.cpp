@@ -1,6 +1,7 @@
 #include "app/Soak.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -178,11 +179,30 @@ std::string fifoStart(const std::string& self, const std::string& dir) {
     return "the game waited on a FIFO in the store's place";
 }
 
-long rssKb() {
+long statusKb(const char* field) {
     std::ifstream in("/proc/self/status");
     for (std::string line; std::getline(in, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
     return -1;
+}
+long rssKb() {
+    return statusKb("VmRSS:");
+}
+
+}  // namespace
+
+// Set in sanitizer builds, whose allocator keeps its own count.
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+
+namespace {
+
+// Bytes of the heap in use: what the program holds, whatever the allocator keeps back
+// from the system or the pages of libraries touched so far (most of the RSS a long soak
+// gains is those two).
+size_t heapInUse() {
+    if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
+    struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
 }
 
 // A line the engine's guard wrote for an exception it caught.
@@ -220,12 +240,14 @@ class Bot {
         SettingsStore& st = world_.store();
         // The state found at start is one the game reached (the kill test checked it).
         lastBoard_ = boardHash(st);
-        savedAt_[lastBoard_].insert(st.getInt(Keys::level));
+        levelsOf(lastBoard_).insert(st.getInt(Keys::level));
         journal(st, st.getInt(Keys::level));
         st.beforeCommit = [this](const SettingsStore& s) { committing(s); };
         command("scene Menu");
-        while (!failed_ && !done(begin))
+        while (!failed_ && !done(begin)) {
             step();
+            watchMemory(begin);
+        }
         if (!failed_) {
             world_.store().commit();
             std::string ok = integrityOf(world_.store().file());
@@ -242,6 +264,12 @@ class Bot {
                       {"seconds", std::round(secs * 10) / 10},
                       {"rss_start_kb", rssStart},
                       {"rss_end_kb", rssKb()},
+                      {"rss_anon_end_kb", statusKb("RssAnon:")},
+                      {"heap_after_warmup_kb", long(heapWarm_ / 1024)},
+                      {"heap_end_kb", long(heapInUse() / 1024)},
+                      {"heap_game_growth_kb", long(gameGrowth_ / 1024)},
+                      {"boards_remembered", savedAt_.size() + savedBefore_.size()},
+                      {"bot_records_kb", long(records() / 1024)},
                       {"failure", failed_ ? json(failure_) : json(nullptr)}}}}
                    .dump()
             << "\n";
@@ -249,6 +277,58 @@ class Bot {
     }
 
   private:
+    // The run's share gone, 0 to 1.
+    double progress(std::chrono::steady_clock::time_point begin) const {
+        double p = 0;
+        if (o_.commands > 0) p = double(commands_) / double(o_.commands);
+        if (o_.seconds > 0) {
+            auto t = std::chrono::steady_clock::now() - begin;
+            p = std::max(p, std::chrono::duration<double>(t).count() / o_.seconds);
+        }
+        return p;
+    }
+
+    // The bot's own records on the heap, as the allocator counts their nodes (a map node
+    // of a board with its set, a set node per level).
+    size_t records() const {
+        size_t bytes = 0;
+        for (const auto* m : {&savedAt_, &savedBefore_})
+            for (const auto& [board, levels] : *m)
+                bytes += 96 + 48 * levels.size();
+        return bytes;
+    }
+
+    // Every 1,000 commands: after the warm-up the game's heap (the bot's records aside)
+    // must stay within heapGrowthAllowed of what it was then.
+    void watchMemory(std::chrono::steady_clock::time_point begin) {
+        if (commands_ < nextMemoryCheck_) return;
+        nextMemoryCheck_ = commands_ + 1000;
+        const size_t game = heapInUse() - std::min(heapInUse(), records());
+        if (!heapWarm_) {
+            if (progress(begin) >= 0.1) heapWarm_ = game;
+            return;
+        }
+        gameGrowth_ = std::max(gameGrowth_, game > heapWarm_ ? game - heapWarm_ : 0);
+        if (gameGrowth_ > o_.heapGrowthAllowed)
+            fail("the game's heap grew by " + std::to_string(gameGrowth_ / 1024) +
+                 " KB after the warm-up (" + std::to_string(heapWarm_ / 1024) + " KB then)");
+    }
+
+    // The levels a board was saved at, looked up in both generations of records.
+    std::set<int>& levelsOf(uint64_t board) {
+        if (auto it = savedAt_.find(board); it != savedAt_.end()) return it->second;
+        if (savedAt_.size() >= o_.boardsRemembered) {
+            savedBefore_ = std::move(savedAt_);
+            savedAt_.clear();
+        }
+        std::set<int>& levels = savedAt_[board];
+        if (auto old = savedBefore_.find(board); old != savedBefore_.end()) {
+            levels = std::move(old->second);
+            savedBefore_.erase(old);
+        }
+        return levels;
+    }
+
     bool done(std::chrono::steady_clock::time_point begin) const {
         if (o_.commands > 0 && commands_ >= o_.commands) return true;
         if (o_.seconds > 0) {
@@ -289,6 +369,7 @@ class Bot {
         for (const std::string& l : Log::takeNew())
             if (guardLine(l)) fail("the engine caught an error: " + l);
         checkLevel();
+        if (o_.afterCommand) o_.afterCommand();
         if (!goesOn) newRun();  // the game quit (the back key on the menu)
     }
 
@@ -329,12 +410,12 @@ class Bot {
         if (external_) {
             // A store write of ours makes a state the game could have left.
             savedAt = st.getInt(Keys::level);
-            savedAt_[board].insert(savedAt);
+            levelsOf(board).insert(savedAt);
         } else if (board != lastBoard_) {
             // The level is class-wide: a board saved on the way out of the game screen
             // commits after the next scene is loaded.
             savedAt = Game::LEVEL;
-            savedAt_[board].insert(savedAt);
+            levelsOf(board).insert(savedAt);
         }
         lastBoard_ = board;
         journal(st, savedAt);
@@ -343,9 +424,9 @@ class Bot {
         if (st.getInt(Keys::money) < 0)
             fail("stored money below 0: " + std::to_string(st.getInt(Keys::money)));
         int level = st.getInt(Keys::level);
-        if (restoresBoard(st) && !savedAt_[board].count(level)) {
+        if (restoresBoard(st) && !levelsOf(board).count(level)) {
             std::string at;
-            for (int l : savedAt_[board])
+            for (int l : levelsOf(board))
                 at += " " + std::to_string(l);
             fail("the store would resume level " + std::to_string(st.getInt(Keys::level)) +
                  " on a board saved at level" + (at.empty() ? " (none)" : at) + " (scene " +
@@ -527,7 +608,11 @@ class Bot {
     Driver driver_;
     std::mt19937_64 rng_;
     std::deque<std::string> recent_;
-    std::map<uint64_t, std::set<int>> savedAt_;  // board -> levels it was saved at
+    // Board -> levels it was saved at: the latest boardsRemembered boards, and as many
+    // before them.
+    std::map<uint64_t, std::set<int>> savedAt_, savedBefore_;
+    long long nextMemoryCheck_ = 0;
+    size_t heapWarm_ = 0, gameGrowth_ = 0;
     uint64_t lastBoard_ = 0;
     bool external_ = false;
     int journal_ = -1;

@@ -245,11 +245,12 @@ const ForeignSchema kForeignSchemas[] = {
      "INSERT INTO kv VALUES ('level', 1, 1), ('money', 1, 5), ('level', 1, 2), (NULL, 1, 9),"
      " ('money', 1, 12750), ('level', 1, 3), ('nameless', NULL, 1);",
      "rebuilt its kv table"},
-    {"UniqueIndexOnTheType",
+    {"UniqueIndexThatFailsSaves",
      "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
      "INSERT INTO kv VALUES ('level', 1, 3), ('money', 1, 12750);"
-     "CREATE UNIQUE INDEX one_per_type ON kv(type, key IS NOT NULL);",
-     "index 'one_per_type'"},
+     // Level and money saved below 200 at once break it: every save would fail.
+     "CREATE UNIQUE INDEX one_small ON kv(type) WHERE value < 200;",
+     "index 'one_small'"},
 };
 
 void PrintTo(const ForeignSchema& f, std::ostream* os) {
