@@ -143,7 +143,7 @@ bool WebBackend::open(World& world, const WindowOptions& o, std::string& error) 
         return false;
     }
     painter_ = std::make_unique<sdl::Painter>(renderer_);
-    sdl::installGui(*painter_);
+    sdl::installGui(*painter_, sdl::kWindowDecodesPerFrame);
     events_ = std::make_unique<sdl::EventPump>(world, window_, renderer_);
     followCanvasSize();
     events_->syncScreenSize();
