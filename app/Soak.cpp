@@ -1,7 +1,9 @@
 #include "app/Soak.h"
 
 #include <fcntl.h>
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -191,18 +193,24 @@ long rssKb() {
 
 }  // namespace
 
+#if defined(__GLIBC__)
 // Set in sanitizer builds, whose allocator keeps its own count.
 extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+#endif
 
 namespace {
 
 // Bytes of the heap in use: what the program holds, whatever the allocator keeps back
 // from the system or the pages of libraries touched so far (most of the RSS a long soak
-// gains is those two).
+// gains is those two). 0 where it cannot be known, and then nothing is checked.
 size_t heapInUse() {
+#if defined(__GLIBC__)
     if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
     struct mallinfo2 m = mallinfo2();
     return m.uordblks + m.hblkhd;
+#else
+    return 0;
+#endif
 }
 
 // A line the engine's guard wrote for an exception it caught.
