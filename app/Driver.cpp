@@ -231,6 +231,12 @@ bool Driver::screen(const Args& a) {
         error("screen: bad height '" + a.w[2] + "'");
         return true;
     }
+    if (w * h > Backend::kMaxScreenshotPixels) {
+        error("screen: " + std::to_string(w) + " x " + std::to_string(h) + " is " +
+              std::to_string(w * h) + " pixels, more than the " +
+              std::to_string(Backend::kMaxScreenshotPixels) + " a screenshot may hold");
+        return true;
+    }
     world_.screenWidth = int(w);
     world_.screenHeight = int(h);
     // Mid-scene it is a window resize: the scene lays itself out again at once.

@@ -1,9 +1,13 @@
 #include "app/Soak.h"
 
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -96,11 +100,117 @@ std::string integrityOf(const fs::path& file) {
     return result;
 }
 
-long rssKb() {
+int runSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return rc;
+}
+
+std::string firstValue(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* q = nullptr;
+    std::string out;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql, -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW)
+        if (auto* t = sqlite3_column_text(q, 0)) out = reinterpret_cast<const char*>(t);
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    return out;
+}
+
+// Things the game never makes, put into the store between two runs as another program
+// could: a trigger that doubles a table on every save, a view, or a kv without its key
+// (each save would add rows). The values stay those the journal knows.
+void plantForeignSchema(const fs::path& file, int kind) {
+    if (!fs::exists(file)) return;
+    if (kind == 0)
+        runSql(file,
+               "CREATE TABLE IF NOT EXISTS junk(x); INSERT INTO junk VALUES (zeroblob(1000));"
+               "CREATE TRIGGER IF NOT EXISTS grow AFTER INSERT ON kv BEGIN"
+               " INSERT INTO junk SELECT x FROM junk; END;"
+               "CREATE VIEW IF NOT EXISTS peek AS SELECT * FROM kv;");
+    else
+        runSql(file,
+               "BEGIN; CREATE TABLE kv_plain(key TEXT, type INTEGER, value);"
+               "INSERT INTO kv_plain SELECT * FROM kv; DROP TABLE kv;"
+               "ALTER TABLE kv_plain RENAME TO kv; COMMIT;");
+}
+
+// What a planted schema left behind that the game should have repaired.
+std::string schemaDamage(const fs::path& file) {
+    std::error_code ec;
+    uintmax_t bytes = 0;
+    for (const char* s : {"", "-wal"}) {
+        auto n = fs::file_size(file.string() + s, ec);
+        if (!ec) bytes += n;
+    }
+    if (bytes > (16u << 20)) return "the store grew to " + std::to_string(bytes) + " bytes";
+    std::string dup = firstValue(file, "SELECT count(*) - count(DISTINCT key) FROM kv");
+    if (!dup.empty() && dup != "0") return "kv holds " + dup + " rows of keys it holds already";
+    return "";
+}
+
+// A FIFO in the store's place: the game must start at once (in memory) and play a
+// short soak; it used to wait for a writer before the first frame.
+std::string fifoStart(const std::string& self, const std::string& dir) {
+    fs::create_directories(dir);
+    std::string fifo = (fs::path(dir) / "settings.db").string();
+    if (::mkfifo(fifo.c_str(), 0600) != 0)
+        return "cannot make a FIFO: " + std::string(strerror(errno));
+    pid_t pid = fork();
+    if (pid == 0) {
+        int null = ::open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execl(self.c_str(), self.c_str(), "--headless", "--soak", "300", "--seed", "7",
+              "--data-dir", dir.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    for (int waited = 0; waited < 1200; ++waited) {  // a minute, for sanitizer builds
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0
+                       ? ""
+                       : "the soak on a FIFO store failed (status " + std::to_string(status) + ")";
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ::kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return "the game waited on a FIFO in the store's place";
+}
+
+long statusKb(const char* field) {
     std::ifstream in("/proc/self/status");
     for (std::string line; std::getline(in, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
     return -1;
+}
+long rssKb() {
+    return statusKb("VmRSS:");
+}
+
+}  // namespace
+
+#if defined(__GLIBC__)
+// Set in sanitizer builds, whose allocator keeps its own count.
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+#endif
+
+namespace {
+
+// Bytes of the heap in use: what the program holds, whatever the allocator keeps back
+// from the system or the pages of libraries touched so far (most of the RSS a long soak
+// gains is those two). 0 where it cannot be known, and then nothing is checked.
+size_t heapInUse() {
+#if defined(__GLIBC__)
+    if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
+    struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+#else
+    return 0;
+#endif
 }
 
 // A line the engine's guard wrote for an exception it caught.
@@ -138,12 +248,14 @@ class Bot {
         SettingsStore& st = world_.store();
         // The state found at start is one the game reached (the kill test checked it).
         lastBoard_ = boardHash(st);
-        savedAt_[lastBoard_].insert(st.getInt(Keys::level));
+        levelsOf(lastBoard_).insert(st.getInt(Keys::level));
         journal(st, st.getInt(Keys::level));
         st.beforeCommit = [this](const SettingsStore& s) { committing(s); };
         command("scene Menu");
-        while (!failed_ && !done(begin))
+        while (!failed_ && !done(begin)) {
             step();
+            watchMemory(begin);
+        }
         if (!failed_) {
             world_.store().commit();
             std::string ok = integrityOf(world_.store().file());
@@ -160,6 +272,12 @@ class Bot {
                       {"seconds", std::round(secs * 10) / 10},
                       {"rss_start_kb", rssStart},
                       {"rss_end_kb", rssKb()},
+                      {"rss_anon_end_kb", statusKb("RssAnon:")},
+                      {"heap_after_warmup_kb", long(heapWarm_ / 1024)},
+                      {"heap_end_kb", long(heapInUse() / 1024)},
+                      {"heap_game_growth_kb", long(gameGrowth_ / 1024)},
+                      {"boards_remembered", savedAt_.size() + savedBefore_.size()},
+                      {"bot_records_kb", long(records() / 1024)},
                       {"failure", failed_ ? json(failure_) : json(nullptr)}}}}
                    .dump()
             << "\n";
@@ -167,6 +285,58 @@ class Bot {
     }
 
   private:
+    // The run's share gone, 0 to 1.
+    double progress(std::chrono::steady_clock::time_point begin) const {
+        double p = 0;
+        if (o_.commands > 0) p = double(commands_) / double(o_.commands);
+        if (o_.seconds > 0) {
+            auto t = std::chrono::steady_clock::now() - begin;
+            p = std::max(p, std::chrono::duration<double>(t).count() / o_.seconds);
+        }
+        return p;
+    }
+
+    // The bot's own records on the heap, as the allocator counts their nodes (a map node
+    // of a board with its set, a set node per level).
+    size_t records() const {
+        size_t bytes = 0;
+        for (const auto* m : {&savedAt_, &savedBefore_})
+            for (const auto& [board, levels] : *m)
+                bytes += 96 + 48 * levels.size();
+        return bytes;
+    }
+
+    // Every 1,000 commands: after the warm-up the game's heap (the bot's records aside)
+    // must stay within heapGrowthAllowed of what it was then.
+    void watchMemory(std::chrono::steady_clock::time_point begin) {
+        if (commands_ < nextMemoryCheck_) return;
+        nextMemoryCheck_ = commands_ + 1000;
+        const size_t game = heapInUse() - std::min(heapInUse(), records());
+        if (!heapWarm_) {
+            if (progress(begin) >= 0.1) heapWarm_ = game;
+            return;
+        }
+        gameGrowth_ = std::max(gameGrowth_, game > heapWarm_ ? game - heapWarm_ : 0);
+        if (gameGrowth_ > o_.heapGrowthAllowed)
+            fail("the game's heap grew by " + std::to_string(gameGrowth_ / 1024) +
+                 " KB after the warm-up (" + std::to_string(heapWarm_ / 1024) + " KB then)");
+    }
+
+    // The levels a board was saved at, looked up in both generations of records.
+    std::set<int>& levelsOf(uint64_t board) {
+        if (auto it = savedAt_.find(board); it != savedAt_.end()) return it->second;
+        if (savedAt_.size() >= o_.boardsRemembered) {
+            savedBefore_ = std::move(savedAt_);
+            savedAt_.clear();
+        }
+        std::set<int>& levels = savedAt_[board];
+        if (auto old = savedBefore_.find(board); old != savedBefore_.end()) {
+            levels = std::move(old->second);
+            savedBefore_.erase(old);
+        }
+        return levels;
+    }
+
     bool done(std::chrono::steady_clock::time_point begin) const {
         if (o_.commands > 0 && commands_ >= o_.commands) return true;
         if (o_.seconds > 0) {
@@ -207,6 +377,7 @@ class Bot {
         for (const std::string& l : Log::takeNew())
             if (guardLine(l)) fail("the engine caught an error: " + l);
         checkLevel();
+        if (o_.afterCommand) o_.afterCommand();
         if (!goesOn) newRun();  // the game quit (the back key on the menu)
     }
 
@@ -247,12 +418,12 @@ class Bot {
         if (external_) {
             // A store write of ours makes a state the game could have left.
             savedAt = st.getInt(Keys::level);
-            savedAt_[board].insert(savedAt);
+            levelsOf(board).insert(savedAt);
         } else if (board != lastBoard_) {
             // The level is class-wide: a board saved on the way out of the game screen
             // commits after the next scene is loaded.
             savedAt = Game::LEVEL;
-            savedAt_[board].insert(savedAt);
+            levelsOf(board).insert(savedAt);
         }
         lastBoard_ = board;
         journal(st, savedAt);
@@ -261,9 +432,9 @@ class Bot {
         if (st.getInt(Keys::money) < 0)
             fail("stored money below 0: " + std::to_string(st.getInt(Keys::money)));
         int level = st.getInt(Keys::level);
-        if (restoresBoard(st) && !savedAt_[board].count(level)) {
+        if (restoresBoard(st) && !levelsOf(board).count(level)) {
             std::string at;
-            for (int l : savedAt_[board])
+            for (int l : levelsOf(board))
                 at += " " + std::to_string(l);
             fail("the store would resume level " + std::to_string(st.getInt(Keys::level)) +
                  " on a board saved at level" + (at.empty() ? " (none)" : at) + " (scene " +
@@ -445,7 +616,11 @@ class Bot {
     Driver driver_;
     std::mt19937_64 rng_;
     std::deque<std::string> recent_;
-    std::map<uint64_t, std::set<int>> savedAt_;  // board -> levels it was saved at
+    // Board -> levels it was saved at: the latest boardsRemembered boards, and as many
+    // before them.
+    std::map<uint64_t, std::set<int>> savedAt_, savedBefore_;
+    long long nextMemoryCheck_ = 0;
+    size_t heapWarm_ = 0, gameGrowth_ = 0;
     uint64_t lastBoard_ = 0;
     bool external_ = false;
     int journal_ = -1;
@@ -538,8 +713,13 @@ int runKillTest(const std::string& self, long long count, uint64_t seed, const s
     std::string errors = (fs::path(data) / "soak.err").string();
     std::mt19937_64 rng(seed);
     long long kills = 0, corrupt = 0, mismatches = 0, soakFailures = 0;
+    long long schemaFailures = 0;
+    const fs::path store = fs::path(data) / "settings.db";
     for (long long k = 0; k < count; ++k) {
         std::string runSeed = std::to_string(seed * 1000003 + uint64_t(k));
+        // Every fourth run starts on a store another program changed.
+        const bool planted = k % 4 == 3;
+        if (planted) plantForeignSchema(store, int(k / 4 % 2));
         pid_t pid = fork();
         if (pid == 0) {
             int null = ::open("/dev/null", O_WRONLY);
@@ -567,20 +747,29 @@ int runKillTest(const std::string& self, long long count, uint64_t seed, const s
             out << json{{"soak_failed", runSeed}, {"status", status}, {"stderr", s.str()}}.dump()
                 << "\n";
         }
+        if (std::string damage = planted ? schemaDamage(store) : ""; !damage.empty()) {
+            ++schemaFailures;
+            out << json{{"after_kill", k + 1}, {"seed", runSeed}, {"schema", damage}}.dump()
+                << "\n";
+        }
         std::string why = checkKilledStore(data, journal);
         if (!why.empty()) {
             (why.rfind("integrity", 0) == 0 ? corrupt : mismatches)++;
             out << json{{"after_kill", k + 1}, {"seed", runSeed}, {"store", why}}.dump() << "\n";
         }
     }
+    std::string fifo = fifoStart(self, (fs::path(data) / "fifo").string());
+    const bool failed = corrupt || mismatches || soakFailures || schemaFailures || !fifo.empty();
     out << json{{"kill_test",
                  {{"kills", kills},
                   {"integrity_failures", corrupt},
                   {"mismatches", mismatches},
                   {"soak_failures", soakFailures},
+                  {"schema_failures", schemaFailures},
+                  {"fifo_store", fifo.empty() ? json("started") : json(fifo)},
                   {"data_dir", data}}}}
                .dump()
         << "\n";
-    if (dir.empty() && !corrupt && !mismatches && !soakFailures) fs::remove_all(data);
-    return corrupt || mismatches || soakFailures ? 1 : 0;
+    if (dir.empty() && !failed) fs::remove_all(data);
+    return failed ? 1 : 0;
 }

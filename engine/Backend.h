@@ -53,8 +53,12 @@ class Backend {
 
     // The draw step of World::frame.
     virtual void draw(World& world) = 0;
-    // The world's current frame as a PNG at its screen size, interface included.
+    // The world's current frame as a PNG at its screen size, interface included; false,
+    // with the reason, when the file was not wholly written or the screen holds more
+    // than kMaxScreenshotPixels.
     virtual bool screenshot(World& world, const std::string& file, std::string& error) = 0;
+    // 8K UHD fits; the picture costs 4 bytes a pixel, a few times over while it is made.
+    static constexpr long long kMaxScreenshotPixels = 1ll << 25;
     // The size of a text in ems (widest line / fontSize, lines x line skip / fontSize)
     // in the font it is drawn with.
     virtual Vec2 measureText(const std::string& text, int fontSize) = 0;

@@ -34,7 +34,7 @@ World::~World() {
         if (e->handle) e->handle.destroy();
     routines_.clear();
     services_.clear();  // after the objects, which may still call them
-    if (store_) store_->commit();
+    if (store_) store_->save();
     if (g_current == this) g_current = nullptr;
 }
 

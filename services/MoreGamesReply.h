@@ -21,8 +21,9 @@ struct MoreGamesReply {
     std::vector<Item> items;
     std::string logLine;  // in English, when the whole reply was refused; else ""
 
-    // At most maxGames games, those the panel lists already included; a reply that is
-    // not JSON, or not a list, gives one status line and no game.
+    // At most maxGames games, those the panel lists already included, and at most
+    // maxGames skipped entries; a reply that is not JSON (nested deeper than 16 levels
+    // counts as such), or not a list, gives one status line and no game.
     static MoreGamesReply read(const std::string& reply, size_t maxGames, size_t listed = 0);
 };
 

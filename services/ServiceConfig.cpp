@@ -1,9 +1,13 @@
 #include "services/ServiceConfig.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
@@ -90,6 +94,38 @@ class Reader {
     std::vector<std::string>& problems_;
 };
 
+// The file's bytes, when it is a regular file of at most kMaxBytes; else why not. Opened
+// without waiting, so a FIFO is refused rather than waited on, and read no further than
+// the cap, so a device that never ends (/dev/zero) costs nothing.
+bool readConfigFile(const std::filesystem::path& file, std::string& text, std::string& why) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why =
+            errno == ENOENT ? "not found" : std::string("cannot be read: ") + std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        why = "is not a regular file";
+        return false;
+    }
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) why = std::string("cannot be read: ") + std::strerror(errno);
+        if (n <= 0) break;
+        text.append(buf, size_t(n));
+        if (text.size() > ServiceConfig::kMaxBytes) {
+            why = "is larger than " + std::to_string(ServiceConfig::kMaxBytes) + " bytes";
+            break;
+        }
+    }
+    ::close(fd);
+    return why.empty();
+}
+
 }  // namespace
 
 ServiceConfig ServiceConfig::parse(const std::string& text, std::vector<std::string>& problems) {
@@ -128,15 +164,13 @@ ServiceConfig ServiceConfig::parse(const std::string& text, std::vector<std::str
 }
 
 ServiceConfig ServiceConfig::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        eng::Log::line("Services config " + file.string() + " not found; using the defaults");
+    std::string text, why;
+    if (!readConfigFile(file, text, why)) {
+        eng::Log::line("Services config " + file.string() + " " + why + "; using the defaults");
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::vector<std::string> problems;
-    ServiceConfig c = parse(text.str(), problems);
+    ServiceConfig c = parse(text, problems);
     for (const auto& p : problems)
         eng::Log::line("Services config " + file.string() + ": " + p);
     return c;

@@ -29,8 +29,10 @@ struct ServiceConfig {
 
     // Reads JSON text; every field found wrong is described in `problems`.
     static ServiceConfig parse(const std::string& text, std::vector<std::string>& problems);
-    // Reads a file, logging what was wrong with it.
+    // Reads a file, logging what was wrong with it. A file that is not a regular file
+    // (a FIFO, a device) or holds more than kMaxBytes is refused whole.
     static ServiceConfig load(const std::filesystem::path& file);
+    static constexpr size_t kMaxBytes = 1 << 20;
 
     // The file current() reads; set by the app before the first scene.
     static void setPath(std::filesystem::path file);

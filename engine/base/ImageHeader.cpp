@@ -57,6 +57,31 @@ std::optional<ImageHeader> jpeg(std::string_view b) {
     return std::nullopt;
 }
 
+// Counts the start-of-scan segments, stepping over each scan's coded data (which ends
+// at the first marker other than a stuffed zero or a restart); stops at the end marker.
+int jpegScans(std::string_view b) {
+    int scans = 0;
+    size_t at = 2;
+    while (at + 4 <= b.size()) {
+        if (uint8_t(b[at]) != 0xFF) return scans;
+        uint8_t marker = uint8_t(b[at + 1]);
+        if (marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += marker == 0xFF ? 1 : 2;
+            continue;
+        }
+        if (marker == 0xD9) return scans;
+        at += 2 + be(b, at + 2, 2);
+        if (marker != 0xDA) continue;
+        ++scans;
+        for (; at + 1 < b.size(); ++at) {
+            if (uint8_t(b[at]) != 0xFF) continue;
+            uint8_t next = uint8_t(b[at + 1]);
+            if (next != 0x00 && next != 0xFF && (next < 0xD0 || next > 0xD7)) break;
+        }
+    }
+    return scans;
+}
+
 std::optional<ImageHeader> webp(std::string_view b) {
     if (b.size() < 25) return std::nullopt;
     std::string_view chunk = b.substr(12, 4);
@@ -168,7 +193,11 @@ std::optional<ImageHeader> qoi(std::string_view b) {
 
 std::optional<ImageHeader> readImageHeader(std::string_view b) {
     if (startsWith(b, "\x89PNG\r\n\x1a\n")) return png(b);
-    if (startsWith(b, "\xFF\xD8\xFF")) return jpeg(b);
+    if (startsWith(b, "\xFF\xD8\xFF")) {
+        auto h = jpeg(b);
+        if (h) h->scans = jpegScans(b);
+        return h;
+    }
     if (startsWith(b, "RIFF") && startsWith(b, "WEBP", 8)) return webp(b);
     if (startsWith(b, "GIF87a") || startsWith(b, "GIF89a")) return gif(b);
     if (startsWith(b, "BM")) return bmp(b);
@@ -206,6 +235,9 @@ std::string imageRefusal(std::string_view bytes, uint64_t maxPixels, ImageHeader
         return std::string(formatName(h->format)) + " of " + std::to_string(h->width) + " x " +
                std::to_string(h->height) + " pixels, more than the " + std::to_string(maxPixels) +
                " allowed";
+    if (h->scans > kMaxJpegScans)
+        return "JPEG of " + std::to_string(h->scans) + " scans, more than the " +
+               std::to_string(kMaxJpegScans) + " allowed";
     return "";
 }
 

@@ -17,6 +17,10 @@ enum class ImageFormat { Png, Jpeg, Webp, Gif, Bmp, Tiff, Qoi };
 struct ImageHeader {
     ImageFormat format = ImageFormat::Png;
     int width = 0, height = 0;
+    // A JPEG's scans (0 for other formats). Each scan of a progressive JPEG is another
+    // pass over the whole image: a file of a few hundred kilobytes can hold tens of
+    // thousands of them and take seconds to decode.
+    int scans = 0;
     uint64_t pixels() const { return uint64_t(width) * uint64_t(height); }
 };
 
@@ -24,7 +28,11 @@ struct ImageHeader {
 std::optional<ImageHeader> readImageHeader(std::string_view bytes);
 const char* formatName(ImageFormat f);
 
-// Why the bytes must not be decoded, with at most maxPixels pixels; "" when they may.
+// More scans than any encoder writes (a progressive JPEG has about ten).
+constexpr int kMaxJpegScans = 40;
+
+// Why the bytes must not be decoded, with at most maxPixels pixels (and a JPEG at most
+// kMaxJpegScans scans); "" when they may.
 // The header, when one was read, goes to *header.
 std::string imageRefusal(std::string_view bytes, uint64_t maxPixels, ImageHeader* header = nullptr);
 

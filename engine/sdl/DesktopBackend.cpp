@@ -114,7 +114,7 @@ bool DesktopBackend::open(World& world, const WindowOptions& o, std::string& err
     }
     painter_ = std::make_unique<Painter>(renderer_);
     if (surfacePresent_) painter_->retain(surfaceFormat_);
-    installGui(*painter_);
+    installGui(*painter_, kWindowDecodesPerFrame);
     events_ = std::make_unique<EventPump>(world, window_, renderer_);
     events_->syncScreenSize();
     tick_ = 1.0 / double(SDL_GetPerformanceFrequency());

@@ -49,8 +49,21 @@ GuiPainter::~GuiPainter() {
         if (d.texture) SDL_DestroyTexture(d.texture);
 }
 
+namespace {
+// Bumped by every draw that left an image for a later frame, so that the GUI's state
+// differs and the next frame is drawn.
+uint64_t g_deferredDraws = 0;
+}  // namespace
+
 void GuiPainter::draw(const std::vector<gui::Command>& commands) {
     dropExpired();
+    decodesLeft_ = decodesPerFrame;
+    deferred_ = false;
+    drawCommands(commands);
+    if (deferred_) ++g_deferredDraws;
+}
+
+void GuiPainter::drawCommands(const std::vector<gui::Command>& commands) {
     SDL_Renderer* r = painter_.renderer();
     bool clipped = SDL_RenderIsClipEnabled(r);
     SDL_Rect outer{};
@@ -121,11 +134,22 @@ SDL_Texture* GuiPainter::texture(const gui::Texture& t, const Rect& r) {
 SDL_Texture* GuiPainter::decode(const std::shared_ptr<const std::string>& bytes, int width,
                                 int height) {
     // Entries are all alive (see dropExpired), so the address is this buffer's.
-    if (auto it = decoded_.find(bytes.get()); it != decoded_.end()) {
+    auto it = decoded_.find(bytes.get());
+    if (it != decoded_.end()) {
         const Decoded& d = it->second;
         if (!d.texture || d.whole || (width <= d.width && height <= d.height)) return d.texture;
-        SDL_DestroyTexture(d.texture);  // drawn larger than before: decode it again
     }
+    // A panel of fifty icons would decode them all in its first frame; one drawn larger
+    // than before shows its smaller texture meanwhile.
+    if (decodesPerFrame > 0) {
+        if (decodesLeft_ == 0) {
+            deferred_ = true;
+            return it != decoded_.end() ? it->second.texture : nullptr;
+        }
+        --decodesLeft_;
+    }
+    if (it != decoded_.end())
+        SDL_DestroyTexture(it->second.texture);  // drawn larger than before: decode it again
     // Checked again here: whoever made the texture, a header's claim is never decoded.
     ImageHeader header;
     std::string why = gui::Texture::refusal(*bytes, &header);
@@ -219,8 +243,9 @@ void GuiPainter::drawText(const std::string& text, const Rect& r, const gui::Sty
     }
 }
 
-Overlay guiOverlay(Painter& painter) {
+Overlay guiOverlay(Painter& painter, int decodesPerFrame) {
     auto drawer = std::make_shared<GuiPainter>(painter);
+    drawer->decodesPerFrame = decodesPerFrame;
     return [drawer](SDL_Renderer*) {
         static const std::vector<gui::Command> none;
         gui::Gui* g = gui::Gui::current();
@@ -232,7 +257,7 @@ Overlay guiOverlay(Painter& painter) {
 uint64_t guiState() {
     gui::Gui* g = gui::Gui::current();
     if (!g) return 0;
-    uint64_t h = 1469598103934665603ull;
+    uint64_t h = 1469598103934665603ull ^ g_deferredDraws;
     auto mix = [&](uint64_t v) {
         h ^= v;
         h *= 1099511628211ull;
@@ -258,8 +283,8 @@ uint64_t guiState() {
     return h;
 }
 
-void installGui(Painter& painter) {
-    painter.overlays.insert(painter.overlays.begin(), guiOverlay(painter));
+void installGui(Painter& painter, int decodesPerFrame) {
+    painter.overlays.insert(painter.overlays.begin(), guiOverlay(painter, decodesPerFrame));
     painter.overlayState = &guiState;
     painter.overlaysBlank = [] {
         gui::Gui* g = gui::Gui::current();

@@ -33,6 +33,9 @@ class GuiPainter {
     void draw(const std::vector<gui::Command>& commands);
     // Pixels held by the textures of decoded image bytes.
     uint64_t decodedPixels() const;
+    // At most this many images are decoded in one draw (0: no limit); the others are
+    // left out of it and drawn by later ones, which guiState() makes happen.
+    int decodesPerFrame = 0;
 
   private:
     struct Decoded {
@@ -45,6 +48,7 @@ class GuiPainter {
     // The texture to draw t at r.
     SDL_Texture* texture(const gui::Texture& t, const Rect& r);
     SDL_Texture* decode(const std::shared_ptr<const std::string>& bytes, int width, int height);
+    void drawCommands(const std::vector<gui::Command>& commands);
     void dropExpired();
     void copy(SDL_Texture* texture, const Rect& r, Uint8 shade);
     void fillRounded(const Rect& r, SDL_Color c);
@@ -52,14 +56,20 @@ class GuiPainter {
 
     Painter& painter_;
     std::unordered_map<const std::string*, Decoded> decoded_;
+    int decodesLeft_ = 0;
+    bool deferred_ = false;
 };
 
 // An overlay drawing the GUI of the running world (gui::Gui::current()) with the
 // painter's caches; keep it in that painter's overlays.
-Overlay guiOverlay(Painter& painter);
+Overlay guiOverlay(Painter& painter, int decodesPerFrame = 0);
 // A number that changes whenever what the GUI draws changes (for Painter::overlayState).
 uint64_t guiState();
 // Puts the GUI on a painter: drawn first among its overlays, and counted in its state.
-void installGui(Painter& painter);
+// A window's painter decodes one image a frame (a frame never waits on a panel's
+// icons all at once); a screenshot's decodes all it shows.
+void installGui(Painter& painter, int decodesPerFrame = 0);
+// What a window's painter decodes in a frame.
+constexpr int kWindowDecodesPerFrame = 1;
 
 }  // namespace eng::sdl

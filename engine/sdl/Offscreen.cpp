@@ -3,7 +3,13 @@
 #include "engine/sdl/GuiPainter.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include "engine/Backend.h"
 #include "engine/World.h"
 
 namespace eng::sdl {
@@ -35,16 +41,66 @@ void Offscreen::draw(World& world) {
     SDL_RenderFlush(renderer_);  // the software renderer batches until asked
 }
 
+namespace {
+// An SDL stream that appends what is written to a string.
+SDL_RWops* intoString(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* r) {
+        return Sint64(static_cast<std::string*>(r->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* r, Sint64, int) { return r->size(r); };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) { return size_t(0); };
+    rw->write = [](SDL_RWops* r, const void* p, size_t size, size_t n) {
+        static_cast<std::string*>(r->hidden.unknown.data1)
+            ->append(static_cast<const char*>(p), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* r) {
+        SDL_FreeRW(r);
+        return 0;
+    };
+    return rw;
+}
+
+// Every byte to the file, each failure (a full disk, a file that takes no writes) named:
+// SDL's own file stream lets a failed write pass as a saved picture.
+bool writeWhole(const std::string& file, const std::string& bytes, std::string& error) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    auto fail = [&](const char* doing) {
+        error = std::string("cannot ") + doing + " " + file + ": " + std::strerror(errno);
+        return false;
+    };
+    if (fd < 0) return fail("open");
+    for (size_t at = 0; at < bytes.size();) {
+        ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            fail("write");
+            ::close(fd);
+            return false;
+        }
+        at += size_t(n);
+    }
+    if (::close(fd) != 0) return fail("finish writing");
+    return true;
+}
+}  // namespace
+
 bool Offscreen::savePNG(const std::string& file, std::string& error) const {
     if (!ok()) {
         error = error_;
         return false;
     }
-    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
-        error = "cannot write " + file + ": " + IMG_GetError();
+    std::string png;
+    SDL_RWops* rw = intoString(png);
+    if (!rw || IMG_SavePNG_RW(surface_, rw, 1) != 0 || png.empty()) {
+        error = "cannot make the PNG for " + file + ": " + IMG_GetError();
         return false;
     }
-    return true;
+    return writeWhole(file, png, error);
 }
 
 SDL_Color Offscreen::pixel(int x, int y) const {
@@ -60,6 +116,13 @@ SDL_Color Offscreen::pixel(int x, int y) const {
 
 bool screenshot(World& world, const std::string& file, std::string& error,
                 const std::vector<Overlay>& overlays) {
+    const long long pixels = (long long)world.screenWidth * world.screenHeight;
+    if (pixels > Backend::kMaxScreenshotPixels) {
+        error = "a screen of " + std::to_string(world.screenWidth) + " x " +
+                std::to_string(world.screenHeight) + " pixels is more than the " +
+                std::to_string(Backend::kMaxScreenshotPixels) + " a screenshot may hold";
+        return false;
+    }
     Offscreen target(world.screenWidth, world.screenHeight);
     if (!target.ok()) {
         error = target.error();

@@ -369,6 +369,36 @@ void Painter::execute() {
         run(c);
 }
 
+namespace {
+// Past this many screens and pixels a straight copy is cut to its part on the screen
+// first: the software renderer stretches the whole image into a buffer of its drawn
+// size before it clips (a background at 64 x 16384 pixels was 43,000 x 16,384 of them:
+// 2.5 GB). Not sooner: the cut samples the image at slightly other points, and a tall
+// phone's background (five screens) keeps its pixels.
+constexpr double kCutPastScreens = 4;
+constexpr double kCutPastPixels = 16 << 20;
+
+// One axis of a cut: the whole source pixels whose stretched span meets [0, screen).
+bool cutAxis(int& s0, int& sn, float& d0, float& dn, int screen) {
+    const double scale = double(dn) / sn;
+    const double lo = std::max(0.0, -double(d0)), hi = std::min(double(dn), screen - double(d0));
+    if (hi <= lo) return false;
+    const int first = std::clamp(int(std::floor(lo / scale)), 0, sn - 1);
+    const int last = std::clamp(int(std::ceil(hi / scale)), first + 1, sn);
+    s0 += first;
+    sn = last - first;
+    d0 = float(d0 + first * scale);
+    dn = float(sn * scale);
+    return true;
+}
+}  // namespace
+
+// The part of a straight copy on a screen of w x h: false when none is.
+bool cutToScreen(SDL_Rect& src, SDL_FRect& dst, int w, int h) {
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return false;
+    return cutAxis(src.x, src.w, dst.x, dst.w, w) && cutAxis(src.y, src.h, dst.y, dst.h, h);
+}
+
 void Painter::run(const Command& c) {
     if (!c.texture) {
         SDL_SetRenderDrawBlendMode(renderer_, c.blend);
@@ -380,7 +410,15 @@ void Painter::run(const Command& c) {
     SDL_SetTextureAlphaMod(c.texture, c.rgba[3]);
     SDL_SetTextureBlendMode(c.texture, c.blend);
     const SDL_Rect* src = c.hasSrc ? &c.src : nullptr;
-    if (straight(c))
+    const double area = double(c.dst.w) * c.dst.h;
+    if (straight(c) && area > kCutPastPixels &&
+        area > kCutPastScreens * double(screenWidth_) * double(screenHeight_)) {
+        SDL_Rect from = c.hasSrc ? c.src : SDL_Rect{0, 0, 0, 0};
+        if (!c.hasSrc) SDL_QueryTexture(c.texture, nullptr, nullptr, &from.w, &from.h);
+        SDL_FRect to = c.dst;
+        if (cutToScreen(from, to, screenWidth_, screenHeight_))
+            SDL_RenderCopyF(renderer_, c.texture, &from, &to);
+    } else if (straight(c))
         SDL_RenderCopyF(renderer_, c.texture, src, &c.dst);
     else
         SDL_RenderCopyExF(renderer_, c.texture, src, &c.dst, c.angle, nullptr, c.flip);

@@ -37,6 +37,10 @@ using Overlay = std::function<void(SDL_Renderer*)>;
 // of its own).
 bool uniformAsFill(SDL_Color texel, const Uint8 modulation[4], SDL_BlendMode blend, Uint8 fill[4]);
 
+// Cuts a straight copy (source pixels src stretched over dst) to the whole source
+// pixels that land on a screen of w x h, and dst to where they land; false when none do.
+bool cutToScreen(SDL_Rect& src, SDL_FRect& dst, int w, int h);
+
 class Painter {
   public:
     explicit Painter(SDL_Renderer* renderer, FontLibrary& fonts = FontLibrary::shared());

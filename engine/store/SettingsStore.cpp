@@ -2,9 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +35,12 @@ constexpr int kTypeString = 3;
 // frame for long, and a failed one is retried on the next frame anyway.
 constexpr int kBusyTimeoutMs = 200;
 constexpr const char* kCompanions[] = {"", "-wal", "-shm", "-journal"};
+// The one table the game keeps, exactly as it creates it.
+constexpr const char* kKvTable =
+    "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+// A failing commit is tried again after this long, twice as long after each failure.
+constexpr double kFirstRetrySeconds = 0.5;
+constexpr double kLongestRetrySeconds = 16;
 
 std::string sqliteError(sqlite3* db, int rc) {
     std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
@@ -75,6 +86,30 @@ std::string inQuotes(const std::string& key) {
 std::string columnText(sqlite3_stmt* stmt, int col) {
     auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
     return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt, col))) : "NULL";
+}
+
+// Every row of a query's first column.
+int queryColumn(sqlite3* db, const char* sql, std::vector<std::string>& out) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        out.push_back(columnText(stmt, 0));
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// What a path is when it is neither absent nor a regular file (a symlink counts as what
+// it points to): SQLite would block on a FIFO and fail on the others.
+std::string notRegular(const fs::path& p) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return "";
+    const char* what = S_ISFIFO(st.st_mode)                         ? "a FIFO"
+                       : S_ISDIR(st.st_mode)                        ? "a directory"
+                       : S_ISSOCK(st.st_mode)                       ? "a socket"
+                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                                                                    : "not a file";
+    return p.string() + " is " + what + ", not a regular file";
 }
 
 ValueType typeOfValue(const SettingValue& v) {
@@ -144,7 +179,7 @@ SettingsStore::SettingsStore(fs::path dir) : file_(dir / "settings.db") {
 }
 
 SettingsStore::~SettingsStore() {
-    commit();
+    save();
     closeDb(true);
 }
 
@@ -189,14 +224,21 @@ SettingsStore::Opened SettingsStore::failed(int rc) const {
 }
 
 SettingsStore::Opened SettingsStore::openFile(bool reopen) {
-    std::error_code ec;
-    if (fs::exists(file_, ec)) {
-        // Checked before SQLite sees the file: opening it beside a -wal would already
-        // rewrite the -shm that must move aside with it.
+    // Refused before anything opens them: reading a FIFO waits for a writer forever.
+    // Not moved aside either, since whatever it is was put there on purpose.
+    for (const char* s : kCompanions)
+        if (std::string why = notRegular(file_.string() + s); !why.empty())
+            return {Opened::Unavailable, why};
+    // Checked before SQLite sees the file: opening it beside a -wal would already
+    // rewrite the -shm that must move aside with it. Non-blocking, in case the file was
+    // swapped for a FIFO since.
+    if (int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) {
+        struct stat st {};
         char header[16] = {};
-        std::ifstream in(file_, std::ios::binary);
-        in.read(header, sizeof header);
-        const auto got = in.gcount();
+        const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        const ssize_t got = regular ? ::read(fd, header, sizeof header) : 0;
+        ::close(fd);
+        if (!regular) return {Opened::Unavailable, file_.string() + " is not a regular file"};
         if (got > 0 && (got < 16 || std::memcmp(header, "SQLite format 3", 16) != 0))
             return {Opened::BadFile, "not an SQLite database"};
     }
@@ -232,6 +274,9 @@ SettingsStore::Opened SettingsStore::openFile(bool reopen) {
 }
 
 SettingsStore::Opened SettingsStore::openReadOnly() {
+    for (const char* s : kCompanions)
+        if (std::string why = notRegular(file_.string() + s); !why.empty())
+            return {Opened::Unavailable, why};
     auto attempt = [&](const char* query) {
         closeDb(false);
         const std::string uri = fileUri(file_, query);
@@ -271,12 +316,9 @@ SettingsStore::Opened SettingsStore::checkFile(bool load, bool canCreate) {
         }
         // New or empty file. The schema goes in before WAL is switched on, so a crash
         // here leaves either an empty file or a complete schema.
-        rc = exec(db_,
-                  "BEGIN;"
-                  "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
-                  " value) WITHOUT ROWID;"
-                  "PRAGMA user_version = 1;"
-                  "COMMIT;");
+        const std::string create =
+            std::string("BEGIN;") + kKvTable + ";PRAGMA user_version = 1;COMMIT;";
+        rc = exec(db_, create.c_str());
         if (rc != SQLITE_OK) return failed(rc);
     } else if (version != std::to_string(kSchemaVersion)) {
         return {Opened::BadFile,
@@ -294,9 +336,92 @@ SettingsStore::Opened SettingsStore::checkFile(bool load, bool canCreate) {
     if (rc != SQLITE_OK) return failed(rc);
     if (columns != "key,type,value")
         return {Opened::BadFile, columns.empty() ? "no kv table" : "kv columns are " + columns};
+    std::string kvSql;
+    rc = queryFirst(db_,
+                    "SELECT type || ' ' || ifnull(sql, '') FROM sqlite_schema"
+                    " WHERE name = 'kv' COLLATE NOCASE",
+                    kvSql);
+    if (rc != SQLITE_OK) return failed(rc);
+    // Reading a view or a virtual table runs whatever its maker wrote.
+    if (kvSql.rfind("table CREATE TABLE", 0) != 0) return {Opened::BadFile, "kv is not a table"};
 
+    if (canCreate && (rc = repairSchema(kvSql.substr(6))) != SQLITE_OK) return failed(rc);
     if (load && (rc = loadRows()) != SQLITE_OK) return failed(rc);
     return {};
+}
+
+// The game makes no trigger, view or index, and only the kv table: anything else was
+// put there by someone else and could make every save write without end (a trigger
+// doubling a table) or fail (a unique index). Triggers, views and kv's indexes go; a kv
+// of another definition (without its primary key, so that each save adds rows) is
+// rebuilt as the game makes it, the latest row of a key winning as it does on reading.
+// Other tables are left alone: nothing writes to them any more.
+int SettingsStore::repairSchema(const std::string& kvSql) {
+    std::vector<std::string> extras, others;
+    int rc = queryColumn(db_,
+                         "SELECT type || ' ' || name FROM sqlite_schema WHERE type IN"
+                         " ('trigger', 'view') OR (type = 'index' AND sql IS NOT NULL AND"
+                         " tbl_name = 'kv' COLLATE NOCASE)",
+                         extras);
+    if (rc == SQLITE_OK)
+        rc = queryColumn(db_,
+                         "SELECT name FROM sqlite_schema WHERE type = 'table' AND"
+                         " name <> 'kv' COLLATE NOCASE AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                         others);
+    if (rc != SQLITE_OK) return rc;
+    const bool rebuild = kvSql != kKvTable;
+    if (!rebuild && extras.empty()) return SQLITE_OK;
+
+    std::string sql = "BEGIN IMMEDIATE;";
+    if (rebuild) {
+        // Only a table with row ids can say which row came last.
+        sqlite3_stmt* probe = nullptr;
+        const bool rowids = sqlite3_prepare_v2(db_, "SELECT rowid FROM main.kv LIMIT 0", -1, &probe,
+                                               nullptr) == SQLITE_OK;
+        sqlite3_finalize(probe);
+        sql += std::string(
+                   "CREATE TEMP TABLE kv_rebuilt(key PRIMARY KEY NOT NULL, type NOT NULL,"
+                   " value) WITHOUT ROWID;"
+                   "INSERT OR REPLACE INTO temp.kv_rebuilt SELECT key, type, value FROM"
+                   " main.kv WHERE key IS NOT NULL AND type IS NOT NULL") +
+               (rowids ? " ORDER BY rowid;" : ";");
+    }
+    for (const std::string& e : extras) {
+        const size_t space = e.find(' ');
+        if (e.compare(0, space, "index") == 0 && rebuild) continue;  // goes with the table
+        char* drop = sqlite3_mprintf("DROP %s IF EXISTS main.\"%w\";", e.substr(0, space).c_str(),
+                                     e.substr(space + 1).c_str());
+        sql += drop;
+        sqlite3_free(drop);
+    }
+    if (rebuild)
+        sql += std::string("DROP TABLE main.kv;") + kKvTable +
+               ";INSERT INTO main.kv SELECT * FROM temp.kv_rebuilt;DROP TABLE temp.kv_rebuilt;";
+    sql += "COMMIT;";
+    rc = exec(db_, sql.c_str());
+    if (rc != SQLITE_OK) {
+        if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
+        return rc;
+    }
+    std::string what;
+    for (const std::string& e : extras)
+        what += (what.empty() ? "" : ", ") + e.substr(0, e.find(' ')) + " " +
+                inQuotes(e.substr(e.find(' ') + 1));
+    if (!what.empty())
+        Log::line("settings: " + file_.string() + ": dropped " + what +
+                  ", which the game never makes");
+    if (rebuild)
+        Log::line("settings: " + file_.string() +
+                  ": rebuilt its kv table as the game makes it (it was '" + kvSql +
+                  "'), keeping the latest row of each key");
+    if (!others.empty()) {
+        std::string names;
+        for (const std::string& o : others)
+            names += (names.empty() ? "" : ", ") + inQuotes(o);
+        Log::line("settings: " + file_.string() + " holds tables the game does not use: " + names +
+                  "; left as they are");
+    }
+    return SQLITE_OK;
 }
 
 int SettingsStore::loadRows() {
@@ -471,8 +596,21 @@ bool SettingsStore::writePending(std::string& error) {
     return false;
 }
 
+double SettingsStore::seconds() const {
+    if (clock) return clock();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool SettingsStore::save() {
+    retryAt_ = 0;
+    return commit();
+}
+
 bool SettingsStore::commit() {
     if (dirty_.empty()) return true;
+    // A failing commit can cost seconds (a full disk): every frame would freeze.
+    if (commitFailing_ && seconds() < retryAt_) return false;
     if (beforeCommit) beforeCommit(*this);
     if (!db_ && !readOnly_) {
         if (!warnedMemoryOnly_)
@@ -488,6 +626,9 @@ bool SettingsStore::commit() {
         if (!commitFailing_)
             Log::line("settings: saving to " + file_.string() + " failed (" + error +
                       "); will retry");
+        retryDelay_ =
+            commitFailing_ ? std::min(retryDelay_ * 2, kLongestRetrySeconds) : kFirstRetrySeconds;
+        retryAt_ = seconds() + retryDelay_;
         commitFailing_ = true;
         return false;
     }

@@ -9,10 +9,13 @@
 //
 // A file that cannot be used as a store (not a database, damaged, foreign schema) is
 // renamed aside to `settings.db.corrupt[.N]` and a fresh store is started; a row it
-// cannot read is skipped alone. A good file that cannot be written (read-only file
-// system, full disk) is read and never moved; commits keep trying to open it for
-// writing. When no file can be used at all the store keeps working in memory only. Floats read back
-// bit-identical (a NaN as a quiet NaN). One thread only.
+// cannot read is skipped alone. Triggers, views and indexes (the game makes none) are
+// dropped at open and a kv table of another definition is rebuilt, keeping its values.
+// A good file that cannot be written (read-only file system, full disk) is read and
+// never moved; commits keep trying to open it for writing, with a growing wait between
+// tries. A FIFO, directory or device in the file's place (or a companion's) is refused
+// untouched. When no file can be used at all the store keeps working in memory only.
+// Floats read back bit-identical (a NaN as a quiet NaN). One thread only.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -69,9 +72,11 @@ class SettingsStore {
 
     // Writes every pending change in one transaction; does nothing when none is pending.
     // A failed commit keeps the changes pending for the next one. Returns false only
-    // when the changes could not be written.
+    // when the changes could not be written. After a failure commits wait (0.5 s, then
+    // twice as long after each failure, up to 16 s) before they try again, returning
+    // false meanwhile; save() tries at once (leaving, the page hidden).
     bool commit();
-    bool save() { return commit(); }
+    bool save();
 
     bool hasPendingWrites() const { return !dirty_.empty(); }
     // How many commits have written to the file so far.
@@ -84,6 +89,8 @@ class SettingsStore {
     // Called at the start of every commit that has something to write, with the values
     // about to reach the disk; lets a test journal each state before it can be on disk.
     std::function<void(const SettingsStore&)> beforeCommit;
+    // Seconds of a steady clock for the retry wait; the system's when empty (tests).
+    std::function<double()> clock;
     // False when the store fell back to memory only.
     bool persistent() const { return db_ != nullptr || readOnly_; }
     // False while the saved values were read but cannot be written (read-only file
@@ -106,7 +113,9 @@ class SettingsStore {
     bool reopenForWriting(std::string& error);
     bool moveAside(std::filesystem::path& movedTo);
     int prepareStatements();
+    int repairSchema(const std::string& kvSql);
     int loadRows();
+    double seconds() const;
     bool writePending(std::string& error);
     void closeDb(bool checkpoint);
 
@@ -129,6 +138,7 @@ class SettingsStore {
     sqlite3_stmt* commitStmt_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
     bool commitFailing_ = false;
+    double retryAt_ = 0, retryDelay_ = 0;
     bool warnedMemoryOnly_ = false;
     bool readOnly_ = false;  // read from the file, not yet open for writing
     std::uint64_t commits_ = 0;

@@ -180,7 +180,7 @@ bool WebBackend::open(World& world, const WindowOptions& o, std::string& error) 
         return false;
     }
     painter_ = std::make_unique<sdl::Painter>(renderer_);
-    sdl::installGui(*painter_);
+    sdl::installGui(*painter_, sdl::kWindowDecodesPerFrame);
     events_ = std::make_unique<sdl::EventPump>(world, window_, renderer_);
     followCanvasSize();
     events_->syncScreenSize();
@@ -306,7 +306,7 @@ void WebBackend::pageHidden() {
     }
     if (!world_->hasStore()) return;
     SettingsStore& store = world_->store();
-    store.commit();
+    store.save();  // the tab may be killed next, so no waiting out a failure
     if (store.writable()) pl_snapshot(store.file().c_str());
     persistIfCommitted();
 }

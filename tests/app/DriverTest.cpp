@@ -315,6 +315,30 @@ TEST(DriverTest, ScreenshotOfTheRealBinary) {
     EXPECT_GT(bytes.size(), 20000u);  // a drawn screen, not a blank one
 }
 
+// A picture that was not written is an error saying why, never "ok".
+TEST(DriverTest, AScreenshotThatCannotBeWrittenSaysWhy) {
+    testing_support::TempDir out;
+    const std::pair<std::string, std::string> targets[] = {
+        {"/dev/full", "No space left on device"},
+        {"/proc/self/mem", "cannot write /proc/self/mem"},
+        {(out.path() / "no" / "such.png").string(), "No such file or directory"},
+        {out.path().string(), "Is a directory"},
+    };
+    std::string script = "screen 640 360\nscene Menu\nframes 2\n";
+    for (const auto& [file, why] : targets)
+        script += "screenshot " + file + "\n";
+    ScriptRun r = runScript(script);
+    EXPECT_EQ(r.status, 1);
+    ASSERT_EQ(r.lines.size(), 3 + std::size(targets));
+    for (size_t i = 0; i < std::size(targets); ++i) {
+        const json& line = r.lines[3 + i];
+        ASSERT_TRUE(line.contains("error")) << line.dump();
+        const std::string error = line["error"].get<std::string>();
+        EXPECT_NE(error.find(targets[i].second), std::string::npos) << error;
+        EXPECT_NE(error.find(targets[i].first), std::string::npos) << error;
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -369,6 +393,8 @@ TEST(DriverTest, CommandsThatWouldCostTooMuchAreRefused) {
         "toast " + std::string(1001, 'x'),
         "toast " + std::string(5 << 20, 'x'),
         "store set big string " + std::string(70000, 'x'),
+        "screen 16384 16384",
+        "screen 8192 4097",
     };
     std::string script;
     for (const auto& line : refused)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/ImageHeader.h"
+#include "tests/support/ProgressiveJpeg.h"
 
 using namespace eng;
 
@@ -147,6 +148,36 @@ TEST(ImageHeader, DamagedOrUnknownHeadersHaveNoSize) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c);
         EXPECT_FALSE(readImageHeader(c));
+    }
+}
+
+// Each scan is a pass over the whole picture: their number is capped like the pixels,
+// counted past coded data that holds stuffed 0xFF bytes and restart markers.
+TEST(ImageHeader, JpegScansAreCountedAndCapped) {
+    using testing_support::progressiveJpeg;
+    const std::string coded = jpeg(0xC0, 16, 16) + bytes({0xFF, 0xDA, 0, 8, 1, 1, 0, 0, 63, 0}) +
+                              bytes({0x12, 0xFF, 0x00, 0x34, 0xFF, 0xD3, 0x56, 0xFF, 0xFF, 0x00});
+    struct Case {
+        std::string data;
+        int scans;
+    } cases[] = {
+        {jpeg(0xC0, 640, 480), 0},
+        {coded + bytes({0xFF, 0xD9}), 1},
+        {coded + bytes({0xFF, 0xDA, 0, 8, 1, 1, 0, 1, 5, 0, 0x77, 0xFF, 0xD9}), 2},
+        {coded + bytes({0xFF, 0xD9}) + bytes({0xFF, 0xDA, 0, 8, 1, 1, 0, 1, 5, 0}), 1},
+        {progressiveJpeg(1024, 1024, 10), 10},
+        {progressiveJpeg(1024, 1024, kMaxJpegScans), kMaxJpegScans},
+        {progressiveJpeg(1024, 1024, 41727), 41727},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scans);
+        auto h = readImageHeader(c.data);
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->scans, c.scans);
+        EXPECT_EQ(imageRefusal(c.data, 1024 * 1024),
+                  c.scans <= kMaxJpegScans ? ""
+                                           : "JPEG of 41727 scans, more than the " +
+                                                 std::to_string(kMaxJpegScans) + " allowed");
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/sdl/ImageCache.h"
 #include "engine/sdl/ImageDecode.h"
 #include "tests/engine_sdl/SdlTestSupport.h"
+#include "tests/support/ProgressiveJpeg.h"
 
 using namespace eng;
 using namespace eng::sdl;
@@ -70,6 +71,20 @@ TEST(ImageLimits, HeaderSizeIsTheDecodedSizeForEveryEncoder) {
         EXPECT_EQ(decodeImage(bytes, ImageFormat::Gif), nullptr);  // only that decoder runs
     }
     SDL_FreeSurface(src);
+}
+
+// The scan bomb's shape is a real JPEG: within the cap it decodes at its size.
+TEST(ImageLimits, AProgressiveJpegWithinTheScanCapDecodes) {
+    const std::string bytes = testing_support::progressiveJpeg(48, 40, kMaxJpegScans);
+    std::string why;
+    ASSERT_TRUE(gui::Texture::fromBytes(bytes, &why)) << why;
+    SDL_Surface* s = decodeImage(bytes, ImageFormat::Jpeg);
+    ASSERT_NE(s, nullptr) << IMG_GetError();
+    EXPECT_EQ(s->w, 48);
+    EXPECT_EQ(s->h, 40);
+    SDL_FreeSurface(s);
+    EXPECT_FALSE(
+        gui::Texture::fromBytes(testing_support::progressiveJpeg(48, 40, kMaxJpegScans + 1), &why));
 }
 
 // A small GIF whose first image the decoder cannot start (a code size of 64 bits): it
@@ -137,6 +152,37 @@ class GuiImageTest : public ::testing::Test {
     Stage stage;
     sdl::GuiPainter painter{stage.target.painter()};
 };
+
+// A window decodes one image a frame: a panel of icons shows them over a few frames, and
+// each frame that left one out makes the next one draw.
+TEST_F(GuiImageTest, AWindowDecodesOneImageAFrame) {
+    SDL_Surface* src = quarters(64, 64);
+    std::vector<gui::Command> commands;
+    for (int i = 0; i < 3; ++i) {
+        gui::Command c;
+        c.kind = gui::CommandKind::Image;
+        c.rect = {float(i * 70), 0, 64, 64};
+        c.texture = *gui::Texture::fromBytes(encoded(src, "PNG"));
+        commands.push_back(c);
+    }
+    SDL_FreeSurface(src);
+    gui::Gui::of(stage.world);
+    painter.decodesPerFrame = sdl::kWindowDecodesPerFrame;
+    stage.target.painter().overlays = {[&](SDL_Renderer*) { painter.draw(commands); }};
+    std::vector<uint64_t> decoded, states{sdl::guiState()};
+    for (int frame = 0; frame < 4; ++frame) {
+        stage.draw();
+        decoded.push_back(painter.decodedPixels());
+        states.push_back(sdl::guiState());
+    }
+    stage.target.painter().overlays.clear();
+    EXPECT_EQ(decoded, (std::vector<uint64_t>{4096, 2 * 4096, 3 * 4096, 3 * 4096}));
+    EXPECT_NE(states[1], states[0]);
+    EXPECT_NE(states[2], states[1]);
+    EXPECT_EQ(states[3], states[2]) << "nothing was left for later";
+    EXPECT_EQ(states[4], states[3]);
+    EXPECT_TRUE(near(at(140 + 10, 10), kRed, 8));
+}
 
 TEST_F(GuiImageTest, BytesDecodeNoLargerThanDrawnAndAgainWhenDrawnLarger) {
     SDL_Surface* src = quarters(200, 200);

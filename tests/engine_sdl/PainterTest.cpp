@@ -2,6 +2,8 @@
 // tinted and blended, the canvas over the world, overlays last, and screenshots.
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "engine/Canvas.h"
@@ -301,6 +303,85 @@ TEST(PainterSkipTest, UnchangedFramesAreSkipped) {
 }  // namespace
 
 namespace {
+
+// The largest single allocation SDL makes while it is watched; SDL's own allocator
+// does the work, so blocks from before and after are freed alike.
+struct LargestSdlAllocation {
+    static inline size_t largest = 0;
+    static inline SDL_malloc_func malloc_ = nullptr;
+    static inline SDL_calloc_func calloc_ = nullptr;
+    static inline SDL_realloc_func realloc_ = nullptr;
+    static inline SDL_free_func free_ = nullptr;
+    LargestSdlAllocation() {
+        largest = 0;
+        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+        SDL_SetMemoryFunctions([](size_t n) { return note(n), malloc_(n); },
+                               [](size_t k, size_t n) { return note(k * n), calloc_(k, n); },
+                               [](void* p, size_t n) { return note(n), realloc_(p, n); }, free_);
+    }
+    ~LargestSdlAllocation() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+    static void note(size_t n) { largest = std::max(largest, n); }
+};
+
+// A sprite drawn hundreds of screens large (a background on a screen of 64 x 16384) is
+// cut to its part on the screen before SDL stretches it, which would take a buffer of
+// its whole drawn size (100 MB here; the cut's is the screen and a stretched source
+// pixel or two). What shows is what the whole copy shows.
+TEST(PainterCutTest, ACopyFarLargerThanTheScreenCostsNoBufferOfItsSize) {
+    TempDir dir;
+    auto image = writePNG(dir, "ramp", 20, 10, [](int x, int y) {
+        return SDL_Color{Uint8(x * 12), Uint8(y * 25), Uint8(255 - x * 12), 255};
+    });
+    Stage stage;
+    GameObject* big =
+        stage.sprite("big", Sprite::create(image, {0, 0, 20, 10}, {0.5f, 0.5f}, 20), {0.1f, 0})
+            ->gameObject();
+    big->localScale = {100, 50, 1};  // 10,000 x 2,500 pixels from (-4790, -1150)
+    {
+        LargestSdlAllocation watch;
+        stage.draw();
+        EXPECT_LT(watch.largest, size_t(8) << 20);
+    }
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, Stage::kWidth, Stage::kHeight, 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(whole);
+    SDL_Surface* png = IMG_Load(image->file.c_str());
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, png);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    const SDL_FRect dst{-4790, -1150, 10000, 2500};
+    SDL_RenderCopyF(r, t, nullptr, &dst);
+    SDL_RenderFlush(r);
+    int off = 0;
+    for (int y = 0; y < Stage::kHeight; y += 7)
+        for (int x = 0; x < Stage::kWidth; x += 7) {
+            Uint32 v;
+            std::memcpy(&v, static_cast<Uint8*>(whole->pixels) + y * whole->pitch + x * 4, 4);
+            SDL_Color want{};
+            SDL_GetRGBA(v, whole->format, &want.r, &want.g, &want.b, &want.a);
+            off += !near(stage.target.pixel(x, Stage::kHeight - 1 - y), want, 4);
+        }
+    EXPECT_EQ(off, 0);
+    SDL_DestroyTexture(t);
+    SDL_FreeSurface(png);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(whole);
+
+    // Cut on both axes, and wholly off the screen.
+    SDL_Rect src{0, 0, 20, 10};
+    SDL_FRect cut{-5000, -1200, 10000, 2500};
+    ASSERT_TRUE(sdl::cutToScreen(src, cut, 400, 200));
+    EXPECT_EQ(src.x, 10);
+    EXPECT_EQ(src.w, 1);
+    EXPECT_FLOAT_EQ(cut.x, 0);
+    EXPECT_FLOAT_EQ(cut.w, 500);
+    EXPECT_EQ(src.y, 4);
+    EXPECT_EQ(src.h, 2);
+    EXPECT_FLOAT_EQ(cut.y, -200);
+    EXPECT_FLOAT_EQ(cut.h, 500);
+    SDL_Rect none{0, 0, 20, 10};
+    SDL_FRect away{500, 0, 10000, 2500};
+    EXPECT_FALSE(sdl::cutToScreen(none, away, 400, 200));
+}
 
 // A sprite shown at half its image's size draws the prepared half-size copy, also when
 // its scale is a rounding error above one; the full image is then never loaded.

@@ -198,6 +198,156 @@ TEST_F(SettingsStoreRecoveryTest, RowsWithWrongValueTypesAreSkippedNotTheFile) {
     EXPECT_EQ(SettingsStore(dir_.path()).getInt("int.as.text"), 8);
 }
 
+std::string queryOne(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    std::string out;
+    sqlite3_stmt* q = nullptr;
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql, -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW)
+        if (auto* t = sqlite3_column_text(q, 0)) out = reinterpret_cast<const char*>(t);
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    return out;
+}
+
+// Files of the right version and columns with things the game never makes.
+struct ForeignSchema {
+    const char* name;
+    const char* sql;
+    const char* logged;
+};
+
+const ForeignSchema kForeignSchemas[] = {
+    {"DoublingTrigger",
+     "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+     "CREATE TABLE junk(x); INSERT INTO junk VALUES (zeroblob(1000));"
+     "CREATE TRIGGER grow AFTER INSERT ON kv BEGIN INSERT INTO junk SELECT x FROM junk; END;"
+     "CREATE TRIGGER grow2 AFTER UPDATE ON kv BEGIN INSERT INTO junk SELECT x FROM junk; END;"
+     "INSERT INTO kv VALUES ('level', 1, 3), ('money', 1, 12750);",
+     "trigger 'grow'"},
+    {"ViewAndTriggerThatRewriteValues",
+     "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+     "INSERT INTO kv VALUES ('level', 1, 3), ('money', 1, 12750);"
+     "CREATE VIEW peek AS SELECT * FROM kv;"
+     "CREATE TRIGGER \"odd name\" AFTER INSERT ON kv BEGIN"
+     " UPDATE kv SET value = 0 WHERE key = 'money'; END;",
+     "view 'peek'"},
+    {"KvWithoutPrimaryKey",
+     "CREATE TABLE kv(key TEXT, type INTEGER, value);"
+     "INSERT INTO kv VALUES ('level', 1, 1), ('money', 1, 5), ('level', 1, 2), (NULL, 1, 9),"
+     " ('money', 1, 12750), ('level', 1, 3), ('nameless', NULL, 1);",
+     "rebuilt its kv table"},
+    {"UniqueIndexThatFailsSaves",
+     "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+     "INSERT INTO kv VALUES ('level', 1, 3), ('money', 1, 12750);"
+     // Level and money saved below 200 at once break it: every save would fail.
+     "CREATE UNIQUE INDEX one_small ON kv(type) WHERE value < 200;",
+     "index 'one_small'"},
+};
+
+void PrintTo(const ForeignSchema& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class ForeignSchemaTest : public SettingsStoreRecoveryTest,
+                          public ::testing::WithParamInterface<ForeignSchema> {};
+
+TEST_P(ForeignSchemaTest, IsRepairedKeepingTheSavedGame) {
+    runSql(dbFile(), (std::string(GetParam().sql) + "PRAGMA user_version = 1;").c_str());
+    const auto sizeBefore = fs::file_size(dbFile());
+    {
+        SettingsStore store(dir_.path());
+        EXPECT_TRUE(store.writable());
+        EXPECT_EQ(store.getInt("level"), 3);
+        EXPECT_EQ(store.getInt("money"), 12750);
+        EXPECT_TRUE(logHas({dbFile().string(), GetParam().logged}))
+            << (eng::Log::all().empty() ? "no log" : eng::Log::all().back());
+        // Every save rewrites the same two rows: nothing may grow with them.
+        for (int n = 0; n < 50; ++n) {
+            store.setInt("level", 4 + n % 2);
+            store.setInt("money", 100 + n);
+            ASSERT_TRUE(store.commit());
+        }
+    }
+    EXPECT_FALSE(fs::exists(at("settings.db.corrupt")));
+    EXPECT_LE(fs::file_size(dbFile()), sizeBefore + 64 * 1024);
+    EXPECT_EQ(queryOne(dbFile(),
+                       "SELECT count(*) FROM sqlite_schema WHERE type IN"
+                       " ('trigger', 'view') OR (type = 'index' AND sql IS NOT NULL)"),
+              "0");
+    EXPECT_EQ(queryOne(dbFile(), "SELECT count(*) FROM kv"), "2");
+    EXPECT_EQ(queryOne(dbFile(), "SELECT sql FROM sqlite_schema WHERE name = 'kv'"),
+              "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
+              "WITHOUT ROWID");
+    eng::Log::clear();
+    SettingsStore reopened(dir_.path());
+    EXPECT_EQ(reopened.getInt("level"), 5);
+    EXPECT_EQ(reopened.getInt("money"), 149);
+    EXPECT_FALSE(logHas({"dropped"}));
+    EXPECT_FALSE(logHas({"rebuilt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ForeignSchemaTest, ::testing::ValuesIn(kForeignSchemas),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsStoreRecoveryTest, AViewInPlaceOfKvIsNeverRead) {
+    runSql(dbFile(),
+           "CREATE VIEW kv AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n)"
+           " SELECT 'k' || x AS key, 1 AS type, x AS value FROM n;"
+           "PRAGMA user_version = 1;");
+    SettingsStore store(dir_.path());
+    EXPECT_TRUE(store.keys().empty());
+    EXPECT_TRUE(logHas({"kv is not a table", "settings.db.corrupt"}));
+}
+
+// Opening a FIFO waits for a writer forever: the store is made in a child, which must
+// be done within seconds.
+TEST_F(SettingsStoreRecoveryTest, AnythingButARegularFileIsRefusedAtOnce) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& db);
+        const char* what;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const fs::path& db) { ASSERT_EQ(mkfifo(db.c_str(), 0600), 0); }, "a FIFO"},
+        {"FIFO as the WAL",
+         [](const fs::path& db) {
+             { SettingsStore(db.parent_path()).setInt("level", 3); }
+             ASSERT_EQ(mkfifo((db.string() + "-wal").c_str(), 0600), 0);
+         },
+         "a FIFO"},
+        {"directory", [](const fs::path& db) { fs::create_directory(db); }, "a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path db = dir.path() / "settings.db";
+        c.make(db);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            eng::Log::clear();
+            SettingsStore store(dir.path());
+            store.setInt("level", 7);
+            const bool refused = !store.persistent() && !store.commit() &&
+                                 store.getInt("level") == 7 &&
+                                 logHas({db.string(), c.what, "not a regular file"});
+            _exit(refused ? 0 : 1);
+        }
+        int status = -1;
+        for (int waited = 0; waited < 100 && waitpid(pid, &status, WNOHANG) == 0; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (waitpid(pid, nullptr, WNOHANG) == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            ADD_FAILURE() << "the store waited on " << c.name;
+            continue;
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        EXPECT_FALSE(fs::exists(dir.path() / "settings.db.corrupt"));
+    }
+}
+
 // Makes a directory unwritable even for root (immutable flag), restoring it afterwards.
 class LockedDir {
   public:
@@ -319,6 +469,8 @@ TEST_F(SettingsStoreRecoveryTest, UnwritableDirectoryStillShowsTheSavedGame) {
             auto locked = std::make_unique<LockedDir>(dir.path());
             if (locked->writable()) GTEST_SKIP() << "cannot make a directory unwritable here";
             SettingsStore store(dir.path());
+            double now = 0;
+            store.clock = [&] { return now; };
             EXPECT_EQ(store.getInt("level"), 3);
             EXPECT_EQ(store.getInt("money"), 12750);
             EXPECT_TRUE(store.persistent());
@@ -328,6 +480,7 @@ TEST_F(SettingsStoreRecoveryTest, UnwritableDirectoryStillShowsTheSavedGame) {
             EXPECT_FALSE(store.commit());
             EXPECT_TRUE(readBytes(db) == original);
             locked.reset();
+            now += 60;  // past the wait after a failure
             EXPECT_TRUE(store.commit());
         }
         EXPECT_FALSE(fs::exists(dir.path() / "settings.db.corrupt"));

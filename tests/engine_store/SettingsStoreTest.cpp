@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
@@ -271,6 +273,8 @@ TEST_F(SettingsStoreTest, DestructorCommitsPendingWrites) {
 
 TEST_F(SettingsStoreTest, FailedCommitKeepsWritesForTheNextOne) {
     SettingsStore store(dir_.path());
+    double now = 0;
+    store.clock = [&] { return now; };
     store.setInt("kept", 1);
     ASSERT_TRUE(store.commit());
 
@@ -281,6 +285,7 @@ TEST_F(SettingsStoreTest, FailedCommitKeepsWritesForTheNextOne) {
     store.setInt("kept", 2);
     store.setInt("late", 3);
     EXPECT_FALSE(store.commit());
+    now += 60;
     EXPECT_FALSE(store.commit());
     EXPECT_TRUE(store.hasPendingWrites());
     EXPECT_EQ(store.getInt("kept"), 2);
@@ -291,10 +296,54 @@ TEST_F(SettingsStoreTest, FailedCommitKeepsWritesForTheNextOne) {
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
+    now += 60;
     ASSERT_TRUE(store.commit());
     SettingsStore reopened(dir_.path());
     EXPECT_EQ(reopened.getInt("kept"), 2);
     EXPECT_EQ(reopened.getInt("late"), 3);
+}
+
+TEST_F(SettingsStoreTest, AFailingCommitIsRetriedAfterAGrowingWaitNotEveryFrame) {
+    SettingsStore store(dir_.path());
+    double now = 100;
+    store.clock = [&] { return now; };
+    int attempts = 0;
+    store.beforeCommit = [&](const SettingsStore&) { ++attempts; };
+    store.setInt("kept", 1);
+    ASSERT_TRUE(store.commit());
+    ASSERT_EQ(attempts, 1);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(dbFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.setInt("kept", 2);
+    // A frame of 1/60 s commits each time: only the attempts after each wait reach SQLite.
+    std::vector<double> tried;
+    for (int frame = 0; frame < 60 * 40; ++frame, now += 1.0 / 60) {
+        const int before = attempts;
+        EXPECT_FALSE(store.commit());
+        if (attempts > before) tried.push_back(now - 100);
+    }
+    ASSERT_GE(tried.size(), 6u);
+    EXPECT_EQ(tried[0], 0);
+    for (size_t i = 1; i < tried.size(); ++i) {
+        const double wait = tried[i] - tried[i - 1];
+        EXPECT_NEAR(wait, std::min(0.5 * double(1 << (i - 1)), 16.0), 0.05) << "retry " << i;
+    }
+    // An explicit save (leaving the game) does not wait.
+    const int before = attempts;
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(attempts, before + 1);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_FALSE(store.commit()) << "still waiting";
+    now += 16;
+    EXPECT_TRUE(store.commit());
+    // Once it works, commits go straight to the file again.
+    store.setInt("kept", 3);
+    EXPECT_TRUE(store.commit());
+    EXPECT_EQ(SettingsStore(dir_.path()).getInt("kept"), 3);
 }
 
 // Sets or unsets an environment variable for one scope.

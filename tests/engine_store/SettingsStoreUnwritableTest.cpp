@@ -85,6 +85,8 @@ TEST_P(UnwritableStoreTest, ShowsTheSavedGameAndSavesOnceTheDiskTakesWrites) {
     {
         auto disk = std::make_unique<BadDisk>(dir_.path(), GetParam().disk);
         SettingsStore store(dir_.path());
+        double now = 0;
+        store.clock = [&] { return now; };
         EXPECT_EQ(store.getInt("level"), 3);
         EXPECT_EQ(store.getInt("money"), 12750);
         EXPECT_EQ(store.getString("player"), "Ann");
@@ -95,12 +97,14 @@ TEST_P(UnwritableStoreTest, ShowsTheSavedGameAndSavesOnceTheDiskTakesWrites) {
 
         store.setInt("level", 4);
         EXPECT_FALSE(store.commit());
+        now += 60;
         EXPECT_FALSE(store.commit());
         EXPECT_TRUE(store.hasPendingWrites());
         EXPECT_EQ(store.getInt("level"), 4);
         EXPECT_TRUE(readBytes(dbFile()) == original) << "the saved file was changed";
 
         disk.reset();  // space freed, or the disk remounted writable
+        now += 60;
         EXPECT_TRUE(store.commit());
         EXPECT_TRUE(store.writable());
         EXPECT_FALSE(store.hasPendingWrites());

@@ -56,6 +56,43 @@ TEST_F(MoreGamesReplyTest, EntriesBecomeGamesOrLinesInTheReplysOrder) {
          {"G:A|https://a.example|a.png", "\nWarning: only the first 2 games are listed"},
          ""},
         {"[" + a + "]", 2, 2, {"\nWarning: only the first 2 games are listed"}, ""},
+        // Skipped entries are capped too: each would be a line of the panel.
+        {"[7, 8, " + a + ", 9" +
+             [] {
+                 std::string more;
+                 for (int i = 0; i < 100000; ++i)
+                     more += ", 5";
+                 return more;
+             }() +
+             "]",
+         3,
+         0,
+         {"\nWarning: game 1 skipped: not an object", "\nWarning: game 2 skipped: not an object",
+          "G:A|https://a.example|a.png", "\nWarning: game 4 skipped: not an object",
+          "\nWarning: only the first 3 games are listed"},
+         ""},
+        // A later member of a name wins, as in the parsed document.
+        {R"([{"name": "A", "url": "u", "img": "i", "img": 5}, {"name": 1, "name": "B", "url": "v",)"
+         R"( "img": "j", "x": [[{"name": "C"}]]}])",
+         50,
+         0,
+         {"\nWarning: game 1 skipped: no text \"img\"", "G:B|v|j"},
+         ""},
+        {std::string(1 << 20, '['),
+         50,
+         0,
+         {"\nWarning: the reply is not JSON"},
+         "Cross-promotion reply is not JSON (nested deeper than 16)"},
+        {std::string(15, '[') + a + std::string(15, ']'),
+         50,
+         0,
+         {"\nWarning: game 1 skipped: not an object"},
+         ""},
+        {"[" + a + ", " + std::string(16, '[') + std::string(16, ']') + "]",
+         50,
+         0,
+         {"\nWarning: the reply is not JSON"},
+         "Cross-promotion reply is not JSON (nested deeper than 16)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);

@@ -9,6 +9,7 @@
 #include "tests/support/Fixture.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/ProgressiveJpeg.h"
 
 using namespace eng;
 using testing_support::logHas;
@@ -271,6 +272,9 @@ TEST_F(MoreGamesTest, IconsThatFailLeaveALineAndTheOthersShow) {
     for (int at : {16, 20})
         huge.replace(size_t(at), 4, std::string("\x00\x00\x3e\x80", 4));
     server.serve("/huge.png", {200, huge, "image/png"});
+    // Within the pixel and byte caps, but seconds of decoding.
+    server.serve("/bomb.jpg",
+                 {200, testing_support::progressiveJpeg(1024, 1024, 41727), "image/jpeg"});
     serveIcon("/good.png");
     auto game = [](const std::string& n, const std::string& img) {
         return R"({"name": ")" + n + R"(", "url": "https://example.com/", "img": ")" + img + "\"}";
@@ -278,7 +282,8 @@ TEST_F(MoreGamesTest, IconsThatFailLeaveALineAndTheOthersShow) {
     reply("[" + game("Missing", server.url("/missing.png")) + "," +
           game("Big", server.url("/big.png")) + "," + game("Text", server.url("/text.png")) + "," +
           game("Local", "file:///etc/passwd") + "," + game("Huge", server.url("/huge.png")) + "," +
-          game("Good", server.url("/good.png")) + "]");
+          game("Bomb", server.url("/bomb.jpg")) + "," + game("Good", server.url("/good.png")) +
+          "]");
     MoreGames* m = panel();
     ASSERT_TRUE(settled(m));
     for (auto [img, why] :
@@ -287,6 +292,7 @@ TEST_F(MoreGamesTest, IconsThatFailLeaveALineAndTheOthersShow) {
           {server.url("/text.png"),
            "not a PNG, JPEG, WebP, GIF, BMP, TIFF or QOI image with a readable size"},
           {server.url("/huge.png"), "PNG of 16000 x 16000 pixels, more than the 1048576 allowed"},
+          {server.url("/bomb.jpg"), "JPEG of 41727 scans, more than the 40 allowed"},
           {std::string("file:///etc/passwd"), "refused: not an http or https address"}}) {
         std::string line = "Warning: can't load icon: " + img + "\n" + why;
         EXPECT_NE(m->errors.find("\n" + line), std::string::npos) << m->errors;
@@ -295,10 +301,10 @@ TEST_F(MoreGamesTest, IconsThatFailLeaveALineAndTheOthersShow) {
     EXPECT_EQ(m->icons.size(), 1u);
     EXPECT_EQ(m->errors.find("Icon loaded"), std::string::npos);
     frames(1);
-    EXPECT_EQ(drawn(gui::CommandKind::Button).size(), 6u);
+    EXPECT_EQ(drawn(gui::CommandKind::Button).size(), 7u);
     auto images = drawn(gui::CommandKind::Image);
     ASSERT_EQ(images.size(), 1u);
-    EXPECT_FLOAT_EQ(images[0].rect.y, 5 * 800.0f / 6);  // the sixth row
+    EXPECT_FLOAT_EQ(images[0].rect.y, 6 * 800.0f / 7);  // the seventh row
 }
 
 TEST_F(MoreGamesTest, GamesWithTheSameIconShareOneDownload) {

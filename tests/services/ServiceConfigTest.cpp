@@ -1,6 +1,7 @@
 // The services config: fields read by name and type, anything wrong logged and left at
 // its default, a missing file giving the defaults.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -84,6 +85,35 @@ TEST(ServiceConfigTest, AMissingFileLogsAndGivesTheDefaults) {
     ServiceConfig::setPath(dir.path() / "services.json");
     EXPECT_EQ(ServiceConfig::current().ads.interId, "x");
     ServiceConfig::reset();
+}
+
+// Refused whole and at once: /dev/zero was read until memory ran out, a FIFO waited for
+// a writer forever.
+TEST(ServiceConfigTest, AFileTooLargeOrNotAFileIsRefused) {
+    testing_support::TempDir dir;
+    const std::string valid = R"({"ads": {"interId": "x"}})";
+    std::ofstream(dir.path() / "big.json")
+        << valid.substr(0, valid.size() - 1) << std::string(ServiceConfig::kMaxBytes, ' ') << "}";
+    std::ofstream(dir.path() / "full.json")
+        << valid.substr(0, valid.size() - 1)
+        << std::string(ServiceConfig::kMaxBytes - valid.size(), ' ') << "}";
+    ASSERT_EQ(mkfifo((dir.path() / "fifo.json").c_str(), 0600), 0);
+    const std::pair<std::string, const char*> refused[] = {
+        {"/dev/zero", "is not a regular file"},
+        {(dir.path() / "fifo.json").string(), "is not a regular file"},
+        {dir.path().string(), "is not a regular file"},
+        {(dir.path() / "big.json").string(), "is larger than 1048576 bytes"},
+    };
+    for (const auto& [file, why] : refused) {
+        SCOPED_TRACE(file);
+        eng::Log::clear();
+        ServiceConfig c = ServiceConfig::load(file);
+        EXPECT_EQ(c.ads.interId, "");
+        ASSERT_EQ(eng::Log::all().size(), 1u);
+        EXPECT_EQ(eng::Log::all().back(),
+                  "Services config " + file + " " + why + "; using the defaults");
+    }
+    EXPECT_EQ(ServiceConfig::load(dir.path() / "full.json").ads.interId, "x");
 }
 
 TEST(ServiceConfigTest, TheShippedFileHoldsNoProblem) {
