@@ -171,6 +171,30 @@ void bonuses(World& w) {
     }
 }
 
+// The question before a new game from the pause panel: its text (filled when it opens)
+// and two buttons with their captions under them.
+GameObject* confirmNewGame(World& w) {
+    GameObject* layer = overlay(w, "confirmlayer", kOverlay + 5, true);
+    panel(w, layer, kOverlay + 6, 0.78f);
+    LabelStyle text{30, kInk, false};
+    text.order = kOverlay + 8;
+    text.maxWidth = 3.9f;
+    label(w, "L_confirm", "", layer, {0, 0.6f, 0}, text);
+    LabelStyle caption{24, kInk, false};
+    caption.order = kOverlay + 8;
+    caption.maxWidth = 1.75f;
+    struct B {
+        const char* name;
+        const char* image;
+        float x;
+    } list[] = {{"B_confirm_yes", "ui/btn_newgame", -1.0f}, {"B_confirm_no", "ui/btn_play", 1.0f}};
+    for (const auto& b : list) {
+        button(w, b.name, b.image, layer, {b.x, -0.35f, 0}, 0.75f, kOverlay + 7);
+        label(w, std::string("L_") + (b.name + 2), "", layer, {b.x, -0.95f, 0}, caption);
+    }
+    return layer;
+}
+
 void pauseOverlay(World& w, Game* g) {
     GameObject* layer = overlay(w, "pauselayer", kOverlay, true);
     // The tiles are hidden while paused: the stopped clock is no time to plan moves.
@@ -189,10 +213,12 @@ void pauseOverlay(World& w, Game* g) {
                 {"B_music_P", "ui/btn_music", 0.9f, 0.05f},
                 {"B_menu_P", "ui/btn_menu", -1.3f, -1.1f},
                 {"B_back_P", "ui/btn_play", 0, -1.1f},
-                {"B_restart_P", "ui/btn_restart", 1.3f, -1.1f}};
+                {"B_restart_P", "ui/btn_newgame", 1.3f, -1.1f}};
     for (const auto& b : list)
         button(w, b.name, b.image, layer, {b.x, b.y, 0}, 0.9f, kOverlay + 2);
-    layer->addComponent<Pause>()->pauselayer = layer;
+    auto* pause = layer->addComponent<Pause>();
+    pause->pauselayer = layer;
+    pause->confirmlayer = confirmNewGame(w);
     g->pauselayer = layer;
 }
 

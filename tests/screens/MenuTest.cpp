@@ -182,6 +182,8 @@ TEST_F(MenuTest, RestartFromPauseStartsLevelOneWithNoMoney) {
     tap("B_pause");
     frames(1);
     tap("B_restart_P");
+    frames(1);
+    tap("B_confirm_yes");
     frames(2);
     EXPECT_EQ(world.sceneName(), "Game");
     EXPECT_EQ(Game::LEVEL, 1);
