@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "data/LocalizationText.h"
+#include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "engine/base/Strings.h"
+#include "framework/TextWrap.h"
 #include "screens/Menu.h"
 
 using namespace eng;
@@ -62,8 +64,9 @@ std::string HelpText::compose(const std::string& code) const {
     std::string t = text ? text->in(code) : LocalizationText::GetText(key);
     t = replaceAll(t, "\\n", "\n");
     t = replaceAll(t, "#", std::to_string(count));
-    int w = cjk(code) ? widthCJK : width;
-    return w > 0 ? wrapHelp(t, code, w) : t;
+    if (wrapWidth <= 0) return t;
+    auto* mesh = gameObject()->getComponent<TextMesh>();
+    return wrapToWidth(t, code, mesh ? mesh->fontSize : 40, wrapWidth);
 }
 
 void HelpSwipe::onPointerDown() {

@@ -8,14 +8,13 @@
 #include "engine/Component.h"
 
 // A help label's text: one of the help texts, or a string-table key ("#" put to `count`),
-// wrapped to about `width` characters (`widthCJK` in Chinese and Japanese, which wrap by
-// character).
+// wrapped to `wrapWidth` world units in the label's font (no wrapping at 0).
 class HelpText : public eng::ComponentT<HelpText> {
   public:
     const InterfaceText* text = nullptr;
     std::string key;
     int count = 0;
-    int width = 0, widthCJK = 0;
+    float wrapWidth = 0;
 
     // The text for a language code, wrapped.
     std::string compose(const std::string& code) const;
