@@ -61,8 +61,12 @@ void EventPump::handle(const SDL_Event& e) {
                     windowPoint(e.button.x, e.button.y), PointerButton::Secondary);
             break;
         case SDL_MOUSEMOTION:
-            if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+            // Every motion of the mouse, held or not: a resting pointer shows what it is
+            // over (bonus names, the buttons' hover state).
+            if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                world_.input.hoverable = true;
                 pointer(PointerEventType::Move, windowPoint(e.motion.x, e.motion.y));
+            }
             break;
         case SDL_CONTROLLERDEVICEADDED:
             padAdded(e.cdevice.which);
@@ -79,6 +83,7 @@ void EventPump::handle(const SDL_Event& e) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
+            world_.input.hoverable = false;
             finger(e.tfinger);
             break;
         case SDL_WINDOWEVENT:
