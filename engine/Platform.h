@@ -1,5 +1,6 @@
 // What the game asks of the device: its language as an English name ("German"),
-// opening an address in the browser (http and https only), quitting.
+// opening an address in the browser (http, https, a page file on this machine, or a page
+// beside the game's own in a browser), quitting.
 #pragma once
 #include <string>
 
@@ -14,7 +15,8 @@ class Platform {
     // The backend that opens addresses (the world's); without one an accepted address
     // is only logged.
     void attach(Backend* backend) { backend_ = backend; }
-    // Refuses and logs anything but an http or https address.
+    // Refuses and logs anything but an http or https address, a file:// address of a
+    // page file that exists, or a relative page address (isPageName).
     bool openURL(const std::string& url);
     void quit();
     bool quitRequested() const { return quit_; }
@@ -26,5 +28,13 @@ class Platform {
 
 // True for a well-formed http:// or https:// address without control characters.
 bool isWebAddress(const std::string& url);
+// True for a file:// address of an existing .html or .htm file, with no control
+// characters.
+bool isLocalFileAddress(const std::string& url);
+// True for a relative page address the browser resolves against the game's own page:
+// letters, digits, '-', '_', '.' and '/' only, no "..", not starting with '/'.
+bool isPageName(const std::string& url);
+// The file:// address of an absolute path, bytes outside the safe set percent-encoded.
+std::string fileAddress(const std::string& absolutePath);
 
 }  // namespace eng
