@@ -1,9 +1,11 @@
 #include "app/Setup.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "app/Driver.h"
 #include "app/Soak.h"
@@ -70,6 +72,12 @@ eng::WindowOptions windowOptions(const Options& o) {
     return {"Pairlink", o.width, o.height, o.fullscreen};
 }
 
+// The window was closed: the game is saved (the last frame committed the store). What
+// is left, letting go of the world's objects, the sound device and the window, can hang
+// on some desktops (the sound server) for a second or two after the player closed the
+// game; the process does not wait for it longer than this.
+constexpr std::chrono::milliseconds kTeardownLimit{250};
+
 // A window: the first scene, then frames at the backend's pace until the game quits.
 int runShown(eng::Backend& backend, const Options& o) {
     eng::World world;
@@ -84,7 +92,10 @@ int runShown(eng::Backend& backend, const Options& o) {
         return 1;
     }
     world.loadSceneNow(o.scene);
-    return backend.run(world);
+    int status = backend.run(world);
+    if (world.hasStore()) world.store().commit();
+    endWithin(kTeardownLimit, status);
+    return status;
 }
 
 // No window: the script's commands, the soak bot, or the first scene for a while.
@@ -151,6 +162,14 @@ int runInPage(std::unique_ptr<eng::Backend> backend, const Options& o) {
 #endif
 
 }  // namespace
+
+void endWithin(std::chrono::milliseconds limit, int status) {
+    std::thread([limit, status] {
+        std::this_thread::sleep_for(limit);
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }).detach();
+}
 
 std::string backendName(const Options& o) {
 #ifdef PAIRLINK_HAS_WEB

@@ -2,6 +2,7 @@
 // random seed, the registered scenes) and runs it on the backend the command line
 // chooses: "headless" with --headless, else "desktop".
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -16,3 +17,6 @@ std::filesystem::path installedDataDir(const std::filesystem::path& binary);
 std::string backendName(const Options& options);
 // Starts the chosen backend and runs the game on it; the process exit status.
 int runGame(const Options& options);
+// Ends the process with `status` once `limit` has passed, unless it has ended by then:
+// called when the game is saved and only letting go of things is left.
+void endWithin(std::chrono::milliseconds limit, int status);
