@@ -9,6 +9,7 @@
 
 #include "app/Driver.h"
 #include "app/Soak.h"
+#include "data/Keys.h"
 #include "engine/Backend.h"
 #include "engine/base/Locale.h"
 #include "engine/base/Log.h"
@@ -87,13 +88,13 @@ int runShown(eng::Backend& backend, const Options& o) {
         return 2;
     }
     std::string error;
-    if (!backend.start(world, windowOptions(o), error)) {
+    if (!backend.start(world, shownWindow(o, world), error)) {
         std::cerr << "pairlink: " << error << "\n";
         return 1;
     }
     world.loadSceneNow(o.scene);
     int status = backend.run(world);
-    if (world.hasStore()) world.store().commit();
+    keepWindowState(world);
     endWithin(kTeardownLimit, status);
     return status;
 }
@@ -162,6 +163,18 @@ int runInPage(std::unique_ptr<eng::Backend> backend, const Options& o) {
 #endif
 
 }  // namespace
+
+eng::WindowOptions shownWindow(const Options& o, eng::World& world) {
+    eng::WindowOptions window = windowOptions(o);
+    if (world.store().getInt(Keys::fullscreen) == 1) window.fullscreen = true;
+    return window;
+}
+
+void keepWindowState(eng::World& world) {
+    if (world.platform.canFullscreen)
+        world.store().setInt(Keys::fullscreen, world.platform.fullscreen ? 1 : 0);
+    world.store().commit();
+}
 
 void endWithin(std::chrono::milliseconds limit, int status) {
     std::thread([limit, status] {

@@ -2,6 +2,7 @@
 // opening an address in the browser (http, https, a page file on this machine, or a page
 // beside the game's own in a browser), quitting.
 #pragma once
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -21,9 +22,23 @@ class Platform {
     void quit();
     bool quitRequested() const { return quit_; }
 
+    // Full screen, where the backend's window can have it (set by the backend):
+    // `fullscreen` is how the window is now; a request is carried out by the backend
+    // when it next reads its events.
+    bool canFullscreen = false;
+    bool fullscreen = false;
+    void requestFullscreen(bool on) { fullscreenWanted_ = on; }
+    // The request not yet carried out, taken by the backend.
+    std::optional<bool> takeFullscreenRequest() {
+        auto r = fullscreenWanted_;
+        fullscreenWanted_.reset();
+        return r;
+    }
+
   private:
     Backend* backend_ = nullptr;
     bool quit_ = false;
+    std::optional<bool> fullscreenWanted_;
 };
 
 // True for a well-formed http:// or https:// address without control characters.

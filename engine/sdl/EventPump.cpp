@@ -31,6 +31,15 @@ void EventPump::poll() {
     SDL_Event e;
     while (SDL_PollEvent(&e))
         handle(e);
+    // The game's settings switch full screen through the platform.
+    Platform& p = world_.platform;
+    p.canFullscreen = true;
+    if (auto want = p.takeFullscreenRequest(); want && *want != isFullscreen()) toggleFullscreen();
+    p.fullscreen = isFullscreen();
+}
+
+bool EventPump::isFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void EventPump::waitBriefly() {
@@ -100,7 +109,7 @@ void EventPump::handle(const SDL_Event& e) {
 }
 
 void EventPump::toggleFullscreen() {
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+    bool full = isFullscreen();
     if (!full) {
         SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
         SDL_GetWindowSize(window_, &windowedW_, &windowedH_);

@@ -99,6 +99,7 @@ TEST_P(TextFitTest, MenuPanelsAndHelpPages) {
     if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
     store().setInt(Keys::policy_accept, 1);
     store().setString(Keys::one, "yes");
+    world.platform.canFullscreen = true;  // the desktop's settings, full screen included
     BestGames::recordGame(store(), {123, 1234567, "2027-01-02"});
     world.loadSceneNow("Menu");
     frames(2);

@@ -55,3 +55,25 @@ TEST(PointerMotionTest, MotionWithoutAButtonReachesTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's request reaches the window, and the platform is told how the window is.
+TEST(PointerMotionTest, AFullScreenRequestOfTheGameSwitchesTheWindow) {
+    eng::sdl::DesktopBackend backend;
+    eng::World world;
+    std::string error;
+    ASSERT_TRUE(backend.start(world, {"Pairlink", 320, 200, false}, error)) << error;
+    ASSERT_TRUE(backend.step(world));
+    EXPECT_TRUE(world.platform.canFullscreen);
+    EXPECT_FALSE(world.platform.fullscreen);
+    world.platform.requestFullscreen(true);
+    ASSERT_TRUE(backend.step(world));
+    EXPECT_TRUE(SDL_GetWindowFlags(backend.window()) & SDL_WINDOW_FULLSCREEN);
+    EXPECT_TRUE(world.platform.fullscreen);
+    world.platform.requestFullscreen(false);
+    ASSERT_TRUE(backend.step(world));
+    EXPECT_FALSE(world.platform.fullscreen);
+}
+
+}  // namespace
