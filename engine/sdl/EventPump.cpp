@@ -33,7 +33,13 @@ void EventPump::poll() {
         handle(e);
     // The game's settings switch full screen through the platform.
     Platform& p = world_.platform;
+#ifdef __EMSCRIPTEN__
+    // A page goes full screen only from inside the browser's own click handler, which
+    // this poll is not: the browser page leaves full screen to the browser.
+    p.canFullscreen = false;
+#else
     p.canFullscreen = true;
+#endif
     if (auto want = p.takeFullscreenRequest(); want && *want != isFullscreen()) toggleFullscreen();
     p.fullscreen = isFullscreen();
 }
