@@ -2,7 +2,7 @@
 // `baseColor` and fires `onClick` wherever the pointer is by then. A button whose
 // collider is disabled gets neither. Not placed at its own start, only by the scene's
 // layout pass. On the desktop a resting pointer over an enabled button grows it a little
-// (the hover state); the press and a pointer that leaves take that back.
+// (the hover state) until the pointer leaves or the button is switched off.
 #pragma once
 #include <functional>
 
