@@ -20,11 +20,6 @@ class HelpText : public eng::ComponentT<HelpText> {
     std::string compose(const std::string& code) const;
 };
 
-// Wraps a help text: Chinese and Japanese by character (the spaces that separate their
-// characters in the string table dropped, closing punctuation kept on its line), every
-// other language at spaces (Menu::createQuestionString).
-std::string wrapHelp(const std::string& text, const std::string& code, int width);
-
 // A sideways swipe over the help panel: -1 for a swipe to the left (the next page), 1 for
 // one to the right.
 class HelpSwipe : public eng::ComponentT<HelpSwipe> {
