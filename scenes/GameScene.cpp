@@ -243,7 +243,7 @@ void winOverlay(World& w, Game* g) {
     LabelStyle stamp{30, {0.93f, 0.45f, 0.05f, 1}};
     stamp.order = kOverlay + 15;
     stamp.maxWidth = 3.6f;
-    MLabel* record = label(w, "L_record_w", "New Record!", layer, {0, -0.52f, 0}, stamp);
+    MLabel* record = label(w, "L_record_w", "New Record!", layer, {0, -0.57f, 0}, stamp);
     record->gameObject()->localRotation = -4;
     record->gameObject()->getComponent<TextMesh>()->setEnabled(false);
     button(w, "B_menu_W", "ui/btn_menu", layer, {-0.9f, -1.2f, 0}, 0.8f, kOverlay + 12);

@@ -78,9 +78,20 @@ class TextFitTest : public GameScreenTest, public ::testing::WithParamInterface<
         ASSERT_TRUE(panel) << layerName;
         Bounds face = inner(panel);
         int seen = 0;
+        std::vector<TextMesh*> shown;
         for (TextMesh* t : layer->getComponentsInChildren<TextMesh>()) {
             if (!t->enabled() || !t->gameObject()->activeInHierarchy() || t->text.empty()) continue;
             ++seen;
+            // No two texts run into each other (a shadow repeats its own text).
+            for (TextMesh* o : shown) {
+                Bounds a = t->bounds(), b = o->bounds();
+                bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y ||
+                             b.max.y <= a.min.y;
+                EXPECT_TRUE(apart || o->text == t->text)
+                    << t->gameObject()->name << " \"" << t->text << "\" runs into "
+                    << o->gameObject()->name << " \"" << o->text << "\"";
+            }
+            shown.push_back(t);
             Bounds b = t->bounds();
             bool in = b.min.x >= face.min.x && b.max.x <= face.max.x && b.min.y >= face.min.y &&
                       b.max.y <= face.max.y;
