@@ -162,15 +162,25 @@ void Driver::runAll(std::istream& in) {
 // arguments do not fit the command; it reports any other error itself.
 const std::vector<Driver::Command>& Driver::commands() {
     static const std::vector<Command> table = {
-        {"quit", &Driver::quit},       {"seed", &Driver::seed},
-        {"lang", &Driver::lang},       {"screen", &Driver::screen},
-        {"data", &Driver::data},       {"store", &Driver::storeCmd},
-        {"scene", &Driver::scene},     {"frames", &Driver::framesCmd},
-        {"wait", &Driver::wait},       {"tap", &Driver::tap},
-        {"press", &Driver::pointer},   {"drag", &Driver::pointer},
-        {"release", &Driver::pointer}, {"key", &Driver::key},
-        {"dump", &Driver::dump},       {"toast", &Driver::toast},
-        {"log", &Driver::log},         {"screenshot", &Driver::screenshot},
+        {"quit", &Driver::quit},
+        {"seed", &Driver::seed},
+        {"lang", &Driver::lang},
+        {"screen", &Driver::screen},
+        {"data", &Driver::data},
+        {"store", &Driver::storeCmd},
+        {"scene", &Driver::scene},
+        {"frames", &Driver::framesCmd},
+        {"wait", &Driver::wait},
+        {"tap", &Driver::tap},
+        {"hover", &Driver::hover},
+        {"press", &Driver::pointer},
+        {"drag", &Driver::pointer},
+        {"release", &Driver::pointer},
+        {"key", &Driver::key},
+        {"dump", &Driver::dump},
+        {"toast", &Driver::toast},
+        {"log", &Driver::log},
+        {"screenshot", &Driver::screenshot},
         {"solve", &Driver::solve},
     };
     return table;
@@ -350,6 +360,23 @@ bool Driver::tap(const Args& a) {
     world_.input.queuePointer(PointerEventType::Up, s);
     frames(1);
     ok("tap");
+    return true;
+}
+
+bool Driver::hover(const Args& a) {
+    if (a.count() != 1) return false;
+    GameObject* o = world_.find(a.w[1]);
+    auto* col = o ? o->getComponent<BoxCollider2D>() : nullptr;
+    if (!col) {
+        error("hover: no active object '" + a.w[1] + "' with a collider");
+        return true;
+    }
+    // A mouse that rests there, no button held.
+    Vec3 c = col->bounds().center();
+    world_.input.hoverable = true;
+    world_.input.queuePointer(PointerEventType::Move, toScreen(c.x, c.y));
+    frames(1);
+    ok("hover");
     return true;
 }
 

@@ -1,5 +1,5 @@
 // The headless driver: runs the game on a fixed 1/60 s clock, one command per line,
-// results as JSON lines. Commands that feed input (tap, press, drag, release, key) run
+// results as JSON lines. Commands that feed input (tap, hover, press, drag, release, key) run
 // one frame so the input takes effect. An unknown command or a bad argument prints an
 // error line and the script goes on; the exit status is then non-zero.
 #pragma once
@@ -51,6 +51,7 @@ class Driver {
     bool framesCmd(const Args& a);
     bool wait(const Args& a);
     bool tap(const Args& a);
+    bool hover(const Args& a);
     bool pointer(const Args& a);
     bool key(const Args& a);
     bool dump(const Args& a);

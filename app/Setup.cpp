@@ -1,12 +1,15 @@
 #include "app/Setup.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "app/Driver.h"
 #include "app/Soak.h"
+#include "data/Keys.h"
 #include "engine/Backend.h"
 #include "engine/base/Locale.h"
 #include "engine/base/Log.h"
@@ -71,6 +74,12 @@ eng::WindowOptions windowOptions(const Options& o) {
     return {"Pairlink", o.width, o.height, o.fullscreen};
 }
 
+// The window was closed: the game is saved (the last frame committed the store). What
+// is left, letting go of the world's objects, the sound device and the window, can hang
+// on some desktops (the sound server) for a second or two after the player closed the
+// game; the process does not wait for it longer than this.
+constexpr std::chrono::milliseconds kTeardownLimit{250};
+
 // A window: the first scene, then frames at the backend's pace until the game quits.
 int runShown(eng::Backend& backend, const Options& o) {
     eng::World world;
@@ -80,12 +89,15 @@ int runShown(eng::Backend& backend, const Options& o) {
         return 2;
     }
     std::string error;
-    if (!backend.start(world, windowOptions(o), error)) {
+    if (!backend.start(world, shownWindow(o, world), error)) {
         std::cerr << "pairlink: " << error << "\n";
         return 1;
     }
     world.loadSceneNow(o.scene);
-    return backend.run(world);
+    int status = backend.run(world);
+    keepWindowState(world);
+    endWithin(kTeardownLimit, status);
+    return status;
 }
 
 // No window: the script's commands, the soak bot, or the first scene for a while.
@@ -153,6 +165,26 @@ int runInPage(std::unique_ptr<eng::Backend> backend, const Options& o) {
 #endif
 
 }  // namespace
+
+eng::WindowOptions shownWindow(const Options& o, eng::World& world) {
+    eng::WindowOptions window = windowOptions(o);
+    if (world.store().getInt(Keys::fullscreen) == 1) window.fullscreen = true;
+    return window;
+}
+
+void keepWindowState(eng::World& world) {
+    if (world.platform.canFullscreen)
+        world.store().setInt(Keys::fullscreen, world.platform.fullscreen ? 1 : 0);
+    world.store().commit();
+}
+
+void endWithin(std::chrono::milliseconds limit, int status) {
+    std::thread([limit, status] {
+        std::this_thread::sleep_for(limit);
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }).detach();
+}
 
 std::string backendName(const Options& o) {
     if (!o.backend.empty()) return o.backend;

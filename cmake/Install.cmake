@@ -7,6 +7,7 @@ set(PAIRLINK_ICON_SIZES 48 64 128 256 512)
 install(TARGETS pairlink RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pairlink)
 install(FILES ${CMAKE_SOURCE_DIR}/config/services.json
+              ${CMAKE_SOURCE_DIR}/docs/privacy-policy.html
         DESTINATION ${CMAKE_INSTALL_DATADIR}/pairlink)
 
 configure_file(${PAIRLINK_DESKTOP_DIR}/pairlink.desktop.in

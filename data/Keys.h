@@ -31,6 +31,8 @@ inline constexpr const char* gamesPlayed = "gamesPlayed";
 inline constexpr const char* bestCombo = "bestCombo";
 // 1: only boards the solver can clear are dealt and reshuffled.
 inline constexpr const char* solvable = "solvable";
+// The window filled the screen when the game last ran (1) or not (0 or absent).
+inline constexpr const char* fullscreen = "fullscreen";
 
 namespace detail {
 inline std::string cellKey(const char* what, int i, int j) {

@@ -32,6 +32,19 @@ const char* LocalizationText::additionsText() {
       <PT>Este tabuleiro já não pode ser resolvido</PT>
       <RU>Эту доску уже не разобрать</RU>
     </TextKey>
+    <TextKey name="Full screen">
+      <CH>全屏</CH>
+      <DE>Vollbild</DE>
+      <EN>Full screen</EN>
+      <ES>Pantalla completa</ES>
+      <FR>Plein écran</FR>
+      <IT>Schermo intero</IT>
+      <JP>フルスクリーン</JP>
+      <KO>전체 화면</KO>
+      <PL>Pełny ekran</PL>
+      <PT>Tela cheia</PT>
+      <RU>Полный экран</RU>
+    </TextKey>
   </Section>
 </Localization>
 )LTEXT";

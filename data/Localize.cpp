@@ -52,6 +52,15 @@ void Localize::TranslateCounted(Translatable* l, const std::string& key, long lo
     shrink(l);
 }
 
+void Localize::Fit(Translatable* l, const std::string& text) {
+    TextMesh* m = l->mesh();
+    if (l->firstSize == 0) l->firstSize = m->fontSize;
+    m->fontSize = l->firstSize;
+    m->text = text;
+    l->translateThis = true;
+    shrink(l);
+}
+
 void Localize::shrink(Translatable* l) {
     TextMesh* m = l->mesh();
     if (l->magikNumber != 0 && l->translateThis) {

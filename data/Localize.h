@@ -34,6 +34,9 @@ class Localize {
     // then shrunk like Translate.
     void TranslateCounted(Translatable* mLabel, const std::string& key, long long hash,
                           std::optional<long long> dollar = std::nullopt);
+    // Puts a text that code made onto the label, shrunk like Translate (from the label's
+    // first size, so a longer text after a shorter one fits as well).
+    void Fit(Translatable* mLabel, const std::string& text);
     // Width of the label's text as Translate measures it.
     float measure(const Translatable* mLabel) const;
 

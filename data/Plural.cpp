@@ -61,8 +61,22 @@ std::string choose(const std::string& forms, const std::string& language, long l
 
 }  // namespace
 
+std::string groupDigits(long long n, const std::string& language) {
+    const char* mark = ",";
+    if (language == "DE" || language == "ES" || language == "IT" || language == "PT") mark = ".";
+    if (language == "FR" || language == "PL" || language == "RU") mark = "\u00a0";
+    std::string digits =
+        std::to_string(n < 0 ? -(n + 1) + 1ULL : static_cast<unsigned long long>(n));
+    std::string out;
+    for (size_t k = 0; k < digits.size(); ++k) {
+        if (k > 0 && (digits.size() - k) % 3 == 0) out += mark;
+        out += digits[k];
+    }
+    return n < 0 ? "-" + out : out;
+}
+
 std::string fillCounted(const std::string& text, const std::string& language, long long hash,
-                        std::optional<long long> dollar) {
+                        std::optional<long long> dollar, bool grouped) {
     std::string out;
     for (size_t at = 0; at < text.size();) {
         size_t open = text.find('{', at);
@@ -81,7 +95,10 @@ std::string fillCounted(const std::string& text, const std::string& language, lo
         out += choose(text.substr(open + 3, close - open - 3), language, n);
         at = close + 1;
     }
-    out = eng::replaceAll(out, "#", std::to_string(hash));
-    if (dollar) out = eng::replaceAll(out, "$", std::to_string(*dollar));
+    auto write = [&](long long n) {
+        return grouped ? groupDigits(n, language) : std::to_string(n);
+    };
+    out = eng::replaceAll(out, "#", write(hash));
+    if (dollar) out = eng::replaceAll(out, "$", write(*dollar));
     return out;
 }

@@ -19,9 +19,13 @@ PluralCategory pluralCategory(const std::string& language, long long n);
 const std::vector<PluralCategory>& pluralForms(const std::string& language);
 
 // `text` with every plural choice resolved and "#" and "$" replaced by the numbers
-// ("$" is left alone without `dollar`).
+// ("$" is left alone without `dollar`); `grouped` writes them as groupDigits does.
 std::string fillCounted(const std::string& text, const std::string& language, long long hash,
-                        std::optional<long long> dollar = std::nullopt);
+                        std::optional<long long> dollar = std::nullopt, bool grouped = false);
+
+// A number with its thousands marked as the language writes them: "4,730" in English,
+// "4.730" in German, "4 730" (a no-break space) in French, Polish and Russian.
+std::string groupDigits(long long n, const std::string& language);
 
 // The counted variant of a string-table key in every language, or null for a key that
 // has none (its table text is used as it is).

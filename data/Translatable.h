@@ -8,6 +8,7 @@ class Translatable {
   public:
     float magikNumber = 0;  // widest the translated text may be; 0 for no limit
     bool translateThis = true;
+    int firstSize = 0;  // the font size before the first fit; 0 until then
 
     // The text; a null-reference error while there is none.
     virtual eng::TextMesh* mesh() const = 0;

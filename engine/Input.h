@@ -43,6 +43,10 @@ class ScreenLayer {
 
 class Input {
   public:
+    // The pointer is a mouse that can rest over things (the desktop): pointer-over shows
+    // hover states. A finger's pointer stays where it lifted, and hovers nothing.
+    bool hoverable = false;
+
     // Queued by the backend or driver; consumed at the start of the next frame.
     void queuePointer(PointerEventType type, Vec2 screen,
                       PointerButton button = PointerButton::Primary) {

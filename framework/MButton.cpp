@@ -28,6 +28,34 @@ void MButton::onPointerUp() {
     if (onClick) onClick(this);
 }
 
+void MButton::onPointerEnter() {
+    auto* c = gameObject()->getComponent<BoxCollider2D>();
+    if (world().input.hoverable && c && c->enabled()) hover(true);
+}
+
+void MButton::onPointerExit() {
+    hover(false);
+}
+
+void MButton::onDisable() {
+    hover(false);
+}
+
+void MButton::hover(bool on) {
+    if (on == hovered_) return;
+    hovered_ = on;
+    GameObject* o = gameObject();
+    if (on) {
+        o->localScale = {o->localScale.x * kHoverGrow, o->localScale.y * kHoverGrow,
+                         o->localScale.z};
+        hoverScale_ = o->localScale;
+    } else if (o->localScale.x == hoverScale_.x && o->localScale.y == hoverScale_.y) {
+        // A layout pass since may have set a scale of its own: that one stays.
+        o->localScale = {o->localScale.x / kHoverGrow, o->localScale.y / kHoverGrow,
+                         o->localScale.z};
+    }
+}
+
 bool MButton::enable() const {
     auto* c = gameObject()->getComponent<BoxCollider2D>();
     return c && c->enabled();
@@ -36,6 +64,7 @@ bool MButton::enable() const {
 void MButton::setCollider(bool on) {
     require(gameObject()->getComponent<BoxCollider2D>(), "collider of ", gameObject()->name)
         ->setEnabled(on);
+    if (!on) hover(false);
 }
 
 void MButton::enable(bool on) {

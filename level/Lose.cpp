@@ -2,8 +2,13 @@
 
 #include "audio/MSound.h"
 #include "data/Keys.h"
+#include "data/LocalizationText.h"
+#include "data/Localize.h"
 #include "engine/World.h"
 #include "framework/MButton.h"
+#include "framework/MLabel.h"
+#include "framework/TextWrap.h"
+#include "level/PanelTexts.h"
 #include "services/AdmobController.h"
 
 using namespace eng;
@@ -17,6 +22,10 @@ void newGameAnd(const char* scene) {
 }  // namespace
 
 void Lose::InitGui() {
+    const std::string& code = LocalizationText::Language();
+    MLabel* over = getLabel("L_gameover");
+    Localize::instance().Fit(
+        over, wrapToWidth(panel_texts::gameOver.in(code), code, over->mesh()->fontSize, wrap));
     getButton("B_menu_L")->onClick = [this](MButton*) {
         getSound("Click")->play();
         newGameAnd("Menu");
@@ -25,6 +34,11 @@ void Lose::InitGui() {
         getSound("Click")->play();
         newGameAnd("Game");
     };
+}
+
+void Lose::fields(FieldVisitor& v) {
+    MScene::fields(v);
+    v.field("wrap", wrap);
 }
 
 void Lose::update() {

@@ -1,10 +1,18 @@
 #include "level/Pause.h"
 
 #include "audio/MSound.h"
+#include "board/Game.h"
+#include "data/BestGames.h"
 #include "data/Keys.h"
+#include "data/LocalizationText.h"
+#include "data/Localize.h"
+#include "data/Plural.h"
 #include "engine/World.h"
 #include "framework/MButton.h"
+#include "framework/MLabel.h"
+#include "level/PanelTexts.h"
 #include "level/VolumeSwitch.h"
+#include "model/LevelEnd.h"
 #include "services/AdmobController.h"
 
 using namespace eng;
@@ -14,6 +22,7 @@ void Pause::onEnable() {
 }
 void Pause::onDisable() {
     world().time.timeScale = 1;
+    if (GameObject* c = confirmlayer.get()) c->setActive(false);
 }
 
 void Pause::InitGui() {
@@ -36,14 +45,57 @@ void Pause::InitGui() {
     };
     getButton("B_restart_P")->onClick = [this](MButton*) {
         getSound("Click")->play();
-        world().store().setInt(Keys::newgames, 1);
-        world().loadScene("Game");
-        AdmobController::SceneLoading();
+        askNewGame();
     };
+}
+
+// The question's objects are found once it shows (hidden objects are not found).
+void Pause::askNewGame() {
+    require(confirmlayer.get(), "confirmlayer")->setActive(true);
+    getButton("B_confirm_yes")->onClick = [this](MButton*) {
+        getSound("Click")->play();
+        abandonGame();
+    };
+    getButton("B_confirm_no")->onClick = [this](MButton*) {
+        getSound("Click")->play();
+        closeQuestion();
+    };
+    const std::string& code = LocalizationText::Language();
+    Localize& tr = Localize::instance();
+    tr.Fit(getLabel("L_confirm"),
+           fillCounted(panel_texts::confirmNewGame.in(code), code, Game::LEVEL, Game::SCORE, true));
+    tr.Fit(getLabel("L_confirm_yes"), panel_texts::newGame.in(code));
+    tr.Fit(getLabel("L_confirm_no"), panel_texts::keepPlaying.in(code));
+}
+
+bool Pause::asking() const {
+    GameObject* c = confirmlayer.get();
+    return c && c->activeSelf();
+}
+
+void Pause::closeQuestion() {
+    require(confirmlayer.get(), "confirmlayer")->setActive(false);
+}
+
+void Pause::abandonGame() {
+    SettingsStore& st = world().store();
+    int done = model::levelsCompleted(Game::LEVEL);
+    BestGames::recordGame(st, {done, Game::SCORE, BestGames::today()});
+    if (auto record = model::beatenRecord(Game::SCORE, done, st.getInt(Keys::moneyr))) {
+        st.setInt(Keys::moneyr, record->money);
+        st.setInt(Keys::levelr, record->levels);
+    }
+    st.setInt(Keys::newgames, 1);
+    world().loadScene("Game");
+    AdmobController::SceneLoading();
 }
 
 void Pause::update() {
     if (!world().input.takeEscape()) return;
+    if (asking()) {
+        closeQuestion();
+        return;
+    }
     require(pauselayer.get(), "pauselayer")->setActive(false);
     world().time.timeScale = 1;
 }
@@ -51,4 +103,5 @@ void Pause::update() {
 void Pause::fields(FieldVisitor& v) {
     MScene::fields(v);
     v.field("pauselayer", pauselayer);
+    v.field("confirmlayer", confirmlayer);
 }

@@ -1,6 +1,8 @@
-// The settings overlay of the main menu: sound and music switches, the check box of
-// "Only boards that can be cleared" (the store's "solvable"), and a back button; Escape
-// closes it.
+// The settings overlay of the main menu and the level pager: the sound and music volumes
+// (a slider each, 0 to 100 %, with a mute switch beside it), the check boxes of "Only
+// boards that can be cleared" (the store's "solvable") and of full screen (where the
+// window can fill the screen; remembered for the next launch), each ticked by its box or
+// its label, and a back button; Escape closes it.
 #pragma once
 #include "framework/MScene.h"
 
@@ -14,4 +16,7 @@ class Settings : public eng::ComponentT<Settings, MScene> {
 
   private:
     void showSolvable();
+    void showFullscreen();
+    void showSliders();
+    bool shownFull_ = false;
 };

@@ -1,5 +1,7 @@
 #include "level/VolumeSwitch.h"
 
+#include <algorithm>
+
 #include "audio/MMusic.h"
 #include "audio/MSound.h"
 #include "data/BaseProfile.h"
@@ -9,18 +11,12 @@
 
 using namespace eng;
 
-namespace {
 float volumeOf(VolumeKind k) {
     return k == VolumeKind::Sound ? MSound::volume() : MMusic::volume();
 }
-}  // namespace
 
-void showVolume(MButton* b, VolumeKind kind) {
-    b->alpha(volumeOf(kind) == 0 ? 0.5f : 1.0f);
-}
-
-void switchVolume(MScene& screen, MButton* b, VolumeKind kind) {
-    float v = volumeOf(kind) == 0 ? 1.0f : 0.0f;
+void setVolume(VolumeKind kind, float v) {
+    v = std::clamp(v, 0.0f, 1.0f);
     BaseProfile& profile = MApplication::instance().profile;
     if (kind == VolumeKind::Sound) {
         profile.soundVolume(v);
@@ -29,6 +25,14 @@ void switchVolume(MScene& screen, MButton* b, VolumeKind kind) {
         profile.musicVolume(v);
         MMusic::volume(v);
     }
+}
+
+void showVolume(MButton* b, VolumeKind kind) {
+    b->alpha(volumeOf(kind) == 0 ? 0.5f : 1.0f);
+}
+
+void switchVolume(MScene& screen, MButton* b, VolumeKind kind) {
+    setVolume(kind, volumeOf(kind) == 0 ? 1.0f : 0.0f);
     showVolume(b, kind);
     screen.getSound("Click")->play();
 }

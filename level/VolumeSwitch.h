@@ -1,5 +1,6 @@
-// The sound and music switches of the pause and settings overlays: a volume is only
-// ever 0 or 1 through them, saved in the profile at once.
+// The sound and music switches of the pause and settings overlays (a switch makes the
+// volume 0, or full from 0), and the volume's one setter, which applies it to the channel
+// and saves it in the profile at once.
 #pragma once
 
 class MButton;
@@ -12,3 +13,7 @@ enum class VolumeKind { Sound, Music };
 void switchVolume(MScene& screen, MButton* button, VolumeKind kind);
 // The button's look for the current volume: half alpha when off.
 void showVolume(MButton* button, VolumeKind kind);
+// The volume now, 0 to 1.
+float volumeOf(VolumeKind kind);
+// Applies and saves a volume (clamped to 0..1).
+void setVolume(VolumeKind kind, float v);

@@ -16,6 +16,7 @@
 #include "framework/MViewCover.h"
 #include "framework/PanelTransition.h"
 #include "level/Settings.h"
+#include "level/VolumeSlider.h"
 
 using namespace eng;
 
@@ -122,25 +123,81 @@ GameObject* panel(World& w, GameObject* layer, int order, float scale) {
     return p;
 }
 
+namespace {
+
+// A volume row: the mute switch, the slider (frame, fill, knob) and its percentage.
+void volumeRow(World& w, GameObject* layer, const char* name, const char* image, VolumeKind kind,
+               float y) {
+    constexpr float kBar = 2.3f;                           // the slider's length
+    constexpr float kBarImage = 6.0f, kFillImage = 5.92f;  // the bar images' widths at scale 1
+    button(w, name, image, layer, {-1.75f, y, 0}, 0.62f, kOverlay + 2);
+    GameObject* slider = w.createObject(std::string(name) + "_slider", layer);
+    slider->localPosition = {-0.05f, y, 0};
+    GameObject* frame =
+        sprite(w, std::string(name) + "_bar", "ui/bar_frame", slider, {}, "ui", kOverlay + 2);
+    frame->localScale = {kBar / kBarImage, 1.2f, 1};
+    GameObject* fill = sprite(w, std::string(name) + "_fill", "ui/bar_time", slider,
+                              {-kBar * kFillImage / kBarImage * 0.5f, 0, 0}, "ui", kOverlay + 3);
+    auto* r = fill->getComponent<SpriteRenderer>();
+    if (r->sprite)  // shrinks from its left end
+        r->sprite = Sprite::create(r->sprite->texture, r->sprite->rect, {0, 0.5f},
+                                   r->sprite->pixelsPerUnit);
+    fill->localScale = {kBar / kBarImage, 1.2f, 1};
+    GameObject* knob =
+        sprite(w, std::string(name) + "_knob", "ui/dot_active", slider, {}, "ui", kOverlay + 4);
+    knob->localScale = {1.7f, 1.7f, 1};
+    // The frame takes the presses (a collider ranks by its renderer): a little past each
+    // end, so 0 and 100 % are easy to reach. Sizes in the frame's scaled units.
+    auto* box = frame->addComponent<BoxCollider2D>();
+    box->size = {(kBar + 0.4f) / frame->localScale.x, 0.5f / frame->localScale.y};
+    LabelStyle pct{26, kInk, false};
+    pct.order = kOverlay + 3;
+    MLabel* label = scene::label(w, std::string(name) + "_pct", "", layer, {1.35f, y, 0}, pct);
+    label->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
+    auto* s = frame->addComponent<VolumeSlider>();
+    s->kind = kind;
+    s->track = slider;
+    s->width = kBar;
+    s->fillScale = kBar / kBarImage;
+    s->fill = fill;
+    s->knob = knob;
+    s->percent = label->gameObject();
+    s->button = w.find(name);
+}
+
+// A check box with its label: a tap on either ticks it.
+void checkRow(World& w, GameObject* layer, const char* name, const char* mark, const char* text,
+              float y) {
+    GameObject* box =
+        button(w, name, "ui/checkbox", layer, {-1.75f, y, 0}, 0.5f, kOverlay + 2)->gameObject();
+    sprite(w, mark, "ui/checkmark", box, {0, 0, 0}, "ui", kOverlay + 3);
+    LabelStyle row{28, kInk};
+    row.order = kOverlay + 3;
+    row.maxWidth = 3.3f;
+    MLabel* l = label(w, std::string("L_") + (name + 2), text, layer, {-1.4f, y, 0}, row);
+    l->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
+    // The label's own tap area, invisible: the same switch as the box.
+    MButton* area =
+        button(w, std::string(name) + "_label", "ui/white", layer, {0.25f, y, 0}, 1, kOverlay + 1);
+    area->gameObject()->getComponent<SpriteRenderer>()->color = {1, 1, 1, 0};
+    area->gameObject()->getComponent<BoxCollider2D>()->size = {3.3f / 0.08f, 0.5f / 0.08f};
+}
+
+}  // namespace
+
 GameObject* settingsOverlay(World& w) {
     GameObject* layer = overlay(w, "settingsLayer", kOverlay, false);
-    panel(w, layer, kOverlay + 1, 0.8f);
-    LabelStyle head{52, kInk};
+    panel(w, layer, kOverlay + 1, 0.9f);
+    LabelStyle head{48, kInk};
     head.order = kOverlay + 3;
-    head.maxWidth = 4.0f;
-    label(w, "L_settings", "Settings", layer, {0, 1.05f, 0}, head);
-    button(w, "B_sound", "ui/btn_sound", layer, {-0.8f, 0.05f, 0}, 1.0f, kOverlay + 2);
-    button(w, "B_music", "ui/btn_music", layer, {0.8f, 0.05f, 0}, 1.0f, kOverlay + 2);
-    // Only boards that can be cleared: a check box with its label beside it.
-    GameObject* box =
-        button(w, "B_solvable", "ui/checkbox", layer, {-1.75f, -0.6f, 0}, 0.55f, kOverlay + 2)
-            ->gameObject();
-    sprite(w, "solvable_mark", "ui/checkmark", box, {0, 0, 0}, "ui", kOverlay + 3);
-    LabelStyle row{30, kInk};
-    row.order = kOverlay + 3;
-    row.maxWidth = 3.1f;
-    label(w, "L_solvable", "Only boards that can be cleared", layer, {0.2f, -0.6f, 0}, row);
-    button(w, "B_back_S", "ui/btn_back", layer, {0, -1.15f, 0}, 0.8f, kOverlay + 2);
+    head.maxWidth = 3.6f;
+    label(w, "L_settings", "Settings", layer, {0, 1.25f, 0}, head);
+    volumeRow(w, layer, "B_sound", "ui/btn_sound", VolumeKind::Sound, 0.55f);
+    volumeRow(w, layer, "B_music", "ui/btn_music", VolumeKind::Music, -0.05f);
+    // Only boards that can be cleared; full screen where the window can have it.
+    checkRow(w, layer, "B_solvable", "solvable_mark", "Only boards that can be cleared", -0.65f);
+    checkRow(w, layer, "B_fullscreen", "fullscreen_mark", "Full screen", -1.2f);
+    button(w, "B_back_S", "ui/btn_back", layer, {2.0f, 1.3f, 0}, 0.55f, kOverlay + 2);
     layer->addComponent<Settings>()->settingsLayer = layer;
     return layer;
 }

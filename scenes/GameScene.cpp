@@ -186,6 +186,30 @@ void bonuses(World& w) {
     }
 }
 
+// The question before a new game from the pause panel: its text (filled when it opens)
+// and two buttons with their captions under them.
+GameObject* confirmNewGame(World& w) {
+    GameObject* layer = overlay(w, "confirmlayer", kOverlay + 5, true);
+    panel(w, layer, kOverlay + 6, 0.78f);
+    LabelStyle text{30, kInk, false};
+    text.order = kOverlay + 8;
+    text.maxWidth = 3.9f;
+    label(w, "L_confirm", "", layer, {0, 0.6f, 0}, text);
+    LabelStyle caption{24, kInk, false};
+    caption.order = kOverlay + 8;
+    caption.maxWidth = 1.75f;
+    struct B {
+        const char* name;
+        const char* image;
+        float x;
+    } list[] = {{"B_confirm_yes", "ui/btn_newgame", -1.0f}, {"B_confirm_no", "ui/btn_play", 1.0f}};
+    for (const auto& b : list) {
+        button(w, b.name, b.image, layer, {b.x, -0.35f, 0}, 0.75f, kOverlay + 7);
+        label(w, std::string("L_") + (b.name + 2), "", layer, {b.x, -0.95f, 0}, caption);
+    }
+    return layer;
+}
+
 void pauseOverlay(World& w, Game* g) {
     GameObject* layer = overlay(w, "pauselayer", kOverlay, true);
     // The tiles are hidden while paused: the stopped clock is no time to plan moves.
@@ -204,10 +228,12 @@ void pauseOverlay(World& w, Game* g) {
                 {"B_music_P", "ui/btn_music", 0.9f, 0.05f},
                 {"B_menu_P", "ui/btn_menu", -1.3f, -1.1f},
                 {"B_back_P", "ui/btn_play", 0, -1.1f},
-                {"B_restart_P", "ui/btn_restart", 1.3f, -1.1f}};
+                {"B_restart_P", "ui/btn_newgame", 1.3f, -1.1f}};
     for (const auto& b : list)
         button(w, b.name, b.image, layer, {b.x, b.y, 0}, 0.9f, kOverlay + 2);
-    layer->addComponent<Pause>()->pauselayer = layer;
+    auto* pause = layer->addComponent<Pause>();
+    pause->pauselayer = layer;
+    pause->confirmlayer = confirmNewGame(w);
     g->pauselayer = layer;
 }
 
@@ -215,34 +241,36 @@ void winOverlay(World& w, Game* g) {
     GameObject* layer = overlay(w, "winlayer", kOverlay + 10, true);
     panel(w, layer, kOverlay + 11, 0.9f);
     LabelStyle title{56, {0.16f, 0.55f, 0.25f, 1}};
-    title.order = kOverlay + 13;
-    title.maxWidth = 4.4f;
-    label(w, "L_win", "You win!", layer, {0, 1.2f, 0}, title);
+    title.order = kOverlay + 14;
+    title.maxWidth = 4.2f;
+    label(w, "L_win", "You win!", layer, {0, 1.25f, 0}, title);
     LabelStyle text{34, kInk};
-    text.order = kOverlay + 13;
-    text.maxWidth = 4.4f;
-    label(w, "L_complet", "Level # completed!", layer, {0, 0.45f, 0}, text);
-    sprite(w, "coin_w", "ui/coin", layer, {-0.55f, -0.25f, 0}, "ui", kOverlay + 12);
+    text.order = kOverlay + 14;
+    text.maxWidth = 4.2f;
+    label(w, "L_complet", "Level # completed!", layer, {0, 0.6f, 0}, text);
+    // The money grows rightwards from beside its coin, whatever its length.
+    sprite(w, "coin_w", "ui/coin", layer, {-0.85f, 0.02f, 0}, "ui", kOverlay + 12);
     LabelStyle num{48, kInk, false};
-    num.order = kOverlay + 13;
-    MLabel* money = label(w, "L_money_w", "0", layer, {0.25f, -0.25f, 0}, num);
-    // Shown when the money beats the record: a stamp over the panel's corner.
+    num.order = kOverlay + 14;
+    MLabel* money = label(w, "L_money_w", "0", layer, {-0.55f, 0.02f, 0}, num);
+    money->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
+    // Shown when the money beats the record: a stamp under the money, on the panel.
     LabelStyle stamp{30, {0.93f, 0.45f, 0.05f, 1}};
     stamp.order = kOverlay + 15;
-    stamp.maxWidth = 2.2f;
-    MLabel* record = label(w, "L_record_w", "New Record!", layer, {1.5f, 0.92f, 0}, stamp);
-    record->gameObject()->localRotation = 15;
+    stamp.maxWidth = 3.6f;
+    MLabel* record = label(w, "L_record_w", "New Record!", layer, {0, -0.57f, 0}, stamp);
+    record->gameObject()->localRotation = -4;
     record->gameObject()->getComponent<TextMesh>()->setEnabled(false);
-    button(w, "B_menu_W", "ui/btn_menu", layer, {-0.9f, -1.15f, 0}, 0.9f, kOverlay + 12);
-    button(w, "B_next_W", "ui/btn_next", layer, {0.9f, -1.15f, 0}, 0.9f, kOverlay + 12);
-    // Confetti over the panel and under the stamp; the money counts up beneath it.
+    button(w, "B_menu_W", "ui/btn_menu", layer, {-0.9f, -1.2f, 0}, 0.8f, kOverlay + 12);
+    button(w, "B_next_W", "ui/btn_next", layer, {0.9f, -1.2f, 0}, 0.8f, kOverlay + 12);
+    // Confetti over the panel and under every text; the money counts up beneath it.
     auto* party = w.createObject("win_celebration", layer)->addComponent<WinCelebration>();
     party->money = money->gameObject();
     party->record = record->gameObject();
     party->shapes = {Sprite::load("ui/star"), Sprite::load("ui/dot")};
     party->tints = {{1.0f, 0.80f, 0.15f, 1},  {0.95f, 0.35f, 0.55f, 1}, {0.30f, 0.65f, 1.0f, 1},
                     {0.35f, 0.80f, 0.35f, 1}, {1.0f, 0.55f, 0.15f, 1},  {0.70f, 0.45f, 0.95f, 1}};
-    party->order = kOverlay + 14;
+    party->order = kOverlay + 13;
     auto* win = layer->addComponent<Win>();
     win->winlayer = layer;
     g->winlayer = layer;
@@ -253,28 +281,36 @@ void loseOverlay(World& w, Game* g) {
     panel(w, layer, kOverlay + 11, 1.0f);
     LabelStyle title{50, {0.80f, 0.22f, 0.25f, 1}};
     title.order = kOverlay + 13;
-    title.maxWidth = 4.2f;
-    label(w, "L_lose", "You Lose!", layer, {0, 1.4f, 0}, title);
-    LabelStyle text{32, kInk};
+    title.maxWidth = 4.6f;
+    label(w, "L_lose", "You Lose!", layer, {0, 1.5f, 0}, title);
+    // What the loss means for the game: filled and wrapped by the screen.
+    LabelStyle over{22, kInk, false};
+    over.order = kOverlay + 13;
+    over.maxWidth = 4.7f;
+    label(w, "L_gameover", "", layer, {0, 0.92f, 0}, over);
+    LabelStyle text{28, kInk};
     text.order = kOverlay + 13;
-    text.maxWidth = 4.2f;
-    label(w, "L_completed", "# levels completed", layer, {0, 0.9f, 0}, text);
-    sprite(w, "coin_l", "ui/coin", layer, {-0.55f, 0.35f, 0}, "ui", kOverlay + 12);
+    text.maxWidth = 4.4f;
+    label(w, "L_completed", "# levels completed", layer, {0, 0.38f, 0}, text);
+    sprite(w, "coin_l", "ui/coin", layer, {-0.85f, -0.12f, 0}, "ui", kOverlay + 12);
     LabelStyle num{44, kInk, false};
     num.order = kOverlay + 13;
-    label(w, "L_score_l", "0", layer, {0.25f, 0.35f, 0}, num);
-    LabelStyle rec{28, kInk};
+    label(w, "L_score_l", "0", layer, {-0.55f, -0.12f, 0}, num)
+        ->gameObject()
+        ->getComponent<TextMesh>()
+        ->anchor = TextAnchor::MiddleLeft;
+    LabelStyle rec{22, kInk};
     rec.order = kOverlay + 13;
-    rec.maxWidth = 2.8f;
-    label(w, "L_rec", "R # l, $ p!", layer, {0, -0.45f, 0}, rec);
-    // The new-record marks flank the record, shown when it is beaten.
-    for (auto [name, x] : {std::pair{"s_marki", -1.75f}, std::pair{"l_record", 1.75f}}) {
-        GameObject* mark = sprite(w, name, "ui/star", layer, {x, -0.45f, 0}, "ui", kOverlay + 12);
+    rec.maxWidth = 2.3f;
+    label(w, "L_rec", "R # l, $ p!", layer, {0, -0.98f, 0}, rec);
+    // The new-record marks flank the coins, shown when the record is beaten.
+    for (auto [name, x] : {std::pair{"s_marki", -1.5f}, std::pair{"l_record", 1.5f}}) {
+        GameObject* mark = sprite(w, name, "ui/star", layer, {x, -0.12f, 0}, "ui", kOverlay + 12);
         mark->getComponent<SpriteRenderer>()->setEnabled(false);
     }
-    button(w, "B_menu_L", "ui/btn_menu", layer, {-0.9f, -1.42f, 0}, 0.8f, kOverlay + 12);
-    button(w, "B_restart_L", "ui/btn_restart", layer, {0.9f, -1.42f, 0}, 0.8f, kOverlay + 12);
-    layer->addComponent<Lose>();
+    button(w, "B_menu_L", "ui/btn_menu", layer, {-1.75f, -1.3f, 0}, 0.7f, kOverlay + 12);
+    button(w, "B_restart_L", "ui/btn_restart", layer, {1.75f, -1.3f, 0}, 0.7f, kOverlay + 12);
+    layer->addComponent<Lose>()->wrap = over.maxWidth;
     g->loselayer = layer;
 }
 

@@ -46,7 +46,7 @@ void buttons(World& w) {
 
     LabelStyle caption{30, kWhite, true, true};
     caption.maxWidth = 3.0f;
-    label(w, "L_record_t", "Best Score", nullptr, {0, -1.95f, 0}, caption);
+    label(w, "L_record_t", "Record", nullptr, {0, -1.95f, 0}, caption);
     sprite(w, "coin_m", "ui/coin", nullptr, {-0.45f, -2.5f, 0}, "ui", kHud + 1);
     LabelStyle num{44, kWhite, false, true};
     MLabel* rec = label(w, "L_record", "0", nullptr, {0.05f, -2.5f, 0}, num);
@@ -109,22 +109,22 @@ void path(World& w, GameObject* parent, Vec3 origin, const std::vector<Cell>& ce
     }
 }
 
+// A help text wrapped to `width` world units (0: one line).
 HelpText* helpLabel(World& w, const std::string& name, GameObject* page, Vec3 at, int size,
-                    const InterfaceText* text, int width, int widthCJK) {
+                    const InterfaceText* text, float width) {
     LabelStyle st{size, kInk, false};
     st.order = kOverlay + 4;
     MLabel* l = label(w, name, text ? text->EN : "", page, at, st);
     auto* t = l->gameObject()->addComponent<HelpText>();
     t->text = text;
-    t->width = width;
-    t->widthCJK = widthCJK;
+    t->wrapWidth = width;
     return t;
 }
 
 GameObject* page(World& w, GameObject* layer, Menu* menu, const InterfaceText* title) {
     GameObject* p = w.createObject("help_page" + std::to_string(menu->helpPages.size() + 1), layer);
     menu->helpPages.push_back(p);
-    if (title) helpLabel(w, p->name + "_title", p, {0, 2.0f, 0}, 42, title, 0, 0);
+    if (title) helpLabel(w, p->name + "_title", p, {0, 2.0f, 0}, 42, title, 0);
     return p;
 }
 
@@ -149,13 +149,13 @@ void matchPage(World& w, GameObject* layer, Menu* menu) {
     tile(w, p, place(c, {1, 0}), 1, kPic);
     tile(w, p, place(c, {2, 0}), 16, kPic);
     path(w, p, c, {{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 0}}, kPic + 1);
-    helpLabel(w, "L_help_turn0", p, {-2.2f, 0.74f, 0}, 22, &help_texts::noTurn, 0, 0);
-    helpLabel(w, "L_help_turn1", p, {0.0f, 0.74f, 0}, 22, &help_texts::oneTurn, 0, 0);
-    helpLabel(w, "L_help_turn2", p, {2.2f, 0.74f, 0}, 22, &help_texts::twoTurns, 0, 0);
+    helpLabel(w, "L_help_turn0", p, {-2.2f, 0.74f, 0}, 22, &help_texts::noTurn, 0);
+    helpLabel(w, "L_help_turn1", p, {0.0f, 0.74f, 0}, 22, &help_texts::oneTurn, 0);
+    helpLabel(w, "L_help_turn2", p, {2.2f, 0.74f, 0}, 22, &help_texts::twoTurns, 0);
     LabelStyle body{22, kInk};
     body.order = kOverlay + 4;
     label(w, "L_help", "text help", p, {0, -0.2f, 0}, body);
-    helpLabel(w, "L_help_rule", p, {0, -1.32f, 0}, 20, &help_texts::rule, 58, 28);
+    helpLabel(w, "L_help_rule", p, {0, -1.32f, 0}, 20, &help_texts::rule, 5.9f);
 }
 
 void ringPage(World& w, GameObject* layer, Menu* menu) {
@@ -170,7 +170,7 @@ void ringPage(World& w, GameObject* layer, Menu* menu) {
             tile(w, p, place(o, {col, r}), icons[2 - r][col], kPic);
     // Two foxes at the top corners, walled in, joined over the top through the ring.
     path(w, p, o, {{0, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}, {3, 2}}, kPic + 1);
-    helpLabel(w, "L_help_ring", p, {0, -1.0f, 0}, 26, &help_texts::ringText, 40, 22);
+    helpLabel(w, "L_help_ring", p, {0, -1.0f, 0}, 26, &help_texts::ringText, 5.6f);
 }
 
 void comboPage(World& w, GameObject* layer, Menu* menu) {
@@ -191,10 +191,10 @@ void comboPage(World& w, GameObject* layer, Menu* menu) {
     LabelStyle money{34, kInk, false};
     money.order = kOverlay + 4;
     label(w, "L_help_money", "60", p, {2.45f, 1.0f, 0}, money);
-    HelpText* combo = helpLabel(w, "L_help_combo_x", p, {2.1f, 0.45f, 0}, 28, nullptr, 0, 0);
+    HelpText* combo = helpLabel(w, "L_help_combo_x", p, {2.1f, 0.45f, 0}, 28, nullptr, 0);
     combo->key = "Combo х#";
     combo->count = 3;
-    helpLabel(w, "L_help_combo", p, {0, -0.75f, 0}, 24, &help_texts::comboText, 44, 24);
+    helpLabel(w, "L_help_combo", p, {0, -0.75f, 0}, 24, &help_texts::comboText, 5.6f);
 }
 
 void bonusPage(World& w, GameObject* layer, Menu* menu) {
@@ -219,27 +219,28 @@ void bonusPage(World& w, GameObject* layer, Menu* menu) {
         price.order = kOverlay + 4;
         MLabel* pl = label(w, "L_help_price" + n, rows[k].price, p, {-1.78f, y, 0}, price);
         pl->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
-        HelpText* t = helpLabel(w, "L_help_bonus" + n, p, {-0.85f, y, 0}, 22, rows[k].text, 32, 15);
+        HelpText* t = helpLabel(w, "L_help_bonus" + n, p, {-0.85f, y, 0}, 22, rows[k].text, 3.9f);
         t->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
     }
 }
 
 void clockPage(World& w, GameObject* layer, Menu* menu) {
     GameObject* p = page(w, layer, menu, &help_texts::clockTitle);
-    GameObject* frame = sprite(w, "help_bar", "ui/bar_frame", p, {0, 1.3f, 0}, "ui", kPic);
+    GameObject* frame = sprite(w, "help_bar", "ui/bar_frame", p, {0, 1.4f, 0}, "ui", kPic);
     frame->localScale = {0.8f, 0.8f, 1};
     GameObject* bar =
         sprite(w, "help_bar_time", "ui/bar_time", frame, {-0.9f, 0, 0}, "ui", kPic + 1);
     bar->localScale = {0.7f, 1, 1};
-    HelpText* none = helpLabel(w, "L_help_nomoves", p, {-0.4f, 0.65f, 0}, 28, nullptr, 0, 0);
+    HelpText* none = helpLabel(w, "L_help_nomoves", p, {-0.4f, 0.8f, 0}, 28, nullptr, 0);
     none->key = "No possible moves!";
-    GameObject* coin = sprite(w, "help_coin_c", "ui/coin", p, {1.9f, 0.65f, 0}, "ui", kPic);
+    GameObject* coin = sprite(w, "help_coin_c", "ui/coin", p, {1.9f, 0.8f, 0}, "ui", kPic);
     coin->localScale = {0.7f, 0.7f, 1};
     LabelStyle money{28, kInk, false};
     money.order = kOverlay + 4;
-    MLabel* m = label(w, "L_help_min", "1000", p, {2.15f, 0.65f, 0}, money);
+    MLabel* m = label(w, "L_help_min", "1000", p, {2.15f, 0.8f, 0}, money);
     m->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
-    helpLabel(w, "L_help_clock", p, {0, -0.55f, 0}, 24, &help_texts::clockText, 44, 24);
+    helpLabel(w, "L_help_clock", p, {0, -0.2f, 0}, 22, &help_texts::clockText, 5.6f);
+    helpLabel(w, "L_help_gameover", p, {0, -1.35f, 0}, 20, &help_texts::gameOverText, 4.6f);
 }
 
 GameObject* helpLayer(World& w, Menu* menu) {

@@ -131,7 +131,7 @@ class ConsentFit : public ComponentT<ConsentFit> {
 // The dialog template: a dim blocker, the panel with its texts, the link, the check box
 // row and the confirm button. The confirm button comes before the link: the dialog
 // takes the first button it finds as its confirm button.
-GameObject* policyTemplate(World& w, GameObject* parent, const std::string& policyUrl) {
+GameObject* policyTemplate(World& w, GameObject* parent, const ServiceConfig::Policy& policy) {
     GameObject* t = canvasElement(w, "policyDialog", parent, {0, 0}, {1, 1});
     t->setActive(false);
     image(canvasElement(w, "policy_dim", t, {0, 0}, {1, 1}), "", kDimmed, true);
@@ -162,7 +162,9 @@ GameObject* policyTemplate(World& w, GameObject* parent, const std::string& poli
     GameObject* link = canvasElement(w, "B_policy_link", panel, {0.20f, 0.48f}, {0.80f, 0.58f});
     text(link, texts::policyLink, 30, kLink)->raycastTarget = true;
     link->addComponent<UIButton>();
-    link->addComponent<PolicyURL>()->urlPolicy = policyUrl;
+    auto* policyLink = link->addComponent<PolicyURL>();
+    policyLink->urlPolicy = policy.url;
+    policyLink->filePolicy = policy.file;
     return t;
 }
 
@@ -170,7 +172,7 @@ void consent(World& w, const ServiceConfig::Policy& cfg) {
     GameObject* root = canvasElement(w, "Policy", nullptr, {0, 0}, {1, 1});
     root->addComponent<Canvas>()->sortingOrder = kPolicyOrder;
     auto* accept = root->addComponent<PolicyAccept>();
-    accept->policyPrefab = policyTemplate(w, root, cfg.url);
+    accept->policyPrefab = policyTemplate(w, root, cfg);
 }
 
 void crossPromotion(World& w, const ServiceConfig::CrossPromotion& cfg) {

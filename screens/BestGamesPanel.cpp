@@ -1,7 +1,9 @@
 #include "screens/BestGamesPanel.h"
 
 #include "data/BestGames.h"
+#include "data/Localize.h"
 #include "engine/World.h"
+#include "engine/base/Strings.h"
 #include "framework/MLabel.h"
 #include "framework/MScene.h"
 #include "screens/BestGamesTexts.h"
@@ -26,10 +28,11 @@ std::string rowLabel(const char* column, int k) {
 void fill(const MScene& screen) {
     const eng::SettingsStore& st = eng::World::current().store();
     std::vector<BestGames::Entry> list = BestGames::read(st);
-    screen.getLabel("L_best_t")->text(BestGamesTexts::title.text());
-    screen.getLabel("L_best_levels_h")->text(BestGamesTexts::levels.text());
-    screen.getLabel("L_best_money_h")->text(BestGamesTexts::money.text());
-    screen.getLabel("L_best_date_h")->text(BestGamesTexts::date.text());
+    Localize& tr = Localize::instance();
+    tr.Fit(screen.getLabel("L_best_t"), BestGamesTexts::title.text());
+    tr.Fit(screen.getLabel("L_best_levels_h"), BestGamesTexts::levels.text());
+    tr.Fit(screen.getLabel("L_best_money_h"), BestGamesTexts::money.text());
+    tr.Fit(screen.getLabel("L_best_date_h"), BestGamesTexts::date.text());
     screen.getLabel("L_best_none")->text(list.empty() ? BestGamesTexts::none.text() : "");
     for (int k = 0; k < BestGames::kKept; ++k) {
         bool has = size_t(k) < list.size();
@@ -40,10 +43,13 @@ void fill(const MScene& screen) {
             ->text(has ? std::to_string(list[size_t(k)].money) : "");
         screen.getLabel(rowLabel("date", k))->text(has ? list[size_t(k)].date : "");
     }
-    screen.getLabel("L_best_played")
-        ->text(withNumber(BestGamesTexts::played, BestGames::gamesPlayed(st)));
-    screen.getLabel("L_best_combo")
-        ->text(withNumber(BestGamesTexts::combo, BestGames::bestCombo(st)));
+    tr.Fit(screen.getLabel("L_best_played"),
+           withNumber(BestGamesTexts::played, BestGames::gamesPlayed(st)));
+    // No chain yet is no chain at all, not a chain of nought.
+    int combo = BestGames::bestCombo(st);
+    tr.Fit(screen.getLabel("L_best_combo"),
+           combo > 0 ? withNumber(BestGamesTexts::combo, combo)
+                     : eng::replaceAll(BestGamesTexts::combo.text(), "X#", "—"));
 }
 
 }  // namespace BestGamesPanel

@@ -11,13 +11,13 @@ const InterfaceText title{
 };
 
 const InterfaceText levels{
-    "Levels", "关卡", "Level",   "Niveles", "Niveaux", "Livelli",
-    "レベル", "레벨", "Poziomy", "Níveis",  "Уровни",
+    "Levels",   "关卡", "Level",   "Niveles", "Niveaux", "Livelli",
+    "ステージ", "레벨", "Poziomy", "Níveis",  "Уровни",
 };
 
 const InterfaceText money{
-    "Money",  "金币", "Geld",      "Dinero",   "Argent", "Soldi",
-    "コイン", "코인", "Pieniądze", "Dinheiro", "Деньги",
+    "Coins",  "金币", "Münzen", "Monedas", "Pièces", "Monete",
+    "コイン", "코인", "Monety", "Moedas",  "Монеты",
 };
 
 const InterfaceText date{

@@ -8,6 +8,7 @@ void But_click::onPointerDown() {
 }
 
 void But_click::onPointerEnter() {
+    MButton::onPointerEnter();
     pointerOver_ = true;
 }
 
@@ -18,6 +19,7 @@ void But_click::update() {
 }
 
 void But_click::onPointerExit() {
+    MButton::onPointerExit();
     pointerOver_ = false;
     on_click = false;
     if (onExit) onExit(this);
@@ -29,6 +31,7 @@ void But_click::onPointerUp() {
 }
 
 void But_click::onDisable() {
+    MButton::onDisable();
     pointerOver_ = false;
 }
 

@@ -8,23 +8,17 @@
 #include "engine/Component.h"
 
 // A help label's text: one of the help texts, or a string-table key ("#" put to `count`),
-// wrapped to about `width` characters (`widthCJK` in Chinese and Japanese, which wrap by
-// character).
+// wrapped to `wrapWidth` world units in the label's font (no wrapping at 0).
 class HelpText : public eng::ComponentT<HelpText> {
   public:
     const InterfaceText* text = nullptr;
     std::string key;
     int count = 0;
-    int width = 0, widthCJK = 0;
+    float wrapWidth = 0;
 
     // The text for a language code, wrapped.
     std::string compose(const std::string& code) const;
 };
-
-// Wraps a help text: Chinese and Japanese by character (the spaces that separate their
-// characters in the string table dropped, closing punctuation kept on its line), every
-// other language at spaces (Menu::createQuestionString).
-std::string wrapHelp(const std::string& text, const std::string& code, int width);
 
 // A sideways swipe over the help panel: -1 for a swipe to the left (the next page), 1 for
 // one to the right.

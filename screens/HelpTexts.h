@@ -73,28 +73,29 @@ inline const InterfaceText comboTitle{
     "コンボ", "콤보", "Kombo", "Combo", "Комбо",
 };
 inline const InterfaceText comboText{
-    "A pair is worth 10 times its place in the chain: 10, 20, 30... The chain goes on while "
-    "each pair follows the last within 5 seconds. Money buys bonuses.",
-    "每对的得分是它在连击中的位置乘以10：10、20、30……每对都在上一对之后5秒内消除，连击就会继续。金"
-    "币可以购买道具。",
-    "Ein Paar bringt 10 mal seinen Platz in der Kette: 10, 20, 30... Die Kette hält, solange "
-    "jedes Paar binnen 5 Sekunden auf das letzte folgt. Mit Geld kaufst du Boni.",
-    "Cada pareja vale 10 por su puesto en la cadena: 10, 20, 30... La cadena sigue si cada "
-    "pareja llega antes de 5 segundos tras la anterior. El dinero compra bonus.",
-    "Une paire vaut 10 fois son rang dans la chaîne: 10, 20, 30... La chaîne continue tant "
-    "que chaque paire suit la précédente en moins de 5 secondes. L'argent achète des bonus.",
-    "Una coppia vale 10 volte il suo posto nella catena: 10, 20, 30... La catena continua se "
-    "ogni coppia segue l'ultima entro 5 secondi. Con i soldi compri i bonus.",
-    "ペアの点数は連鎖の順番×10：10、20、30…。前のペアから5秒以内に消せば連鎖が続きます。お金でボー"
-    "ナスを買えます。",
-    "한 쌍의 점수는 연쇄 순서 × 10입니다: 10, 20, 30... 앞 쌍을 없앤 뒤 5초 안에 다음 쌍을 "
-    "없애면 연쇄가 이어집니다. 돈으로 보너스를 삽니다.",
-    "Para jest warta 10 razy swoje miejsce w łańcuchu: 10, 20, 30... Łańcuch trwa, póki "
-    "każda para następuje po poprzedniej w ciągu 5 sekund. Za pieniądze kupisz bonusy.",
-    "Cada par vale 10 vezes sua posição na sequência: 10, 20, 30... A sequência continua se "
-    "cada par vier até 5 segundos após o anterior. O dinheiro compra bônus.",
-    "Пара стоит 10 × её место в цепочке: 10, 20, 30... Цепочка идёт, пока каждая пара "
-    "убрана не позже 5 секунд после прошлой. За деньги покупаются бонусы.",
+    "A pair brings 10 coins times its place in the chain: 10, 20, 30... The chain goes on while "
+    "each pair follows the last within 5 seconds. Coins buy bonuses.",
+    "每对得到的金币是它在连击中的位置乘以10：10、20、30……每对都在上一对之后5秒内消除，连击就会继续"
+    "。金币可以购买道具。",
+    "Ein Paar bringt 10 Münzen mal seinen Platz in der Kette: 10, 20, 30... Die Kette hält, "
+    "solange jedes Paar binnen 5 Sekunden auf das letzte folgt. Mit Münzen kaufst du Boni.",
+    "Cada pareja da 10 monedas por su puesto en la cadena: 10, 20, 30... La cadena sigue si cada "
+    "pareja llega antes de 5 segundos tras la anterior. Las monedas compran bonus.",
+    "Une paire rapporte 10 pièces fois son rang dans la chaîne: 10, 20, 30... La chaîne continue "
+    "tant que chaque paire suit la précédente en moins de 5 secondes. Les pièces achètent des "
+    "bonus.",
+    "Una coppia dà 10 monete per il suo posto nella catena: 10, 20, 30... La catena continua se "
+    "ogni coppia segue l'ultima entro 5 secondi. Con le monete compri i bonus.",
+    "ペアのコインは連鎖の順番×10：10、20、30…。前のペアから5秒以内に消せば連鎖が続きます。コインで"
+    "ボーナスを買えます。",
+    "한 쌍의 코인은 연쇄 순서 × 10입니다: 10, 20, 30... 앞 쌍을 없앤 뒤 5초 안에 다음 쌍을 없애면 "
+    "연쇄가 이어집니다. 코인으로 보너스를 삽니다.",
+    "Para daje 10 monet razy swoje miejsce w łańcuchu: 10, 20, 30... Łańcuch trwa, póki każda para "
+    "następuje po poprzedniej w ciągu 5 sekund. Za monety kupisz bonusy.",
+    "Cada par dá 10 moedas vezes sua posição na sequência: 10, 20, 30... A sequência continua se "
+    "cada par vier até 5 segundos após o anterior. As moedas compram bônus.",
+    "Пара приносит 10 монет × её место в цепочке: 10, 20, 30... Цепочка идёт, пока каждая пара "
+    "убрана не позже 5 секунд после прошлой. За монеты покупаются бонусы.",
 };
 
 inline const InterfaceText bonusTitle{
@@ -102,17 +103,17 @@ inline const InterfaceText bonusTitle{
     "ボーナス", "보너스", "Bonusy", "Bônus", "Бонусы",
 };
 inline const InterfaceText hintText{
-    "Shows a pair that can be joined",
-    "显示一对可以连接的图块",
-    "Zeigt ein Paar, das sich verbinden lässt",
-    "Muestra una pareja que se puede unir",
-    "Montre une paire qui peut être reliée",
-    "Mostra una coppia che si può unire",
-    "つなげられるペアを教えます",
-    "이을 수 있는 쌍을 보여 줍니다",
-    "Pokazuje parę, którą da się połączyć",
-    "Mostra um par que pode ser ligado",
-    "Показывает пару, которую можно соединить",
+    "Removes a pair that can be joined",
+    "消除一对可以连接的图块",
+    "Entfernt ein Paar, das sich verbinden lässt",
+    "Quita una pareja que se puede unir",
+    "Retire une paire qui peut être reliée",
+    "Toglie una coppia che si può unire",
+    "つなげられるペアを1組消します",
+    "이을 수 있는 쌍을 하나 없앱니다",
+    "Usuwa parę, którą da się połączyć",
+    "Remove um par que pode ser ligado",
+    "Убирает пару, которую можно соединить",
 };
 inline const InterfaceText bombText{
     "Removes a random pair, even without a path",
@@ -155,28 +156,43 @@ inline const InterfaceText clockTitle{
     "Zegar i brak ruchów", "Relógio e sem jogadas", "Время и тупик",
 };
 inline const InterfaceText clockText{
-    "Level 1 gives 300 seconds, each next level 5 fewer. When no pair can be joined, the "
-    "clock stops if you have 1000 money for a bonus; otherwise the level is lost.",
+    "Level 1 gives 300 seconds, each next level 5 fewer. When no pair can be joined, the clock "
+    "stops if you have 1000 coins for a bonus; otherwise the level is lost.",
     "第1关有300秒，之后每关少5秒。没有可连接的对时，如果你有1000金币买道具，时间就会停止；否则本关"
     "失败。",
-    "Level 1 hat 300 Sekunden, jedes weitere 5 weniger. Lässt sich kein Paar verbinden, hält "
-    "die Uhr an, wenn du 1000 Geld für einen Bonus hast; sonst ist das Level verloren.",
-    "El nivel 1 da 300 segundos y cada siguiente 5 menos. Si no se puede unir ninguna "
-    "pareja, el reloj se para si tienes 1000 para un bonus; si no, pierdes el nivel.",
+    "Level 1 hat 300 Sekunden, jedes weitere 5 weniger. Lässt sich kein Paar verbinden, hält die "
+    "Uhr an, wenn du 1000 Münzen für einen Bonus hast; sonst ist das Level verloren.",
+    "El nivel 1 da 300 segundos y cada siguiente 5 menos. Si no se puede unir ninguna pareja, el "
+    "reloj se para si tienes 1000 monedas para un bonus; si no, pierdes el nivel.",
     "Le niveau 1 donne 300 secondes, chaque suivant 5 de moins. Si aucune paire ne peut être "
-    "reliée, le chrono s'arrête si tu as 1000 pour un bonus; sinon le niveau est perdu.",
-    "Il livello 1 dà 300 secondi, ogni livello dopo 5 in meno. Se nessuna coppia si può "
-    "unire, il tempo si ferma se hai 1000 per un bonus; altrimenti il livello è perso.",
-    "ステージ1は300秒、次からは5秒ずつ短くなります。つなげるペアがないとき、ボーナス用に1000あれば"
-    "時間が止まり、なければ負けです。",
-    "레벨 1은 300초, 다음 레벨마다 5초씩 줄어듭니다. 이을 쌍이 없을 때 보너스용 돈이 1000 "
+    "reliée, le chrono s'arrête si tu as 1000 pièces pour un bonus; sinon le niveau est perdu.",
+    "Il livello 1 dà 300 secondi, ogni livello dopo 5 in meno. Se nessuna coppia si può unire, il "
+    "tempo si ferma se hai 1000 monete per un bonus; altrimenti il livello è perso.",
+    "ステージ1は300秒、次からは5秒ずつ短くなります。つなげるペアがないとき、ボーナス用に1000コイン"
+    "あれば時間が止まり、なければ負けです。",
+    "레벨 1은 300초, 다음 레벨마다 5초씩 줄어듭니다. 이을 쌍이 없을 때 보너스용 코인이 1000개 "
     "있으면 시간이 멈추고, 없으면 레벨에서 집니다.",
-    "Poziom 1 daje 300 sekund, każdy kolejny o 5 mniej. Gdy żadnej pary nie da się połączyć, "
-    "zegar staje, jeśli masz 1000 na bonus; inaczej poziom jest przegrany.",
-    "O nível 1 dá 300 segundos, cada seguinte 5 a menos. Se nenhum par puder ser ligado, o "
-    "relógio para se você tiver 1000 para um bônus; senão, o nível está perdido.",
-    "На уровень 1 дано 300 секунд, на каждый следующий на 5 меньше. Если пар больше нет, "
-    "часы встают, когда у вас есть 1000 на бонус; иначе уровень проигран.",
+    "Poziom 1 daje 300 sekund, każdy kolejny o 5 mniej. Gdy żadnej pary nie da się połączyć, zegar "
+    "staje, jeśli masz 1000 monet na bonus; inaczej poziom jest przegrany.",
+    "O nível 1 dá 300 segundos, cada seguinte 5 a menos. Se nenhum par puder ser ligado, o relógio "
+    "para se você tiver 1000 moedas para um bônus; senão, o nível está perdido.",
+    "На уровень 1 дано 300 секунд, на каждый следующий на 5 меньше. Если пар больше нет, часы "
+    "встают, когда у вас есть 1000 монет на бонус; иначе уровень проигран.",
+};
+
+// Said before a player meets it: a lost level ends the whole game.
+inline const InterfaceText gameOverText{
+    "Losing a level ends the game: the next one starts at level 1. Your record is kept.",
+    "输掉一关游戏就结束了：下一局从第1关开始。你的纪录会保留。",
+    "Ein verlorenes Level beendet das Spiel: Das nächste beginnt bei Level 1. Dein Rekord bleibt.",
+    "Perder un nivel termina la partida: la siguiente empieza en el nivel 1. Tu récord se guarda.",
+    "Perdre un niveau termine la partie: la suivante recommence au niveau 1. Ton record est gardé.",
+    "Perdere un livello chiude la partita: la prossima riparte dal livello 1. Il tuo record resta.",
+    "ステージに負けるとゲームは終わり、次はステージ1から。記録は残ります。",
+    "레벨에서 지면 게임이 끝나고 다음 게임은 레벨 1부터 시작합니다. 기록은 남습니다.",
+    "Przegrany poziom kończy grę: następna zaczyna się od poziomu 1. Twój rekord zostaje.",
+    "Perder um nível encerra o jogo: o próximo começa no nível 1. Seu recorde fica guardado.",
+    "Проигранный уровень завершает игру: следующая начнётся с уровня 1. Рекорд сохранится.",
 };
 
 }  // namespace help_texts

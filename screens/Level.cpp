@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "framework/MButton.h"
 #include "screens/Menu.h"
+#include "screens/PageDot.h"
 
 using namespace eng;
 
@@ -25,7 +26,12 @@ void Level::InitGui() {
 
 void Level::update() {
     // The settings overlay ticks after this screen and closes itself on the same press.
-    if (!Menu::isSettings && world().input.takeEscape()) world().loadScene("Menu");
+    if (Menu::isSettings) return;
+    Input& in = world().input;
+    if (in.takeEscape()) world().loadScene("Menu");
+    // The arrows turn the pages before the button focus sees them.
+    if (in.take(Key::Right)) PageDot::turnTo(SCREEN + 1);
+    if (in.take(Key::Left)) PageDot::turnTo(SCREEN - 1);
 }
 
 void Level::fields(FieldVisitor& v) {

@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
+#include "framework/TextWrap.h"
 #include "model/LevelRules.h"
 #include "screens/BestGamesPanel.h"
 #include "screens/HelpPages.h"
@@ -118,8 +119,7 @@ void Menu::openHelp() {
     MLabel* help = getLabel("L_help");
     if (help->translateThis) Localize::instance().Translate(help);  // not yet at scene start
     const std::string& code = LocalizationText::GetLanguage();
-    int l = (code == "JP" || code == "KO" || code == "CH") ? 15 : 20;
-    help->text(wrapHelp(help->text(), code, l));
+    help->text(wrapToWidth(help->text(), code, help->mesh()->fontSize, kHelpWidth));
     for (HelpText* t : helpLayer->getComponentsInChildren<HelpText>(true))
         t->gameObject()->getComponent<TextMesh>()->text = t->compose(code);
 }

@@ -23,6 +23,8 @@ class Menu : public eng::ComponentT<Menu, VLab> {
     // The settings overlay is open (the flag lives below the overlay and the screens).
     static inline bool& isSettings = SettingsState::isSettings;
     static inline bool isHelp = false;
+    // The first help page's text is wrapped to this width, world units.
+    static constexpr float kHelpWidth = 5.4f;
 
     void InitGui() override;
     void update() override;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/BoxCollider2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "screens/Level.h"
+#include "screens/PageDot.h"
 
 using namespace eng;
 
@@ -45,6 +47,10 @@ void SVIPE::InitGui() {
         auto* r = dot->addComponent<SpriteRenderer>();
         r->sprite = p == 0 ? s_tochfill : s_tochpusto;
         r->sortingOrder = 8;
+        // A click on a dot turns to its page; the box fills the gap to the next dot.
+        auto* box = dot->addComponent<BoxCollider2D>();
+        if (r->sprite) box->size = Vec2{dell_toch, dell_toch} * 0.95f;
+        dot->addComponent<PageDot>()->page = p;
         dots_lis.push_back(dot);
     }
 }

@@ -160,6 +160,7 @@ ServiceConfig ServiceConfig::parse(const std::string& text, std::vector<std::str
 
     Reader policy(top.object("policy"), "policy.", problems);
     policy.text("url", c.policy.url);
+    policy.text("file", c.policy.file);
     return c;
 }
 

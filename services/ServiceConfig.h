@@ -24,7 +24,8 @@ struct ServiceConfig {
         float timeoutSeconds = 10;
     } crossPromotion;
     struct Policy {
-        std::string url;
+        std::string url;   // the page to open: an address, or a page beside the game's own
+        std::string file;  // a page shipped with the game's data, opened instead if found
     } policy;
 
     // Reads JSON text; every field found wrong is described in `problems`.

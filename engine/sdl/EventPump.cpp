@@ -31,6 +31,21 @@ void EventPump::poll() {
     SDL_Event e;
     while (SDL_PollEvent(&e))
         handle(e);
+    // The game's settings switch full screen through the platform.
+    Platform& p = world_.platform;
+#ifdef __EMSCRIPTEN__
+    // A page goes full screen only from inside the browser's own click handler, which
+    // this poll is not: the browser page leaves full screen to the browser.
+    p.canFullscreen = false;
+#else
+    p.canFullscreen = true;
+#endif
+    if (auto want = p.takeFullscreenRequest(); want && *want != isFullscreen()) toggleFullscreen();
+    p.fullscreen = isFullscreen();
+}
+
+bool EventPump::isFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void EventPump::waitBriefly() {
@@ -61,8 +76,12 @@ void EventPump::handle(const SDL_Event& e) {
                     windowPoint(e.button.x, e.button.y), PointerButton::Secondary);
             break;
         case SDL_MOUSEMOTION:
-            if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+            // Every motion of the mouse, held or not: a resting pointer shows what it is
+            // over (bonus names, the buttons' hover state).
+            if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                world_.input.hoverable = true;
                 pointer(PointerEventType::Move, windowPoint(e.motion.x, e.motion.y));
+            }
             break;
         case SDL_CONTROLLERDEVICEADDED:
             padAdded(e.cdevice.which);
@@ -79,6 +98,7 @@ void EventPump::handle(const SDL_Event& e) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
+            world_.input.hoverable = false;
             finger(e.tfinger);
             break;
         case SDL_WINDOWEVENT:
@@ -95,7 +115,7 @@ void EventPump::handle(const SDL_Event& e) {
 }
 
 void EventPump::toggleFullscreen() {
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+    bool full = isFullscreen();
     if (!full) {
         SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
         SDL_GetWindowSize(window_, &windowedW_, &windowedH_);

@@ -4,8 +4,9 @@
 // same keys: the d-pad and the left stick are the arrows, A is Enter, B and Start the
 // back key, the shoulders Shift+Tab and Tab; a pad plugged in or out is taken or dropped
 // at once. Window coordinates are scaled to the renderer's output, which differs from
-// them on high-DPI screens. F11 and Alt+Enter switch full screen on and off; leaving it
-// gives the window back its size and place.
+// them on high-DPI screens. F11 and Alt+Enter switch full screen on and off, and so does
+// a request of the game through the platform (which is told how the window is after each
+// poll); leaving it gives the window back its size and place.
 #pragma once
 #include <SDL.h>
 
@@ -43,6 +44,7 @@ class EventPump {
     void finger(const SDL_TouchFingerEvent& f);
     void pointer(PointerEventType type, Vec2 p);
     void toggleFullscreen();
+    bool isFullscreen() const;
     void padAdded(int deviceIndex);
     void padRemoved(SDL_JoystickID id);
     void padButton(const SDL_ControllerButtonEvent& b);

@@ -127,12 +127,12 @@ TEST(PluralText, CountsPickTheirWords) {
         {"# levels completed", "RU", 11, 0, "Пройдено 11 уровней"},
         {"# levels completed", "PL", 22, 0, "Ukończono 22 poziomy"},
         {"# levels completed", "PL", 25, 0, "Ukończono 25 poziomów"},
-        {"R # l, $ p!", "EN", 1, 1, "Record\n1 level,\n1 point!"},
-        {"R # l, $ p!", "EN", 3, 250, "Record\n3 levels,\n250 points!"},
-        {"R # l, $ p!", "DE", 1, 1, "Rekord:\n1 Level,\n1 Punkt!"},
-        {"R # l, $ p!", "RU", 21, 3, "Рекорд\n21 уровень,\n3 очка!"},
-        {"R # l, $ p!", "ES", 1, 1000000, "¡Récord:\n1 nivel,\n1000000 de puntos!"},
-        {"R # l, $ p!", "JP", 4, 900, "記録：4 ステージ\n900 点"},
+        {"R # l, $ p!", "EN", 1, 1, "Record\n1 level,\n1 coin!"},
+        {"R # l, $ p!", "EN", 3, 250, "Record\n3 levels,\n250 coins!"},
+        {"R # l, $ p!", "DE", 1, 1, "Rekord:\n1 Level,\n1 Münze!"},
+        {"R # l, $ p!", "RU", 21, 3, "Рекорд\n21 уровень,\n3 монеты!"},
+        {"R # l, $ p!", "ES", 1, 1000000, "¡Récord:\n1 nivel,\n1000000 de monedas!"},
+        {"R # l, $ p!", "JP", 4, 900, "記録：4 ステージ\n900 コイン"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fillCounted(pluralText(c.key)->in(c.code), c.code, c.hash, c.dollar), c.want)

@@ -1,3 +1,4 @@
+#include <fstream>
 // The canvas interface's taps and the platform's address check.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "engine/UIToggle.h"
 #include "engine/World.h"
 #include "engine/base/Log.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestBackend.h"
 
 using namespace eng;
@@ -71,14 +73,26 @@ TEST_F(CanvasTest, OnlyElementsThatTakeTapsCoverTheScreen) {
     EXPECT_FALSE(w.input.isOverCanvas({640, 360}));
 }
 
-TEST(PlatformTest, OnlyWebAddressesAreOpened) {
+TEST(PlatformTest, OnlyWebAddressesAndPagesAreOpened) {
+    testing_support::TempDir dir;
+    std::string page = dir.file("privacy policy.html");
+    std::ofstream(page) << "<html></html>";
+    std::ofstream(dir.file("notes.txt")) << "not a page";
     struct Case {
-        const char* url;
+        std::string url;
         bool ok;
     } cases[] = {{"https://example.org/policy", true},
                  {"HTTP://example.org", true},
                  {"http://", false},
                  {"file:///etc/passwd", false},
+                 {fileAddress(page), true},
+                 {"file://" + page, false},  // a space is no part of an address
+                 {fileAddress(dir.file("missing.html")), false},
+                 {fileAddress(dir.file("notes.txt")), false},
+                 {"privacy-policy.html", true},
+                 {"docs/privacy-policy.html", true},
+                 {"../privacy-policy.html", false},
+                 {"/privacy-policy.html", false},
                  {"javascript:alert(1)", false},
                  {"https://ex ample.org", false},
                  {"https://example.org/\n", false},
@@ -87,11 +101,14 @@ TEST(PlatformTest, OnlyWebAddressesAreOpened) {
     Platform p;
     p.attach(&backend);
     std::vector<std::string>& opened = backend.opened;
+    size_t expected = 0;
     for (const auto& c : cases) {
-        EXPECT_EQ(isWebAddress(c.url), c.ok) << c.url;
         EXPECT_EQ(p.openURL(c.url), c.ok) << c.url;
+        expected += c.ok;
     }
-    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened.size(), expected);
+    EXPECT_TRUE(isWebAddress("https://example.org/policy"));
+    EXPECT_FALSE(isWebAddress(fileAddress(page)));
 }
 
 }  // namespace

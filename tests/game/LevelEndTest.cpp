@@ -175,7 +175,7 @@ TEST_F(LevelEndTest, LosingAboveTheRecordShowsTheMarks) {
     EXPECT_EQ(store().getInt(Keys::newgames), 1);
     EXPECT_EQ(text("L_completed"), "4 levels completed");
     EXPECT_EQ(text("L_score_l"), "700");
-    EXPECT_EQ(text("L_rec"), "Record\n4 levels,\n700 points!");
+    EXPECT_EQ(text("L_rec"), "Record\n4 levels,\n700 coins!");
     EXPECT_EQ(store().getInt(Keys::moneyr), 700);
     EXPECT_EQ(store().getInt(Keys::levelr), 4);
     EXPECT_TRUE(markShown("s_marki"));
@@ -189,7 +189,7 @@ TEST_F(LevelEndTest, LosingBelowTheRecordShowsTheOldOne) {
     startGame();
     layBoard(kStuck);
     waitSeconds(0.3f);
-    EXPECT_EQ(text("L_rec"), "Record\n7 levels,\n900 points!");
+    EXPECT_EQ(text("L_rec"), "Record\n7 levels,\n900 coins!");
     EXPECT_FALSE(markShown("s_marki"));
 }
 
@@ -236,7 +236,7 @@ TEST_F(LevelEndTest, TheLoseOverlayFillsItsTranslatedKeys) {
     waitSeconds(0.3f);
     ASSERT_TRUE(shown("loselayer"));
     EXPECT_EQ(text("L_completed"), "4 Level geschafft");
-    EXPECT_EQ(text("L_rec"), "Rekord:\n4 Level,\n700 Punkte!");
+    EXPECT_EQ(text("L_rec"), "Rekord:\n4 Level,\n700 Münzen!");
 }
 
 TEST_F(LevelEndTest, CloseButtonOfTheNoMovesLayer) {

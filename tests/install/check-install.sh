@@ -12,9 +12,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$tmp/usr" > /dev/null
 root=$tmp/usr
 for f in bin/pairlink share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-         share/pairlink/services.json share/pairlink/xml/levels.xml \
-         share/pairlink/xml/localisation.txt share/pairlink/ui/background.png \
-         share/doc/pairlink/copyright share/doc/pairlink/LICENSE share/doc/pairlink/NOTICE; do
+         share/pairlink/services.json share/pairlink/privacy-policy.html \
+         share/pairlink/xml/levels.xml share/pairlink/xml/localisation.txt \
+         share/pairlink/ui/background.png share/doc/pairlink/copyright \
+         share/doc/pairlink/LICENSE share/doc/pairlink/NOTICE; do
     [ -f "$root/$f" ] || fail "$f is not installed"
 done
 [ -x "$root/bin/pairlink" ] || fail "bin/pairlink is not executable"

@@ -182,6 +182,8 @@ TEST_F(MenuTest, RestartFromPauseStartsLevelOneWithNoMoney) {
     tap("B_pause");
     frames(1);
     tap("B_restart_P");
+    frames(1);
+    tap("B_confirm_yes");
     frames(2);
     EXPECT_EQ(world.sceneName(), "Game");
     EXPECT_EQ(Game::LEVEL, 1);
@@ -302,19 +304,20 @@ TEST_F(MenuTest, HelpIsTranslatedAndWrappedOncePerVisit) {
     EXPECT_EQ(text("L_help"), first);  // a new visit translates the key afresh
 }
 
-TEST_F(MenuTest, ChineseHelpWrapsAtFifteen) {
+TEST_F(MenuTest, ChineseHelpWrapsWithinItsWidth) {
     world.platform.language = "Chinese";
     startMenu();
     tap("B_help");
-    std::string t = text("L_help");
+    MLabel* help = world.find("L_help")->getComponent<MLabel>();
+    std::string t = help->text();
+    EXPECT_EQ(t.find(' '), std::string::npos);  // the table's spaces between words go
     size_t lineStart = 0;
     for (size_t at = 0; at <= t.size(); ++at) {
         if (at == t.size() || t[at] == '\n') {
             std::string line = t.substr(lineStart, at - lineStart);
-            int units = 0;
-            for (unsigned char c : line)
-                units += (c & 0xC0) != 0x80;
-            EXPECT_LE(units, 16) << line;
+            int size = help->mesh()->fontSize;
+            EXPECT_LE(TextMesh::measure(line, size).x * float(size) / 100, Menu::kHelpWidth)
+                << line;
             lineStart = at + 1;
         }
     }

@@ -128,6 +128,8 @@ TEST_F(AdsTest, TheLevelClockStandsWhileTheAdvertOfARestartIsShown) {
     startGame();
     tap("B_pause");
     tap("B_restart_P");
+    frames(1);
+    tap("B_confirm_yes");
     frames(2);
     ASSERT_EQ(world.sceneName(), "Game");
     ASSERT_TRUE(panel());

@@ -8,8 +8,8 @@
 #include "services/MoreGames.h"
 #include "tests/support/Fixture.h"
 #include "tests/support/LogLines.h"
-#include "tests/support/TestServer.h"
 #include "tests/support/ProgressiveJpeg.h"
+#include "tests/support/TestServer.h"
 
 using namespace eng;
 using testing_support::logHas;

@@ -1,6 +1,9 @@
 // The consent dialog: it freezes the game until the box is ticked and confirmed, stores
-// the answer once and for all, and its link opens only web addresses. Also the main menu
-// with the services, on a fresh store and after consent.
+// the answer once and for all, and its link opens only web addresses and the game's own policy
+// page. Also the main menu with the services, on a fresh store and after consent.
+#include <filesystem>
+#include <fstream>
+
 #include <set>
 
 #include "data/Keys.h"
@@ -138,6 +141,34 @@ TEST_F(PolicyTest, TheLinkOpensOnlyWebAddresses) {
         EXPECT_EQ(opened, c.opens ? std::vector<std::string>{c.url} : std::vector<std::string>{});
         EXPECT_TRUE(visible("policyDialog"));  // the link does not answer the dialog
     }
+}
+
+// The shipped settings open the policy page that comes with the game, from its data
+// folder (here the source tree's docs, beside the assets); the page says what is kept and
+// what is sent. Without the page at hand the configured address is opened instead.
+TEST_F(PolicyTest, TheShippedPolicyIsAPageThatComesWithTheGame) {
+    ServiceConfig::reset();
+    config = ServiceConfig::load(ServiceConfig::path());
+    EXPECT_EQ(config.policy.url.find("example.com"), std::string::npos);
+    load();
+    opened.clear();
+    tapCanvas("B_policy_link");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].rfind("file:///", 0), 0u) << opened[0];
+    EXPECT_TRUE(isLocalFileAddress(opened[0]));
+    std::filesystem::path page =
+        std::filesystem::path(PAIRLINK_ASSETS_DIR) / ".." / "docs" / config.policy.file;
+    std::ifstream in(page);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    for (const char* says :
+         {"keeps on your device", "cross-promotion request", "package name", "Nothing else"})
+        EXPECT_NE(text.find(says), std::string::npos) << says;
+
+    config.policy.file = "missing-page.html";
+    load();
+    opened.clear();
+    tapCanvas("B_policy_link");
+    EXPECT_EQ(opened, std::vector<std::string>{config.policy.url});
 }
 
 TEST_F(PolicyTest, ABrokenTemplateNeverFreezesTheGame) {

@@ -108,6 +108,16 @@ Sdf restart(float cx, float cy, float s) {
     return unite(ring, head(p, tx, ty, b.d(0.22f), b.d(0.19f), b.d(0.03f)));
 }
 
+Sdf newGame(float cx, float cy, float s) {
+    Box b{cx, cy, s};
+    Sdf tile =
+        stroke(roundRect(b.x(-0.05f), b.y(0.05f), b.d(0.27f), b.d(0.3f), b.d(0.09f)), b.d(0.055f));
+    Sdf start =
+        inflate(polygon({b.p(-0.13f, -0.09f), b.p(0.06f, 0.05f), b.p(-0.13f, 0.19f)}), b.d(0.035f));
+    Sdf sparkle = inflate(star(b.x(0.3f), b.y(-0.3f), b.d(0.15f), b.d(0.045f), 4, 0), b.d(0.01f));
+    return unite({tile, start, sparkle});
+}
+
 Sdf undo(float cx, float cy, float s) {
     Box b{cx, cy, s};
     float w = 0.085f, r = 0.2f, u = 0.06f, top = -0.15f;

@@ -13,6 +13,8 @@ Sdf speaker(float cx, float cy, float s);
 Sdf note(float cx, float cy, float s);
 Sdf house(float cx, float cy, float s);
 Sdf restart(float cx, float cy, float s);
+// A fresh tile with a start mark and a sparkle: a new game, not this level again.
+Sdf newGame(float cx, float cy, float s);
 // A hook arrow turning back to the left: take back.
 Sdf undo(float cx, float cy, float s);
 Sdf arrowLeft(float cx, float cy, float s);

@@ -149,6 +149,7 @@ void makeButtons(Output& out) {
         {"ui/btn_music.png", blue(), glyph::note},
         {"ui/btn_menu.png", orange(), glyph::house},
         {"ui/btn_restart.png", red(), glyph::restart},
+        {"ui/btn_newgame.png", red(), glyph::newGame},
         {"ui/btn_undo.png", purple(), glyph::undo},
         {"ui/btn_best.png", orange(), glyph::starShape},
         {"ui/btn_back.png", teal(), glyph::arrowLeft},

@@ -1,0 +1,96 @@
+#include "framework/TextWrap.h"
+
+#include <vector>
+
+#include "engine/TextMesh.h"
+
+namespace {
+bool byCharacter(const std::string& code) {
+    return code == "CH" || code == "JP";
+}
+
+std::vector<std::string> characters(const std::string& s) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t len = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        out.push_back(s.substr(i, len));
+        i += len;
+    }
+    return out;
+}
+
+bool closing(const std::string& ch) {
+    static const char* marks[] = {"。", "，", "、", "！", "？", "：", "；", "）", "」",
+                                  "…",  "!",  "?",  ".",  ",",  ":",  ";",  ")"};
+    for (const char* m : marks)
+        if (ch == m) return true;
+    return false;
+}
+
+// The pieces a line may break between, each with the separator that goes before it
+// when it does not start a line.
+struct Piece {
+    std::string text;
+    std::string before;
+};
+
+std::vector<Piece> pieces(const std::string& paragraph, bool perCharacter) {
+    std::vector<Piece> out;
+    if (perCharacter) {
+        for (const std::string& ch : characters(paragraph)) {
+            if (ch == " ") continue;
+            // Closing punctuation never starts a line: it joins the piece before it.
+            if (!out.empty() && closing(ch))
+                out.back().text += ch;
+            else
+                out.push_back({ch, ""});
+        }
+        return out;
+    }
+    size_t start = 0;
+    while (start <= paragraph.size()) {
+        size_t at = paragraph.find(' ', start);
+        std::string word =
+            paragraph.substr(start, at == std::string::npos ? std::string::npos : at - start);
+        if (!word.empty()) out.push_back({word, " "});
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return out;
+}
+}  // namespace
+
+std::string wrapToWidth(const std::string& text, const std::string& code, int fontSize,
+                        float width) {
+    float em = float(fontSize) / 100.0f;
+    auto fits = [&](const std::string& line) {
+        return eng::TextMesh::measure(line, fontSize).x * em <= width;
+    };
+    std::string out;
+    size_t start = 0;
+    while (true) {
+        size_t nl = text.find('\n', start);
+        std::string paragraph =
+            text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        std::string line;
+        for (const Piece& p : pieces(paragraph, byCharacter(code))) {
+            if (line.empty()) {
+                line = p.text;
+                continue;
+            }
+            std::string longer = line + p.before + p.text;
+            if (fits(longer)) {
+                line = std::move(longer);
+            } else {
+                out += line + "\n";
+                line = p.text;
+            }
+        }
+        out += line;
+        if (nl == std::string::npos) break;
+        out += "\n";
+        start = nl + 1;
+    }
+    return out;
+}

@@ -1,0 +1,192 @@
+// Every panel and help page, in every language the game speaks and at three window
+// shapes, measured in the font the game draws with: no text crosses its panel's inner
+// edge, the win panel's new-record stamp included, and the confetti passes under the
+// win panel's title.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "data/BestGames.h"
+#include "engine/TextMesh.h"
+#include "engine/sdl/FontLibrary.h"
+#include "level/WinCelebration.h"
+#include "screens/Menu.h"
+#include "tests/game/GameFixture.h"
+
+using namespace eng;
+using testing_support::GameScreenTest;
+using testing_support::kLastPair;
+using testing_support::kStuck;
+
+namespace {
+
+// Measures text as the desktop does.
+struct FontBackend : testing_support::TestBackend {
+    Vec2 measureText(const std::string& text, int fontSize) override {
+        return sdl::FontLibrary::shared().measure(text, fontSize);
+    }
+};
+
+struct Shape {
+    int w, h;
+};
+struct Case {
+    const char* language;
+    Shape shape;
+};
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    return std::string(info.param.language) + "_" + std::to_string(info.param.shape.w) + "x" +
+           std::to_string(info.param.shape.h);
+}
+
+class TextFitTest : public GameScreenTest, public ::testing::WithParamInterface<Case> {
+  protected:
+    TextFitTest() {
+        world.setBackend(&fonts);
+        world.platform.language = GetParam().language;
+        world.screenWidth = GetParam().shape.w;
+        world.screenHeight = GetParam().shape.h;
+        Menu::isSettings = false;
+        Menu::isHelp = false;
+    }
+    ~TextFitTest() override { world.setBackend(nullptr); }
+
+    // The panel image's cream face: 520 x 374 of its 560 x 420, 3 above its middle.
+    static Bounds inner(GameObject* panel) {
+        Bounds b = panel->getComponent<SpriteRenderer>()->bounds();
+        Vec3 c = b.center();
+        float hw = b.width() * 0.5f * (520.0f / 560.0f), hh = b.height() * 0.5f * (374.0f / 420.0f);
+        float up = b.height() * (3.0f / 420.0f);
+        Bounds in;
+        in.min = {c.x - hw, c.y + up - hh, 0};
+        in.max = {c.x + hw, c.y + up + hh, 0};
+        return in;
+    }
+
+    // Every shown text under the layer lies on its panel's face.
+    void expectInside(const std::string& layerName, const std::string& what) {
+        SCOPED_TRACE(what);
+        frames(30);  // the panel has grown to its size
+        GameObject* layer = nullptr;
+        for (auto* r : world.roots())
+            if (r->name == layerName) layer = r;
+        ASSERT_TRUE(layer && layer->activeInHierarchy()) << layerName;
+        GameObject* panel = nullptr;
+        for (auto* ch : layer->children())
+            if (ch->name == layerName + "_panel") panel = ch;
+        ASSERT_TRUE(panel) << layerName;
+        Bounds face = inner(panel);
+        int seen = 0;
+        std::vector<TextMesh*> shown;
+        for (TextMesh* t : layer->getComponentsInChildren<TextMesh>()) {
+            if (!t->enabled() || !t->gameObject()->activeInHierarchy() || t->text.empty()) continue;
+            ++seen;
+            // No two texts run into each other (a shadow repeats its own text).
+            for (TextMesh* o : shown) {
+                Bounds a = t->bounds(), b = o->bounds();
+                bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y ||
+                             b.max.y <= a.min.y;
+                EXPECT_TRUE(apart || o->text == t->text)
+                    << t->gameObject()->name << " \"" << t->text << "\" runs into "
+                    << o->gameObject()->name << " \"" << o->text << "\"";
+            }
+            shown.push_back(t);
+            Bounds b = t->bounds();
+            bool in = b.min.x >= face.min.x && b.max.x <= face.max.x && b.min.y >= face.min.y &&
+                      b.max.y <= face.max.y;
+            EXPECT_TRUE(in) << t->gameObject()->name << " \"" << t->text << "\" spans x " << b.min.x
+                            << ".." << b.max.x << " y " << b.min.y << ".." << b.max.y
+                            << "; the face x " << face.min.x << ".." << face.max.x << " y "
+                            << face.min.y << ".." << face.max.y;
+        }
+        EXPECT_GT(seen, 0);
+    }
+
+    FontBackend fonts;
+};
+
+TEST_P(TextFitTest, MenuPanelsAndHelpPages) {
+    if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    store().setInt(Keys::policy_accept, 1);
+    store().setString(Keys::one, "yes");
+    world.platform.canFullscreen = true;  // the desktop's settings, full screen included
+    BestGames::recordGame(store(), {123, 1234567, "2027-01-02"});
+    world.loadSceneNow("Menu");
+    frames(2);
+    tap("B_setting");
+    expectInside("settingsLayer", "settings");
+    escape();
+    frames(20);
+    tap("B_best");
+    expectInside("bestLayer", "best games");
+    escape();
+    frames(20);
+    tap("B_help");
+    for (int page = 1; page <= 5; ++page) {
+        expectInside("helpLayer", "help page " + std::to_string(page));
+        world.input.queueKey(Key::Right);
+        frames(1);
+    }
+}
+
+TEST_P(TextFitTest, PauseAndNewGameQuestion) {
+    if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    savedGame(kLastPair, 123, 1234567);
+    startGame();
+    tap("B_pause");
+    expectInside("pauselayer", "pause");
+    tap("B_restart_P");
+    expectInside("confirmlayer", "new game question");
+}
+
+TEST_P(TextFitTest, WinPanelWithANewRecord) {
+    if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    savedGame(kLastPair, 123, 1234567);
+    startGame();
+    layBoard(kLastPair);
+    tapCell(0, 0);
+    tapCell(0, 1);
+    waitSeconds(0.5f);
+    ASSERT_TRUE(shown("winlayer"));
+    ASSERT_TRUE(world.find("L_record_w")->getComponent<TextMesh>()->enabled());
+    // The confetti rains under the title.
+    int titleOrder = world.find("L_win")->getComponent<TextMesh>()->sortingOrder;
+    int pieces = 0, over = 0;
+    for (auto* party : world.findAll<WinCelebration>())
+        for (auto* r : party->gameObject()->getComponentsInChildren<SpriteRenderer>()) {
+            ++pieces;
+            over += r->sortingOrder >= titleOrder;
+        }
+    EXPECT_GT(pieces, 0);
+    EXPECT_EQ(over, 0);
+    expectInside("winlayer", "win");
+}
+
+TEST_P(TextFitTest, LosePanelAndNoMovesLayer) {
+    if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    savedGame(kStuck, 123, 5000);
+    startGame();
+    layBoard(kStuck);
+    waitSeconds(0.3f);
+    expectInside("endlayer", "no moves");
+    savedGame(kStuck, 123, 0);
+    store().setInt(Keys::moneyr, 0);
+    startGame();
+    layBoard(kStuck);
+    waitSeconds(0.3f);
+    expectInside("loselayer", "lose");
+}
+
+std::vector<Case> cases() {
+    std::vector<Case> out;
+    for (const char* lang : {"English", "Chinese", "German", "Spanish", "French", "Italian",
+                             "Japanese", "Korean", "Polish", "Portuguese", "Russian"})
+        for (Shape s : {Shape{1280, 720}, Shape{800, 600}, Shape{720, 1280}})
+            out.push_back({lang, s});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::ValuesIn(cases()), caseName);
+
+}  // namespace
