@@ -33,7 +33,10 @@
 #include "engine/UIButton.h"
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "model/Deal.h"
+#include "model/LevelRules.h"
 #include "model/PathSearch.h"
+#include "model/SavedGame.h"
 
 using nlohmann::json;
 using namespace eng;
@@ -66,9 +69,10 @@ uint64_t storeHash(const SettingsStore& st) {
 // The saved board: the 140 keys as a restore reads them.
 uint64_t boardHash(const SettingsStore& st) {
     uint64_t h = kFnvStart;
-    for (int i = 0; i < 7; ++i)
-        for (int j = 0; j < 10; ++j) {
-            int32_t v[2] = {st.getInt(Keys::icon(i, j)), st.getInt(Keys::active(i, j))};
+    const model::SavedGame codec;
+    for (int i = 0; i < model::kRows; ++i)
+        for (int j = 0; j < model::kColumns; ++j) {
+            int32_t v[2] = {st.getInt(codec.iconKey(i, j)), st.getInt(codec.activeKey(i, j))};
             h = fnv(h, v, sizeof v);
         }
     return h;
@@ -391,10 +395,12 @@ class Bot {
         }
         if (lastLevel_ && Game::LEVEL == lastLevel_ + 1) ++won_;
         lastLevel_ = Game::LEVEL;
-        if (g->m_pole.rows() != 9 || g->m_pole.cols() != 12 || g->m_ob.rows() != 7) return;
-        int count[21] = {};
-        for (int i = 0; i < 7; ++i)
-            for (int j = 0; j < 10; ++j) {
+        if (g->m_pole.rows() != model::kRows + 2 || g->m_pole.cols() != model::kColumns + 2 ||
+            g->m_ob.rows() != model::kRows)
+            return;
+        int count[model::kMostKinds + 1] = {};
+        for (int i = 0; i < model::kRows; ++i)
+            for (int j = 0; j < model::kColumns; ++j) {
                 GL* c = cell(g, i, j);
                 if (!c) continue;
                 int want = c->active_on ? c->icon : 0;
@@ -480,16 +486,18 @@ class Bot {
     void pairs(Game* g, std::vector<std::array<int, 4>>& joinable,
                std::vector<std::array<int, 4>>& wrong) {
         std::vector<int> lx, ly;
-        for (int a = 0; a < 70; ++a)
-            for (int b = a + 1; b < 70; ++b) {
-                GL* p = cell(g, a / 10, a % 10);
-                GL* q = cell(g, b / 10, b % 10);
+        constexpr int W = model::kColumns;
+        constexpr int N = model::kRows * model::kColumns;
+        for (int a = 0; a < N; ++a)
+            for (int b = a + 1; b < N; ++b) {
+                GL* p = cell(g, a / W, a % W);
+                GL* q = cell(g, b / W, b % W);
                 if (!p || !q || !p->active_on || !q->active_on) continue;
-                std::array<int, 4> pr{a / 10, a % 10, b / 10, b % 10};
+                std::array<int, 4> pr{a / W, a % W, b / W, b % W};
                 if (p->icon != q->icon)
                     wrong.push_back(pr);
-                else if (model::findPath(g->m_pole, a % 10 + 1, a / 10 + 1, b % 10 + 1, b / 10 + 1,
-                                         lx, ly))
+                else if (model::findPath(g->m_pole, a % W + 1, a / W + 1, b % W + 1, b / W + 1, lx,
+                                         ly))
                     joinable.push_back(pr);
                 else
                     wrong.push_back(pr);
@@ -590,7 +598,7 @@ class Bot {
                 if (&from == &good) ++pairs_;
                 return;
             }
-            if (r < 38) return tapCell(g, pick(7), pick(10));
+            if (r < 38) return tapCell(g, pick(model::kRows), pick(model::kColumns));
             if (r < 58) return tapSomething();
             if (r < 68) return pressKey();
             if (r < 86) return pause();
