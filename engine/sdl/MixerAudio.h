@@ -59,7 +59,9 @@ class MixerAudio : public AudioOutput {
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::unordered_map<std::string, Mix_Music*> musics_;
     Ref<AudioSource> stream_;
-    bool idle_ = false;  // the device is paused while nothing plays
+    void rest(bool on);
+    SDL_AudioDeviceID device_ = 0;  // the device the mixer opened
+    bool idle_ = false;             // the device rests while nothing plays
 };
 
 }  // namespace eng::sdl
