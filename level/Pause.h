@@ -12,5 +12,6 @@ class Pause : public eng::ComponentT<Pause, MScene> {
     void onDisable() override;
     void InitGui() override;
     void update() override;
+    bool ticksOnDemand() const override { return true; }  // the back key only
     void fields(eng::FieldVisitor& v) override;
 };

@@ -7,18 +7,20 @@
 # play and for three screens at rest (the menu, the level with its clock running, the
 # pause panel), threads, peak memory (VmHWM) and the first frame's time from the game's
 # log, and leaves screenshots.
-# --win removes all 35 pairs instead, waits while the win panel opens and its
+# --mute stores the music turned off (music keeps the sound device, and its thread,
+# awake). --win removes all 35 pairs instead, waits while the win panel opens and its
 # celebration plays, and prints the peak before the last pair too (CPU counts the
 # whole level and the win).
 #
-#   scripts/measure-window.sh [BINARY] [--seconds N | --win] [--out DIR]
+#   scripts/measure-window.sh [BINARY] [--seconds N | --win] [--mute] [--out DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BIN=build-rel/pairlink SECONDS_=12 WIN_= OUT= REST=4
+BIN=build-rel/pairlink SECONDS_=12 WIN_= OUT= REST=4 MUTE=
 while [ $# -gt 0 ]; do
     case "$1" in
         --seconds) SECONDS_=$2; shift 2 ;;
         --win) WIN_=1; shift ;;
+        --mute) MUTE=1; shift ;;
         --out) OUT=$2; shift 2 ;;
         *) BIN=$1; shift ;;
     esac
@@ -49,6 +51,7 @@ DATA=$(mktemp -d /tmp/measure-window-data.XXXXXX)
             echo "store set active$i$j int 1"
         done
     done
+    [ -n "$MUTE" ] && echo "store set musicVolume float 0"
     echo quit
 } | "$BIN" --headless --script - >/dev/null
 
@@ -77,8 +80,10 @@ done
 xdotool windowmove "$WIN" 0 0
 ticks() { awk '{print $14 + $15}' "/proc/$GAME/stat"; }
 status() { awk -v k="$1:" '$1 == k {print $2}' "/proc/$GAME/status"; }
-# Every thread's voluntary and involuntary context switches: each wake-up is one.
+# Voluntary and involuntary context switches (each wake-up is one) of every thread, and
+# of the main thread alone.
 switches() { cat /proc/"$GAME"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {n += $2} END {print n}'; }
+mainSwitches() { awk '/ctxt_switches/ {n += $2} END {print n}' /proc/"$GAME"/task/"$GAME"/status; }
 now() { date +%s.%N; }
 # A screenshot as PNG (a 24/32-bit TrueColor xwd dump, converted here: no ImageMagick).
 shot() {
@@ -105,12 +110,12 @@ PY
 }
 HZ=$(getconf CLK_TCK)
 # A span of the run: "begin" notes the clocks, "end NAME" prints its CPU and wake-ups.
-begin() { t0=$(now) c0=$(ticks) s0=$(switches); }
+begin() { t0=$(now) c0=$(ticks) s0=$(switches) m0=$(mainSwitches); }
 RESULTS=()
 end() {
-    local t1 c1 s1
-    t1=$(now) c1=$(ticks) s1=$(switches)
-    RESULTS+=("$1" "$(python3 -c "d = $t1 - $t0; print(f'{100 * ($c1 - $c0) / $HZ / d:.1f} % of one core, {($s1 - $s0) / d:.1f} wake-ups/s')")")
+    local t1 c1 s1 m1
+    t1=$(now) c1=$(ticks) s1=$(switches) m1=$(mainSwitches)
+    RESULTS+=("$1" "$(python3 -c "d = $t1 - $t0; print(f'{100 * ($c1 - $c0) / $HZ / d:.1f} % of one core, {($s1 - $s0) / d:.1f} wake-ups/s (main thread {($m1 - $m0) / d:.1f})')")")
 }
 click() { xdotool mousemove --window "$WIN" "$1" "$2" click 1; }  # window pixels
 # Resting spans begin a second after the screen changed, when its moves have ended.
