@@ -171,12 +171,12 @@ void DesktopBackend::pace(World& world) {
     double budget = drawn_ ? 1.0 / 60 : 1.0 / 30;
     double due = drawn_ || world.platform.quitRequested() ? 0 : world.secondsUntilDue();
     if (due > 0) {
-        // Whole milliseconds, rounded up: waking just before the change would find it
-        // not yet due and run an empty frame.
         double wait = std::min(std::max(due, budget) - spent, kLongestRest);
         if (wait <= 0) return;
         Uint64 before = SDL_GetPerformanceCounter();
-        events_->waitFor(int(std::ceil(wait * 1000)));
+        // Whole milliseconds, rounded up, and one more (SDL's own clock counts them
+        // whole): waking just before the change would find it not yet due.
+        events_->waitFor(int(std::ceil(wait * 1000)) + 1);
         rested_ = float(double(SDL_GetPerformanceCounter() - before) * tick_);
         return;
     }
