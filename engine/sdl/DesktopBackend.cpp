@@ -170,6 +170,9 @@ void DesktopBackend::pace(World& world) {
     double spent = double(SDL_GetPerformanceCounter() - frameStart_) * tick_;
     double budget = drawn_ ? 1.0 / 60 : 1.0 / 30;
     double due = drawn_ || world.platform.quitRequested() ? 0 : world.secondsUntilDue();
+    // Idle time decodes what the scene may play later, a sound at a time.
+    if (due > kIdleWork && audio_->isOpen() && audio_->preloadOne(world))
+        spent = double(SDL_GetPerformanceCounter() - frameStart_) * tick_;
     if (due > 0) {
         double wait = std::min(std::max(due, budget) - spent, kLongestRest);
         if (wait <= 0) return;

@@ -51,6 +51,8 @@ class DesktopBackend : public Backend {
     void pace(World& world);
     // The longest rest: a world with nothing scheduled is still looked at now and then.
     static constexpr double kLongestRest = 5;
+    // A rest at least this long may begin with a piece of idle work.
+    static constexpr double kIdleWork = 0.02;
     float rested_ = 0;  // seconds the last pace() rested, part of the next frame's delta
     std::chrono::steady_clock::time_point startedAt_;  // for the first frame's log line
     bool sdlStarted_ = false;

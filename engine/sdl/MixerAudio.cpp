@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/base/Log.h"
 
 namespace eng::sdl {
@@ -176,6 +177,17 @@ void MixerAudio::volumeChanged(AudioSource& s) {
     rest(false);  // muted music may be heard again; the frame's end looks once more
     if (streams(s)) Mix_VolumeMusic(mixerVolume(s.volume()));
     if (owns(s)) Mix_Volume(s.channel, mixerVolume(s.volume()));
+}
+
+bool MixerAudio::preloadOne(const World& world) {
+    if (!open_ || preloadedTree_ == world.treeVersion()) return false;
+    for (AudioSource* s : world.findAll<AudioSource>(true))
+        if (s->clip && !streamed(*s) && !chunks_.count(s->clip->file)) {
+            chunk(s->clip->file);
+            return true;
+        }
+    preloadedTree_ = world.treeVersion();
+    return false;
 }
 
 void MixerAudio::update() {

@@ -185,6 +185,21 @@ TEST_F(MixerAudioTest, TheDeviceRestsWhileNothingIsHeardAndWakesForASound) {
     EXPECT_EQ(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
 }
 
+TEST_F(MixerAudioTest, IdleTimeDecodesEachSoundTheWorldHoldsOnce) {
+    AudioSource* hidden = source(blip);
+    hidden->gameObject()->setActive(false);  // a panel's sound, not shown yet
+    source(blip);                            // the same clip elsewhere
+    source(writeWAV(dir, "song", sdl::MixerAudio::kStreamSeconds), true);  // streamed
+    EXPECT_TRUE(audio.preloadOne(world));
+    EXPECT_FALSE(audio.preloadOne(world));
+    source(tone);  // the world changed: one more to decode
+    EXPECT_TRUE(audio.preloadOne(world));
+    EXPECT_FALSE(audio.preloadOne(world));
+    hidden->gameObject()->setActive(true);
+    hidden->play();
+    EXPECT_GE(hidden->channel, 0);
+}
+
 TEST_F(MixerAudioTest, ManySoundsGetChannelsOfTheirOwn) {
     std::set<int> channels;
     for (int i = 0; i < 40; ++i) {
