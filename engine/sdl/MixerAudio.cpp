@@ -203,10 +203,11 @@ void MixerAudio::update() {
     // A destroyed source takes its music with it (a paused stream still counts as playing).
     if (!stream_.get() && Mix_PlayingMusic()) Mix_HaltMusic();
     if (stream_.get() && !Mix_PlayingMusic()) stream_.reset();
-    // With nothing to hear the device rests, so its mixing thread sleeps; muted music
-    // waits where it is.
-    bool silent = !Mix_PlayingMusic() || (stream_.get() && stream_->volume() <= 0);
-    if (open_ && !idle_ && Mix_Playing(-1) == 0 && silent) rest(true);
+    // With nothing to hear the device rests, so its mixing thread sleeps; paused sounds
+    // (a minimised window's) and muted music wait where they are.
+    bool music =
+        Mix_PlayingMusic() && !Mix_PausedMusic() && !(stream_.get() && stream_->volume() <= 0);
+    if (open_ && !idle_ && Mix_Playing(-1) <= Mix_Paused(-1) && !music) rest(true);
 }
 
 AudioSource* MixerAudio::owner(int ch) const {

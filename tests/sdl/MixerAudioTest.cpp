@@ -183,6 +183,17 @@ TEST_F(MixerAudioTest, TheDeviceRestsWhileNothingIsHeardAndWakesForASound) {
     EXPECT_EQ(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
     audio.update();
     EXPECT_EQ(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
+    // Paused sounds (a hidden window's) wait with it, and go on when resumed.
+    AudioSource* effect = source(tone);
+    effect->play();
+    music->pause();
+    effect->pause();
+    audio.update();
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PAUSED);
+    effect->unPause();
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
+    audio.update();
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
 }
 
 TEST_F(MixerAudioTest, IdleTimeDecodesEachSoundTheWorldHoldsOnce) {
