@@ -194,6 +194,20 @@ void BM_GameFrameUnchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrameUnchanged)->Unit(benchmark::kMicrosecond);
 
+// The question a frame that drew nothing asks before the loop rests: when the level
+// (routines, tweens, sounds, ticks) next has something to do.
+void BM_GameRestQuery(benchmark::State& state) {
+    eng::sdl::HeadlessBackend headless;
+    GameWorld g(&headless);
+    for (int i = 0; i < 300; ++i)  // the level's opening moves end
+        g.w.frame(1.0f / 60);
+    double due = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(due = g.w.secondsUntilDue());
+    state.counters["due_ms"] = due * 1000;
+}
+BENCHMARK(BM_GameRestQuery)->Unit(benchmark::kMicrosecond);
+
 // Frames in play: a pair of tiles tapped every half second (the pair fades, the combo
 // bar runs) while the time bar moves.
 void BM_GameFrameInPlay(benchmark::State& state) {

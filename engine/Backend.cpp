@@ -21,7 +21,8 @@ bool Backend::start(World& world, const WindowOptions& options, std::string& err
 
 bool Backend::step(World& world) {
     if (!pollEvents(world)) return false;
-    world.frame(frameDelta());
+    const float delta = frameDelta();
+    world.frame(delta, frameRest());
     endFrame(world);
     return true;
 }

@@ -48,7 +48,11 @@ class Backend {
     virtual bool pollEvents(World& world) = 0;
     // The real seconds the coming frame covers (the headless clock: a fixed step).
     virtual float frameDelta() = 0;
-    // After a frame: shows what was drawn and holds the pace until the next is due.
+    // The part of the last frameDelta() the loop spent resting on purpose, because the
+    // world had nothing due (World::secondsUntilDue): not a stall, so not capped.
+    virtual float frameRest() { return 0; }
+    // After a frame: shows what was drawn and holds the pace until the next is due; a
+    // world at rest is not woken before its next scheduled change or an event.
     virtual void endFrame(World& world) = 0;
 
     // The draw step of World::frame.

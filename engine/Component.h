@@ -57,6 +57,10 @@ class Component {
     virtual bool mayHoldRefs() const { return true; }
     // Whether the class has an update() of its own: only those are ticked each frame.
     virtual bool ticks() const { return true; }
+    // Whether the frame tick needs frames only for input, for what other code changed
+    // and at the wakes it asks for itself (World::wakeWithin); a tick that reads the
+    // clock on its own keeps the world from resting longer than the longest frame.
+    virtual bool ticksOnDemand() const { return false; }
 
     // Timed routines owned by this component. Starting one runs it at once up to its
     // first wait; a name lets it be stopped by name.

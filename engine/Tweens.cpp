@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace eng {
 
@@ -33,6 +34,15 @@ bool Tweens::isActive(const std::string& id) const {
     for (auto& l : loops_)
         if (l.id == id && !l.dead) return true;
     return false;
+}
+
+double Tweens::secondsUntilDue(double realtime, double timeScale) const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& l : loops_)
+        if (!l.dead && l.image && l.seconds > 0 && timeScale > 0) return 0;
+    for (const auto& d : delayed_)
+        if (!d.dead) due = std::min(due, std::max(0.0, d.due - realtime));
+    return due;
 }
 
 void Tweens::update(double realtime, double gameTime) {

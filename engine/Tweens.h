@@ -21,6 +21,9 @@ class Tweens {
     // Ends every tween with that id; the killed calls never fire.
     void kill(const std::string& id);
     bool isActive(const std::string& id) const;
+    // Real seconds from `realtime` until the next delayed call; 0 while a colour loop
+    // runs on a moving game clock, infinite when nothing waits.
+    double secondsUntilDue(double realtime, double timeScale) const;
     // Advances everything; run once per frame by the engine.
     void update(double realtime, double gameTime);
 

@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/Backend.h"
@@ -462,9 +463,10 @@ void World::applySceneLoad() {
 
 // ---- frame ----
 
-void World::frame(float realDelta) {
-    time.advance(realDelta);
+void World::frame(float realDelta, float rested) {
+    time.advance(realDelta, rested);
     time.frameCount++;
+    wakeAtReal_ = wakeAtGame_ = std::numeric_limits<double>::infinity();
     AudioSource::advanceAll(*this, time.unscaledDeltaTime);
     // By index: a service may make another.
     for (size_t i = 0; i < services_.size(); ++i) {

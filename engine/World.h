@@ -19,6 +19,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -132,8 +133,27 @@ class World {
     // Builds a scene now, outside a frame (tests and the first scene of a run).
     void loadSceneNow(const std::string& name);
 
-    // One frame of realDelta seconds.
-    void frame(float realDelta);
+    // One frame of realDelta seconds, `rested` of them spent by the loop waiting on
+    // purpose (see Time::advance).
+    void frame(float realDelta, float rested = 0);
+
+    // Resting: the real seconds from the end of this frame until the world next has
+    // something to do on its own, when no input comes first: 0 when the next frame has
+    // work at once (a routine waiting for a frame, a start step, a scene load, colour
+    // loops while game time runs), infinite when nothing is scheduled; else the first
+    // of the timed routines (game-time waits at the time scale, never while it is 0),
+    // delayed calls and destroys, the ends of clips that play, the services' own
+    // (WorldService::secondsUntilDue), the wakes asked for in this frame, and a tick
+    // that reads the clock on its own (Component::ticksOnDemand): the longest frame
+    // (Time::maximumDeltaTime, so such a tick sees no longer steps than before) while
+    // game time runs, kStillTickRest while it stands.
+    double secondsUntilDue() const;
+    static constexpr double kStillTickRest = 1;
+    // Asks for a frame within that many real seconds (a tick's next change, like the
+    // next whole pixel of a bar that follows the clock); good for the frame it is asked in.
+    void wakeWithin(double realSeconds);
+    // The same at a game time (never while the time scale is 0).
+    void wakeAtGameTime(double gameTime);
 
     // Runs a callback under the guard; returns false when it threw.
     bool guard(const char* what, const std::function<void()>& fn);
@@ -330,6 +350,9 @@ class World {
     std::string sceneName_;
     std::string pendingScene_;
     bool inEndOfFramePhase_ = false;
+    // The wakes asked for in this frame, at real and at game time (infinite: none).
+    double wakeAtReal_ = std::numeric_limits<double>::infinity();
+    double wakeAtGame_ = std::numeric_limits<double>::infinity();
     Ref<BoxCollider2D> pressTarget_;
     Ref<BoxCollider2D> hovered_;
     struct TriggerContact {

@@ -16,6 +16,8 @@ class ButtonFocus : public eng::ComponentT<ButtonFocus> {
     bool active = false;
 
     void update() override;
+    // Keys, and following the button it marks.
+    bool ticksOnDemand() const override { return true; }
     void fields(eng::FieldVisitor& v) override;
     // The buttons a tap could reach, in creation order.
     std::vector<MButton*> reachable() const;

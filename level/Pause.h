@@ -17,6 +17,7 @@ class Pause : public eng::ComponentT<Pause, MScene> {
     void onDisable() override;
     void InitGui() override;
     void update() override;
+    bool ticksOnDemand() const override { return true; }  // the back key only
     void fields(eng::FieldVisitor& v) override;
 
     // Ends the game in play as a lost one would and starts a new game.

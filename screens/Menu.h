@@ -28,6 +28,7 @@ class Menu : public eng::ComponentT<Menu, VLab> {
 
     void InitGui() override;
     void update() override;
+    bool ticksOnDemand() const override { return true; }  // keys only
     void fields(eng::FieldVisitor& v) override;
 
     // Wraps a text into lines of about l characters (UTF-16 code units): every piece is

@@ -1,25 +1,31 @@
 #!/usr/bin/env bash
 # Measures the game in a real window on a private X server (Xvfb, software drawing as on
 # any machine without a GPU driver): a level on a stored board of side-by-side pairs,
-# one pair removed every 0.5 s (the combo bar runs, tiles fade). Prints CPU (% of one
-# core, from /proc/PID/stat over the measured seconds), threads, peak memory (VmHWM)
-# and the first frame's time from the game's log, and leaves a screenshot.
-# --win removes all 35 pairs instead, waits while the win panel opens and its
+# one pair removed every 0.5 s of the wall clock (the combo bar runs, tiles fade). Prints
+# CPU (% of one core, from /proc/PID/stat over the measured seconds) and wake-ups a
+# second (context switches of all the game's threads, from /proc/PID/task/*/status) for
+# play and for three screens at rest (the menu, the level with its clock running, the
+# pause panel), threads, peak memory (VmHWM) and the first frame's time from the game's
+# log, and leaves screenshots.
+# --mute stores the music turned off (music keeps the sound device, and its thread,
+# awake). --win removes all 35 pairs instead, waits while the win panel opens and its
 # celebration plays, and prints the peak before the last pair too (CPU counts the
 # whole level and the win).
 #
-#   scripts/measure-window.sh [BINARY] [--seconds N | --win] [--out DIR]
+#   scripts/measure-window.sh [BINARY] [--seconds N | --win] [--mute] [--out DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BIN=build-rel/pairlink SECONDS_=12 WIN_= OUT=$(mktemp -d /tmp/measure-window.XXXXXX)
+BIN=build-rel/pairlink SECONDS_=12 WIN_= OUT= REST=4 MUTE=
 while [ $# -gt 0 ]; do
     case "$1" in
         --seconds) SECONDS_=$2; shift 2 ;;
         --win) WIN_=1; shift ;;
+        --mute) MUTE=1; shift ;;
         --out) OUT=$2; shift 2 ;;
         *) BIN=$1; shift ;;
     esac
 done
+[ -n "$OUT" ] || OUT=$(mktemp -d /tmp/measure-window.XXXXXX)
 [ -x "$BIN" ] || { echo "no game at $BIN (build Release: cmake --build build-rel)" >&2; exit 1; }
 need=()
 command -v Xvfb >/dev/null || need+=(xvfb)
@@ -45,6 +51,7 @@ DATA=$(mktemp -d /tmp/measure-window-data.XXXXXX)
             echo "store set active$i$j int 1"
         done
     done
+    [ -n "$MUTE" ] && echo "store set musicVolume float 0"
     echo quit
 } | "$BIN" --headless --script - >/dev/null
 
@@ -71,41 +78,87 @@ for _ in $(seq 100); do
 done
 [ -n "$WIN" ] || { echo "no window appeared" >&2; cat "$OUT/game.log" >&2; exit 1; }
 xdotool windowmove "$WIN" 0 0
-sleep 1.5
-click() { xdotool mousemove --window "$WIN" "$1" "$2" click 1; }  # window pixels
-click 640 418  # the menu's play button: the stored level continues
-sleep 2
-
 ticks() { awk '{print $14 + $15}' "/proc/$GAME/stat"; }
 status() { awk -v k="$1:" '$1 == k {print $2}' "/proc/$GAME/status"; }
+# Voluntary and involuntary context switches (each wake-up is one) of every thread, and
+# of the main thread alone.
+switches() { cat /proc/"$GAME"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {n += $2} END {print n}'; }
+mainSwitches() { awk '/ctxt_switches/ {n += $2} END {print n}' /proc/"$GAME"/task/"$GAME"/status; }
+now() { date +%s.%N; }
+# A screenshot as PNG (a 24/32-bit TrueColor xwd dump, converted here: no ImageMagick).
 shot() {
-    xwd -root -silent >"$OUT/$1.xwd" 2>/dev/null || true
-    command -v convert >/dev/null && convert "$OUT/$1.xwd" "$OUT/$1.png" 2>/dev/null || true
+    xwd -root -silent >"$OUT/$1.xwd" 2>/dev/null || return 0
+    python3 - "$OUT/$1.xwd" "$OUT/$1.png" <<'PY' && rm -f "$OUT/$1.xwd"
+import struct, sys, zlib
+d = open(sys.argv[1], "rb").read()
+h = struct.unpack(">25I", d[:100])
+w, hgt, bpp, bpl = h[4], h[5], h[11], h[12]
+pix, step, order = h[0] + h[19] * 12, h[11] // 8, "big" if h[7] == 1 else "little"
+rows = []
+for y in range(hgt):
+    line = d[pix + y * bpl:pix + y * bpl + w * step]
+    out = bytearray(w * 3)
+    for x in range(w):
+        v = int.from_bytes(line[x * step:(x + 1) * step], order)
+        out[x * 3:x * 3 + 3] = bytes(((v >> 16) & 255, (v >> 8) & 255, v & 255))
+    rows.append(b"\0" + bytes(out))
+def chunk(k, b):
+    return struct.pack(">I", len(b)) + k + b + struct.pack(">I", zlib.crc32(k + b) & 0xffffffff)
+open(sys.argv[2], "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, hgt, 8, 2, 0, 0, 0))
+                              + chunk(b"IDAT", zlib.compress(b"".join(rows), 6)) + chunk(b"IEND", b""))
+PY
 }
 HZ=$(getconf CLK_TCK)
-# The board's cells at 1280 x 720: 67 px apart, the first centred at (338, 152).
-t0=$(date +%s.%N) c0=$(ticks)
-end=$(($(date +%s%N) + SECONDS_ * 1000000000))
+# A span of the run: "begin" notes the clocks, "end NAME" prints its CPU and wake-ups.
+begin() { t0=$(now) c0=$(ticks) s0=$(switches) m0=$(mainSwitches); }
+RESULTS=()
+end() {
+    local t1 c1 s1 m1
+    t1=$(now) c1=$(ticks) s1=$(switches) m1=$(mainSwitches)
+    RESULTS+=("$1" "$(python3 -c "d = $t1 - $t0; print(f'{100 * ($c1 - $c0) / $HZ / d:.1f} % of one core, {($s1 - $s0) / d:.1f} wake-ups/s (main thread {($m1 - $m0) / d:.1f})')")")
+}
+click() { xdotool mousemove --window "$WIN" "$1" "$2" click 1; }  # window pixels
+# Resting spans begin a second after the screen changed, when its moves have ended.
+sleep 1.5
+begin; sleep "$REST"; end "menu at rest"
+shot menu
+click 640 418  # the menu's play button: the stored level continues
+sleep 2
+xdotool mousemove --window "$WIN" 1270 710  # off the board and the buttons
+sleep 1
+begin; sleep "$REST"; end "level at rest, clock running"
+
+# The board's cells at 1280 x 720: 67 px apart, the first centred at (338, 152). A pair
+# every 0.5 s by the wall clock, however long the clicks take.
+begin
+start=$(date +%s%N)
+end_=$((start + SECONDS_ * 1000000000))
 n=0
-while if [ -n "$WIN_" ]; then [ "$n" -lt 35 ]; else [ "$(date +%s%N)" -lt "$end" ]; fi; do
+while if [ -n "$WIN_" ]; then [ "$n" -lt 35 ]; else [ "$(date +%s%N)" -lt "$end_" ]; fi; do
     i=$((n / 5 % 7)) k=$((n % 5))
     [ "$n" = 34 ] && hwm_play=$(status VmHWM)
     click $((338 + 67 * 2 * k)) $((152 + 67 * i))
     click $((338 + 67 * (2 * k + 1))) $((152 + 67 * i))
     n=$((n + 1))
-    sleep 0.5
+    wait_ns=$((start + n * 500000000 - $(date +%s%N)))
+    [ "$wait_ns" -gt 0 ] && sleep "$(printf '%d.%09d' $((wait_ns / 1000000000)) $((wait_ns % 1000000000)))"
 done
 # The last tiles fade, the win panel opens, the confetti and the count end.
 [ -n "$WIN_" ] && sleep 5
-t1=$(date +%s.%N) c1=$(ticks)
+end "$([ -n "$WIN_" ] && echo "playing to the win" || echo "playing")"
 threads=$(status Threads)
 hwm=$(status VmHWM)
 if [ -n "$WIN_" ]; then shot win; else shot after-pairs; fi
+if [ -z "$WIN_" ]; then
+    xdotool key --window "$WIN" Escape  # the pause panel
+    sleep 2
+    begin; sleep "$REST"; end "paused"
+    shot paused
+fi
 kill "$GAME"; wait "$GAME" 2>/dev/null || true; GAME=
 mb() { awk -v k="$1" 'BEGIN {printf "%.1f MB", k / 1024}'; }
 first=$(sed -n 's/.*first frame drawn after \([0-9]*\) ms.*/\1/p' "$OUT/game.log" | head -1)
-cpu=$(python3 -c "print(f'{100 * ($c1 - $c0) / $HZ / ($t1 - $t0):.1f}')")
-printf '%-28s %s\n' "pairs removed" "$n" "CPU while playing" "$cpu % of one core" \
-    "threads" "$threads" "peak memory (VmHWM)" "$(mb "$hwm")" \
+printf '%-30s %s\n' "${RESULTS[@]}" "pairs removed" "$n" "threads" "$threads" \
+    "peak memory (VmHWM)" "$(mb "$hwm")" \
     ${WIN_:+"peak before the last pair" "$(mb "$hwm_play")"} \
-    "first frame" "${first:-?} ms" "log and screenshot" "$OUT"
+    "first frame" "${first:-?} ms" "log and screenshots" "$OUT"

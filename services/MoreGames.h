@@ -38,6 +38,7 @@ class MoreGames : public eng::ComponentT<MoreGames> {
 
     void start() override;
     void update() override;  // the GUI pass
+    bool ticksOnDemand() const override { return true; }
     void onDestroy() override;
     void fields(eng::FieldVisitor& v) override;
 

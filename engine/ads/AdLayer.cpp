@@ -1,6 +1,7 @@
 #include "engine/ads/AdLayer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/World.h"
 #include "engine/ads/BannerView.h"
@@ -55,6 +56,13 @@ void AdLayer::update() {
     // Handlers may request new ads; those are seen from the next update on.
     for (auto& u : alive)
         world_.guard("ad event", [&] { u->advance(*this, t); });
+}
+
+double AdLayer::secondsUntilDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (auto& w : units_)
+        if (auto u = w.lock()) due = std::min(due, u->secondsUntilDue(now()));
+    return due;
 }
 
 }  // namespace eng::ads

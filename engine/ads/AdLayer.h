@@ -46,6 +46,7 @@ class AdLayer : public WorldService, public std::enable_shared_from_this<AdLayer
     // Fires the events that are due; run by the world every frame.
     void update();
     void beginFrame() override { update(); }
+    double secondsUntilDue() const override;
 
   private:
     friend class AdUnit;

@@ -1,5 +1,8 @@
 #include "engine/ads/AdUnit.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/ads/AdLayer.h"
 #include "engine/base/Log.h"
 
@@ -79,6 +82,12 @@ void AdUnit::advance(AdLayer& layer, double now) {
             layer.fullScreenClosed.emit();
         }
     }
+}
+
+double AdUnit::secondsUntilDue(double now) const {
+    if (state_ == State::Loading && !neverFills_) return std::max(0.0, readyAt_ - now);
+    if (state_ == State::Showing && (openedPending_ || dismissedPending_)) return 0;
+    return std::numeric_limits<double>::infinity();
 }
 
 }  // namespace eng::ads

@@ -47,6 +47,8 @@ class AdUnit : public std::enable_shared_from_this<AdUnit> {
   private:
     friend class AdLayer;
     void advance(AdLayer& layer, double now);
+    // Seconds from `now` until advance() has an event to fire; infinite for none.
+    double secondsUntilDue(double now) const;
 
     AdFormat format_;
     std::string unitId_;

@@ -1,5 +1,6 @@
 #include "engine/sdl/DesktopBackend.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -157,11 +158,31 @@ void DesktopBackend::endFrame(World& world) {
         Log::line("first frame drawn after " + std::to_string(ms.count()) + " ms");
     }
     if (events_->closing) world.platform.quit();
-    // Hold about 60 frames a second even where vsync does not really wait (a software
-    // GL under a virtual display), instead of spinning; a screen that did not change
-    // last frame is checked 30 times a second, until something moves.
+    pace(world);
+}
+
+// Holds about 60 frames a second even where vsync does not really wait (a software GL
+// under a virtual display), instead of spinning. A frame that drew nothing new rests
+// until the world's next scheduled change or the next event, whichever comes first;
+// with work due at once (a routine waiting a frame) it is looked at 30 times a second.
+void DesktopBackend::pace(World& world) {
+    rested_ = 0;
     double spent = double(SDL_GetPerformanceCounter() - frameStart_) * tick_;
     double budget = drawn_ ? 1.0 / 60 : 1.0 / 30;
+    double due = drawn_ || world.platform.quitRequested() ? 0 : world.secondsUntilDue();
+    // Idle time decodes what the scene may play later, a sound at a time.
+    if (due > kIdleWork && audio_->isOpen() && audio_->preloadOne(world))
+        spent = double(SDL_GetPerformanceCounter() - frameStart_) * tick_;
+    if (due > 0) {
+        double wait = std::min(std::max(due, budget) - spent, kLongestRest);
+        if (wait <= 0) return;
+        Uint64 before = SDL_GetPerformanceCounter();
+        // Whole milliseconds, rounded up, and one more (SDL's own clock counts them
+        // whole): waking just before the change would find it not yet due.
+        events_->waitFor(int(std::ceil(wait * 1000)) + 1);
+        rested_ = float(double(SDL_GetPerformanceCounter() - before) * tick_);
+        return;
+    }
     // Rounded, not cut: cutting the wait to whole milliseconds ran 62-64 frames a second.
     if (spent < budget) SDL_Delay(Uint32(std::lround((budget - spent) * 1000)));
 }

@@ -4,9 +4,11 @@
 // hidden no frames run and every sound waits (AudioSource::suspendAll). Drawing goes
 // through an accelerated renderer unless that is really a CPU rasteriser (then SDL's
 // own software renderer, which costs a fraction of the CPU); an unchanged frame is
-// neither drawn nor presented. Where there is no GPU device the software renderer is
-// chosen before any GL is loaded and draws into the window surface, repainting and
-// presenting only the rectangles that changed. Registered as "desktop".
+// neither drawn nor presented, and a world with nothing due is not woken before its
+// next scheduled change or an event (World::secondsUntilDue). Where there is no GPU
+// device the software renderer is chosen before any GL is loaded and draws into the
+// window surface, repainting and presenting only the rectangles that changed.
+// Registered as "desktop".
 #pragma once
 #include <SDL.h>
 
@@ -33,6 +35,7 @@ class DesktopBackend : public Backend {
     bool open(World& world, const WindowOptions& options, std::string& error) override;
     bool pollEvents(World& world) override;
     float frameDelta() override;
+    float frameRest() override { return rested_; }
     void endFrame(World& world) override;
     void draw(World& world) override;
     bool screenshot(World& world, const std::string& file, std::string& error) override;
@@ -45,6 +48,12 @@ class DesktopBackend : public Backend {
 
   private:
     bool makeRenderer();
+    void pace(World& world);
+    // The longest rest: a world with nothing scheduled is still looked at now and then.
+    static constexpr double kLongestRest = 5;
+    // A rest at least this long may begin with a piece of idle work.
+    static constexpr double kIdleWork = 0.02;
+    float rested_ = 0;  // seconds the last pace() rested, part of the next frame's delta
     std::chrono::steady_clock::time_point startedAt_;  // for the first frame's log line
     bool sdlStarted_ = false;
     std::unique_ptr<MixerAudio> audio_;

@@ -49,8 +49,21 @@ bool EventPump::isFullscreen() const {
 }
 
 void EventPump::waitBriefly() {
+    waitFor(100);
+}
+
+bool EventPump::waitFor(int ms) {
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, 100)) handle(e);
+    // SDL sleeps on the display's connection, unless a gamepad must be polled: then it
+    // would wake every millisecond, so the wait is cut into slices here instead.
+    if (SDL_NumJoysticks() > 0) {
+        for (Uint32 start = SDL_GetTicks(); !SDL_PollEvent(&e); SDL_Delay(16))
+            if (SDL_GetTicks() - start >= Uint32(ms)) return false;
+    } else if (!SDL_WaitEventTimeout(&e, ms)) {
+        return false;
+    }
+    handle(e);
+    return true;
 }
 
 void EventPump::handle(const SDL_Event& e) {

@@ -36,6 +36,9 @@ class EventPump {
     void poll();
     // Blocks a while for the next event; for a minimised window.
     void waitBriefly();
+    // Blocks until an event comes (and takes it in) or `ms` milliseconds pass; whether
+    // one came.
+    bool waitFor(int ms);
 
   private:
     void handle(const SDL_Event& e);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/base/ImageHeader.h"
@@ -117,12 +116,19 @@ SDL_Texture* ImageCache::streamed(std::string_view bytes, bool half) {
 SDL_Texture* ImageCache::make(const std::string& file, bool half, std::string& why) {
     std::string bytes;
     {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
+        // In one read of its size: a character at a time took a millisecond and more
+        // of the first frame for the background.
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+        if (size >= 0) {
+            bytes.resize(size_t(size));
+            in.seekg(0);
+            in.read(bytes.data(), size);
+        }
+        if (!in || size < 0) {
             why = "the file cannot be read";
             return nullptr;
         }
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
     ImageHeader header;
     why = imageRefusal(bytes, kMaxPixels, &header);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/base/Log.h"
 
 namespace eng::sdl {
@@ -29,10 +30,29 @@ MixerAudio::MixerAudio(int channels) {
         return;
     }
     owners_.resize(size_t(Mix_AllocateChannels(channels)));
+    // The mixer keeps the id of the device it opened to itself: it is the one open.
+    for (SDL_AudioDeviceID id = 2; id < 64 && !device_; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) device_ = id;
+}
+
+// A paused SDL device still wakes its thread for every buffer (of silence); holding
+// the device's lock keeps that thread asleep until something plays again. The mixer's
+// own calls from this thread still go through: the lock is recursive.
+void MixerAudio::rest(bool on) {
+    if (on == idle_ || !device_) return;
+    idle_ = on;
+    if (on) {
+        SDL_PauseAudioDevice(device_, 1);
+        SDL_LockAudioDevice(device_);
+    } else {
+        SDL_UnlockAudioDevice(device_);
+        SDL_PauseAudioDevice(device_, 0);
+    }
 }
 
 MixerAudio::~MixerAudio() {
     if (!open_) return;
+    rest(false);  // the device's thread must be free to end
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [file, c] : chunks_)
@@ -104,10 +124,7 @@ void MixerAudio::playStream(AudioSource& s) {
 
 void MixerAudio::play(AudioSource& s) {
     if (!open_) return;
-    if (idle_) {
-        SDL_PauseAudio(0);
-        idle_ = false;
-    }
+    rest(false);
     if (streamed(s)) {
         stop(s);
         playStream(s);
@@ -151,13 +168,26 @@ void MixerAudio::pause(AudioSource& s) {
 }
 
 void MixerAudio::resume(AudioSource& s) {
+    rest(false);
     if (streams(s)) Mix_ResumeMusic();
     if (owns(s)) Mix_Resume(s.channel);
 }
 
 void MixerAudio::volumeChanged(AudioSource& s) {
+    rest(false);  // muted music may be heard again; the frame's end looks once more
     if (streams(s)) Mix_VolumeMusic(mixerVolume(s.volume()));
     if (owns(s)) Mix_Volume(s.channel, mixerVolume(s.volume()));
+}
+
+bool MixerAudio::preloadOne(const World& world) {
+    if (!open_ || preloadedTree_ == world.treeVersion()) return false;
+    for (AudioSource* s : world.findAll<AudioSource>(true))
+        if (s->clip && !streamed(*s) && !chunks_.count(s->clip->file)) {
+            chunk(s->clip->file);
+            return true;
+        }
+    preloadedTree_ = world.treeVersion();
+    return false;
 }
 
 void MixerAudio::update() {
@@ -173,11 +203,11 @@ void MixerAudio::update() {
     // A destroyed source takes its music with it (a paused stream still counts as playing).
     if (!stream_.get() && Mix_PlayingMusic()) Mix_HaltMusic();
     if (stream_.get() && !Mix_PlayingMusic()) stream_.reset();
-    // With nothing to play the device is paused, so its mixing thread sleeps.
-    if (open_ && !idle_ && Mix_Playing(-1) == 0 && !Mix_PlayingMusic()) {
-        SDL_PauseAudio(1);
-        idle_ = true;
-    }
+    // With nothing to hear the device rests, so its mixing thread sleeps; paused sounds
+    // (a minimised window's) and muted music wait where they are.
+    bool music =
+        Mix_PlayingMusic() && !Mix_PausedMusic() && !(stream_.get() && stream_->volume() <= 0);
+    if (open_ && !idle_ && Mix_Playing(-1) <= Mix_Paused(-1) && !music) rest(true);
 }
 
 AudioSource* MixerAudio::owner(int ch) const {

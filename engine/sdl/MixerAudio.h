@@ -15,6 +15,10 @@
 #include "engine/AudioSource.h"
 #include "engine/Ref.h"
 
+namespace eng {
+class World;
+}
+
 namespace eng::sdl {
 
 class MixerAudio : public AudioOutput {
@@ -33,6 +37,10 @@ class MixerAudio : public AudioOutput {
     void resume(AudioSource& s) override;
     void volumeChanged(AudioSource& s) override;
 
+    // Decodes the sound of one source the world holds (shown or not) that has never
+    // played, so that no sound is decoded for the first time in play; false once there
+    // is none left (until the world's objects change).
+    bool preloadOne(const World& world);
     // Frees the channels whose sound has ended (and silences those of destroyed
     // sources); run once a frame.
     void update();
@@ -59,7 +67,10 @@ class MixerAudio : public AudioOutput {
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::unordered_map<std::string, Mix_Music*> musics_;
     Ref<AudioSource> stream_;
-    bool idle_ = false;  // the device is paused while nothing plays
+    void rest(bool on);
+    SDL_AudioDeviceID device_ = 0;  // the device the mixer opened
+    bool idle_ = false;             // the device rests while nothing plays
+    uint64_t preloadedTree_ = 0;    // the world's tree when nothing was left to preload
 };
 
 }  // namespace eng::sdl

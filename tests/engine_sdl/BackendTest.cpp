@@ -140,4 +140,31 @@ TEST(BackendTest, DesktopHoldsFramesAndSoundsWhileItsWindowIsHidden) {
     EXPECT_TRUE(music->isPlaying());
 }
 
+// A routine that waits a while in real time.
+class Later : public ComponentT<Later> {
+  public:
+    bool done = false;
+    Routine wait(float s) {
+        co_await WaitRealtime(s);
+        done = true;
+        co_await WaitRealtime(0.05f);  // the rest after it is short
+    }
+};
+
+TEST(BackendTest, DesktopRestsUntilTheNextScheduledChangeAndCountsTheRestInFull) {
+    sdl::DesktopBackend backend;
+    World world;
+    std::string error;
+    ASSERT_TRUE(backend.start(world, {"Pairlink", 320, 200, false}, error)) << error;
+    auto* later = world.createObject("later")->addComponent<Later>();
+    later->startRoutine(later->wait(0.4f));
+    // Nothing is drawn: after its first frame the loop rests until the wait's end.
+    // Looked at 30 times a second this took a dozen frames; resting, but with each
+    // frame's clock capped to the longest frame, five.
+    for (int i = 0; i < 20 && !later->done; ++i)
+        backend.step(world);
+    EXPECT_TRUE(later->done);
+    EXPECT_LE(world.time.frameCount, 3);
+}
+
 }  // namespace

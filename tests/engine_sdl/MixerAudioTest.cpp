@@ -151,6 +151,66 @@ TEST_F(MixerAudioTest, ALongLoopStreamsAsTheMusic) {
     EXPECT_EQ(audio.streamOwner(), nullptr);
 }
 
+// The one device the mixer opened (it keeps the id to itself).
+SDL_AudioDeviceID mixerDevice() {
+    for (SDL_AudioDeviceID id = 2; id < 64; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+    return 0;
+}
+
+TEST_F(MixerAudioTest, TheDeviceRestsWhileNothingIsHeardAndWakesForASound) {
+    SDL_AudioDeviceID device = mixerDevice();
+    ASSERT_NE(device, 0u);
+    audio.update();
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PAUSED);
+    // A sound wakes it, and its thread mixes again: the sound plays to its end.
+    AudioSource* s = source(blip);
+    s->play();
+    int ch = s->channel;
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
+    EXPECT_TRUE(waitFor([&] { return !Mix_Playing(ch); }));
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PAUSED);
+
+    // Muted music is not heard either; turned up, it plays on.
+    AudioSource* music = source(writeWAV(dir, "song", sdl::MixerAudio::kStreamSeconds), true);
+    music->play();
+    audio.update();
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
+    music->setVolume(0);
+    audio.update();
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PAUSED);
+    music->setVolume(1);
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
+    audio.update();
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
+    // Paused sounds (a hidden window's) wait with it, and go on when resumed.
+    AudioSource* effect = source(tone);
+    effect->play();
+    music->pause();
+    effect->pause();
+    audio.update();
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PAUSED);
+    effect->unPause();
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
+    audio.update();
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
+}
+
+TEST_F(MixerAudioTest, IdleTimeDecodesEachSoundTheWorldHoldsOnce) {
+    AudioSource* hidden = source(blip);
+    hidden->gameObject()->setActive(false);  // a panel's sound, not shown yet
+    source(blip);                            // the same clip elsewhere
+    source(writeWAV(dir, "song", sdl::MixerAudio::kStreamSeconds), true);  // streamed
+    EXPECT_TRUE(audio.preloadOne(world));
+    EXPECT_FALSE(audio.preloadOne(world));
+    source(tone);  // the world changed: one more to decode
+    EXPECT_TRUE(audio.preloadOne(world));
+    EXPECT_FALSE(audio.preloadOne(world));
+    hidden->gameObject()->setActive(true);
+    hidden->play();
+    EXPECT_GE(hidden->channel, 0);
+}
+
 TEST_F(MixerAudioTest, ManySoundsGetChannelsOfTheirOwn) {
     std::set<int> channels;
     for (int i = 0; i < 40; ++i) {
