@@ -156,28 +156,38 @@ inline const InterfaceText clockTitle{
     "Zegar i brak ruchów", "Relógio e sem jogadas", "Время и тупик",
 };
 inline const InterfaceText clockText{
-    "Level 1 gives 300 seconds, each next level 5 fewer. When no pair can be joined, the clock "
-    "stops if you have 1000 coins for a bonus; otherwise the level is lost.",
-    "第1关有300秒，之后每关少5秒。没有可连接的对时，如果你有1000金币买道具，时间就会停止；否则本关"
-    "失败。",
-    "Level 1 hat 300 Sekunden, jedes weitere 5 weniger. Lässt sich kein Paar verbinden, hält die "
-    "Uhr an, wenn du 1000 Münzen für einen Bonus hast; sonst ist das Level verloren.",
-    "El nivel 1 da 300 segundos y cada siguiente 5 menos. Si no se puede unir ninguna pareja, el "
-    "reloj se para si tienes 1000 monedas para un bonus; si no, pierdes el nivel.",
+    "Level 1 gives 300 seconds, each next level 5 fewer. When no pair can be joined and you "
+    "have 1000 coins, a panel names the bonuses that can help and the clock stops while it "
+    "shows; with less, the level is lost.",
+    "第1关有300秒，之后每关少5秒。没有可连接的对时，如果你有1000金币，会出现一个面板说明哪些道具能"
+    "帮忙，面板显示时时间停止；否则本关失败。",
+    "Level 1 hat 300 Sekunden, jedes weitere 5 weniger. Lässt sich kein Paar verbinden und hast "
+    "du 1000 Münzen, nennt ein Fenster die Boni, die helfen, und die Uhr steht, solange es offen "
+    "ist; sonst ist das Level verloren.",
+    "El nivel 1 da 300 segundos y cada siguiente 5 menos. Si no se puede unir ninguna pareja y "
+    "tienes 1000 monedas, un panel indica qué bonus ayudan y el reloj se para mientras se ve; si "
+    "no, pierdes el nivel.",
     "Le niveau 1 donne 300 secondes, chaque suivant 5 de moins. Si aucune paire ne peut être "
-    "reliée, le chrono s'arrête si tu as 1000 pièces pour un bonus; sinon le niveau est perdu.",
-    "Il livello 1 dà 300 secondi, ogni livello dopo 5 in meno. Se nessuna coppia si può unire, il "
-    "tempo si ferma se hai 1000 monete per un bonus; altrimenti il livello è perso.",
-    "ステージ1は300秒、次からは5秒ずつ短くなります。つなげるペアがないとき、ボーナス用に1000コイン"
-    "あれば時間が止まり、なければ負けです。",
-    "레벨 1은 300초, 다음 레벨마다 5초씩 줄어듭니다. 이을 쌍이 없을 때 보너스용 코인이 1000개 "
-    "있으면 시간이 멈추고, 없으면 레벨에서 집니다.",
-    "Poziom 1 daje 300 sekund, każdy kolejny o 5 mniej. Gdy żadnej pary nie da się połączyć, zegar "
-    "staje, jeśli masz 1000 monet na bonus; inaczej poziom jest przegrany.",
-    "O nível 1 dá 300 segundos, cada seguinte 5 a menos. Se nenhum par puder ser ligado, o relógio "
-    "para se você tiver 1000 moedas para um bônus; senão, o nível está perdido.",
-    "На уровень 1 дано 300 секунд, на каждый следующий на 5 меньше. Если пар больше нет, часы "
-    "встают, когда у вас есть 1000 монет на бонус; иначе уровень проигран.",
+    "reliée et que tu as 1000 pièces, un panneau indique les bonus utiles et le chrono s'arrête "
+    "tant qu'il est affiché ; sinon le niveau est perdu.",
+    "Il livello 1 dà 300 secondi, ogni livello dopo 5 in meno. Se nessuna coppia si può unire e "
+    "hai 1000 monete, un pannello indica i bonus che aiutano e il tempo si ferma finché è aperto; "
+    "altrimenti il livello è perso.",
+    "ステージ1は300秒、次からは5秒ずつ短くなります。つなげるペアがなく1000コインあれば、役立つボー"
+    "ナス"
+    "を示すパネルが出て、表示中は時間が止まります。なければ負けです。",
+    "레벨 1은 300초, 다음 레벨마다 5초씩 줄어듭니다. 이을 쌍이 없고 코인이 1000개 있으면 도움이 "
+    "되는 "
+    "보너스를 알려 주는 창이 뜨고, 창이 떠 있는 동안 시간이 멈춥니다. 없으면 레벨에서 집니다.",
+    "Poziom 1 daje 300 sekund, każdy kolejny o 5 mniej. Gdy żadnej pary nie da się połączyć, a "
+    "masz 1000 monet, okno podaje bonusy, które pomogą, i zegar stoi, dopóki jest otwarte; inaczej "
+    "poziom jest przegrany.",
+    "O nível 1 dá 300 segundos, cada seguinte 5 a menos. Se nenhum par puder ser ligado e você "
+    "tiver 1000 moedas, um painel indica os bônus que ajudam e o relógio para enquanto ele "
+    "aparece; senão, o nível está perdido.",
+    "На уровень 1 дано 300 секунд, на каждый следующий на 5 меньше. Если пар больше нет, а у вас "
+    "есть 1000 монет, окно подскажет, какие бонусы помогут, и пока оно открыто, часы стоят; иначе "
+    "уровень проигран.",
 };
 
 // Said before a player meets it: a lost level ends the whole game.
