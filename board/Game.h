@@ -146,9 +146,11 @@ class Game : public eng::ComponentT<Game, VLab> {
     static std::string chainText(int combo);
     bool turned_ = false;
     // The controls above and below the board: their images bound the band it lies in.
-    std::array<eng::NameLookup, 5> topStrip_{
-        eng::NameLookup("B_pause"), eng::NameLookup("coin"), eng::NameLookup("bar_frame"),
-        eng::NameLookup("ob_timer1"), eng::NameLookup("ob_timer2")};
+    // The combo count ("X6") beside the bar is one of them, shown or not, so the board
+    // keeps clear of it and does not move when a chain starts.
+    std::array<eng::NameLookup, 6> topStrip_{
+        eng::NameLookup("B_pause"),   eng::NameLookup("coin"),      eng::NameLookup("bar_frame"),
+        eng::NameLookup("ob_timer1"), eng::NameLookup("ob_timer2"), eng::NameLookup("L_combo")};
     std::array<eng::NameLookup, 4> bottomStrip_{
         eng::NameLookup("s_bonus1"), eng::NameLookup("s_bonus2"), eng::NameLookup("s_bonus3"),
         eng::NameLookup("s_bonus4")};

@@ -17,8 +17,9 @@ using namespace eng;
 
 namespace {
 // Clear space between the cells and the strips of controls: the field's rim behind the
-// cells (about 0.22) and a little air.
-constexpr float kStripGap = 0.27f;
+// cells (0.22 at the board's design size, growing with it) and a little air.
+constexpr float kFieldRim = 0.22f;
+constexpr float kStripAir = 0.05f;
 
 template <size_t N>
 float stripEdge(World& w, std::array<NameLookup, N>& strip, bool top, float fallback) {
@@ -49,8 +50,8 @@ void Game::placeBoard() {
     model::BoardGeometry geo = builder->geometry();
     const Rect& view = MApplication::instance().worldViewArea;
     World& w = world();
-    model::BoardRoom room{view, stripEdge(w, topStrip_, true, view.yMax()) - kStripGap,
-                          stripEdge(w, bottomStrip_, false, view.y) + kStripGap};
+    model::BoardRoom room{view, stripEdge(w, topStrip_, true, view.yMax()),
+                          stripEdge(w, bottomStrip_, false, view.y), kFieldRim, kStripAir};
     model::BoardFit fit = model::fitBoard(geo, room);
 
     pole->localScale = {fit.scale, fit.scale, 1};

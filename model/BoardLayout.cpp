@@ -43,7 +43,10 @@ BoardFit fitBoard(const BoardGeometry& g, const BoardRoom& room) {
     float py = f.turned ? g.pitchX : g.pitchY;
     float w = v.width * (1 - 2 * kViewMargin), h = v.height * (1 - 2 * kViewMargin);
     float band = std::max(room.bandTop - room.bandBottom, 0.0f);
-    float k = std::min({w / ((cols + 2) * px), h / ((rows + 2) * py), band / (rows * py)});
+    // The cells and the rim around them, which scales with the board, fit the band with
+    // its air to spare.
+    float k = std::min({w / ((cols + 2) * px), h / ((rows + 2) * py),
+                        std::max(band - 2 * room.air, 0.0f) / (rows * py + 2 * room.rim)});
     if (!f.turned) k = std::min(k, v.height / kDesignHeight);
     f.scale = std::max(k, 0.0f);
     float ringHalf = (rows + 2) * py * f.scale * 0.5f;

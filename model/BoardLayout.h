@@ -37,6 +37,9 @@ Step boardStep(int seenRight, int seenDown, bool turned);
 struct BoardRoom {
     eng::Rect view;
     float bandTop = 0, bandBottom = 0;
+    // The field's rim around the cells, in the builder's units (it grows with the board),
+    // and the air kept between the rim and the strips, in world units.
+    float rim = 0, air = 0;
 };
 struct BoardFit {
     bool turned = false;

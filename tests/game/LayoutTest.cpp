@@ -2,6 +2,8 @@
 // sizes (with an overlay shown, a path on display) every object sits where a fresh start
 // at the last size puts it; at every shape the board and the controls lie inside the
 // view; on a tall view the board stands upright with larger tiles.
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -285,6 +287,34 @@ TEST_F(LayoutTest, ArrowsOnATurnedBoardMoveTheWayThePlayerSees) {
     EXPECT_LT(cell(r0 + 1, c0 + 1)->position().x, cell(r0, c0 + 1)->position().x);
     // It covers one cell of the larger board.
     EXPECT_NEAR(h->lossyScale().x, 8.4f * game()->ob_pole->localScale.x, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+// The board's field, rim and all, keeps clear of the strips above and below it, a tablet
+// in portrait included (its rim grows with the board).
+TEST_F(LayoutTest, TheFieldKeepsClearOfTheStripsOnEveryShape) {
+    const std::pair<int, int> shapes[] = {{1640, 2360}, {820, 1180}, {1536, 2048}, {1080, 2340},
+                                          {1280, 720},  {800, 600},  {2560, 1080}};
+    savedGame(kPairs);
+    startGame();
+    for (auto [w, h] : shapes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        game()->getLabel("L_combo")->text("");  // a chain starts after the layout
+        size(w, h);
+        game()->getLabel("L_combo")->text("X6");
+        Bounds field = world.find("board_field")->getComponent<Renderer>()->bounds();
+        float top = std::numeric_limits<float>::max();
+        for (const char* name : {"ob_timer2", "bar_frame", "L_combo", "B_pause", "coin"})
+            top = std::min(top, world.find(name)->getComponent<Renderer>()->bounds().min.y);
+        float bottom = std::numeric_limits<float>::lowest();
+        for (const char* name : {"s_bonus1", "s_bonus2", "s_bonus3", "s_bonus4"})
+            bottom = std::max(bottom, world.find(name)->getComponent<Renderer>()->bounds().max.y);
+        EXPECT_LE(field.max.y, top);
+        EXPECT_GE(field.min.y, bottom);
+    }
 }
 
 }  // namespace
