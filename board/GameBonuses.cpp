@@ -56,6 +56,8 @@ Routine Game::off_on() {
 bool Game::refuseUnoffered(model::Bonus bonus, MButton* b) {
     if (offered(bonus)) return false;
     playSound("snd_off");
+    // The press lit the button; it stays dimmed.
+    if (b) VcolorSprite(b->gameObject(), kKeep, kKeep, kKeep, 150);
     if (b) startRoutine(shake(b->gameObject()), std::string("shake ") + b->gameObject()->name);
     if (!model::affordable(bonus, SCORE)) {
         std::string text = LocalizationText::GetText(kNeedsText);

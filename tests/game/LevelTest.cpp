@@ -469,6 +469,7 @@ TEST_F(LevelTest, ABonusWithoutTheMoneyShakesAndSaysItsPrice) {
     EXPECT_EQ(Game::SCORE, 0);
     EXPECT_EQ(activeCells(), 22);
     EXPECT_NE(bomb->localPosition.x, home.x);  // shaking
+    EXPECT_FALSE(bonusOpen(2));                // and still dimmed after the press
     GameObject* t = world.find("Toast");
     ASSERT_TRUE(t);
     EXPECT_EQ(t->child("panel")->child("text")->getComponent<UIText>()->text, "Needs 2000");
