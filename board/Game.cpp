@@ -14,6 +14,7 @@
 #include "data/BestGames.h"
 #include "data/FirstRun.h"
 #include "data/Keys.h"
+#include "data/LocalizationText.h"
 #include "data/Localize.h"
 #include "data/StoreSaves.h"
 #include "engine/BoxCollider2D.h"
@@ -22,6 +23,7 @@
 #include "engine/World.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
+#include "framework/TextWrap.h"
 #include "level/WinCelebration.h"
 #include "model/LevelEnd.h"
 #include "model/LevelRules.h"
@@ -173,6 +175,12 @@ void Game::showNotice(const std::string& text) {
         if (auto* l = o->getComponent<MLabel>()) l->text(text);
 }
 
+namespace {
+// The width the no-moves layer's advice wraps at, world units (the panel's inner width).
+constexpr float kNoMovesWrap = 3.2f;
+constexpr int kNoMovesFont = 26;  // as the scene sets it
+}  // namespace
+
 void Game::fillNoMovesHelp() {
     GameObject* o = GF("L_nomoves_help");
     if (!o) return;
@@ -182,8 +190,12 @@ void Game::fillNoMovesHelp() {
                       : model::affordable(Bonus::Bomb, SCORE)
                           ? "The bomb (#) can help; the reshuffle costs $"
                           : "Your coins buy neither the bomb (#) nor the reshuffle ($)";
-    translateWith(require(o->getComponent<MLabel>(), "label of L_nomoves_help"), key,
-                  model::price(Bonus::Bomb), model::price(Bonus::Shuffle));
+    MLabel* l = require(o->getComponent<MLabel>(), "label of L_nomoves_help");
+    translateWith(l, key, model::price(Bonus::Bomb), model::price(Bonus::Shuffle));
+    // Wrapped to the panel at its own size rather than shrunk to one line.
+    const std::string& code = LocalizationText::Language();
+    l->mesh()->fontSize = kNoMovesFont;
+    Localize::instance().Fit(l, wrapToWidth(l->text(), code, kNoMovesFont, kNoMovesWrap));
 }
 
 void Game::showLowTime() {

@@ -1,5 +1,6 @@
 #include "framework/TextWrap.h"
 
+#include <cctype>
 #include <vector>
 
 #include "engine/TextMesh.h"
@@ -28,6 +29,17 @@ bool closing(const std::string& ch) {
     return false;
 }
 
+// Opening punctuation never ends a line: what follows joins it.
+bool opensAtEnd(const std::string& piece) {
+    for (const char* m : {"（", "「", "("}) {
+        const std::string mark = m;
+        if (piece.size() >= mark.size() &&
+            piece.compare(piece.size() - mark.size(), mark.size(), mark) == 0)
+            return true;
+    }
+    return false;
+}
+
 // The pieces a line may break between, each with the separator that goes before it
 // when it does not start a line.
 struct Piece {
@@ -40,8 +52,13 @@ std::vector<Piece> pieces(const std::string& paragraph, bool perCharacter) {
     if (perCharacter) {
         for (const std::string& ch : characters(paragraph)) {
             if (ch == " ") continue;
-            // Closing punctuation never starts a line: it joins the piece before it.
-            if (!out.empty() && closing(ch))
+            // Closing punctuation never starts a line: it joins the piece before it; nor
+            // does a number or a Latin word break inside.
+            const bool alnum = ch.size() == 1 && std::isalnum(static_cast<unsigned char>(ch[0]));
+            const bool afterAlnum =
+                !out.empty() && std::isalnum(static_cast<unsigned char>(out.back().text.back()));
+            if (!out.empty() &&
+                (closing(ch) || (alnum && afterAlnum) || opensAtEnd(out.back().text)))
                 out.back().text += ch;
             else
                 out.push_back({ch, ""});

@@ -320,14 +320,14 @@ void noMovesLayer(World& w, Game* g) {
     LabelStyle text{40, kInk};
     text.order = kOverlay + 3;
     text.maxWidth = 3.2f;  // a margin inside the panel in every language
-    label(w, "L_nomoves", "No possible moves!", layer, {0, 0.45f, 0}, text);
+    label(w, "L_nomoves", "No possible moves!", layer, {0, 0.72f, 0}, text);
     // Which bonuses can help, with their prices, or that the money buys neither.
     LabelStyle help{26, kInk, false};
     help.order = kOverlay + 3;
     help.maxWidth = 3.2f;
-    label(w, "L_nomoves_help", "", layer, {0, -0.15f, 0}, help);
+    label(w, "L_nomoves_help", "", layer, {0, 0.02f, 0}, help);
     MButton* close =
-        button(w, "b_close", "ui/btn_close", layer, {0, -0.95f, 0}, 0.8f, kOverlay + 2);
+        button(w, "b_close", "ui/btn_close", layer, {0, -0.98f, 0}, 0.8f, kOverlay + 2);
     g->endlayer = layer;
     g->b_close = close->gameObject();
 }

@@ -48,3 +48,18 @@ TEST(TextWrapTest, NoWrappedLineIsWiderThanAskedUnlessOneWordIs) {
 }
 
 }  // namespace
+
+// Chinese and Japanese break between characters, but never inside a number or a Latin
+// word: a price stays whole.
+TEST(TextWrapTest, NumbersStayWholeInTextsBrokenByCharacter) {
+    const std::string text = "コインが足りず、ボム（2000）もシャッフル（3000）も買えません";
+    for (float width : {1.0f, 1.5f, 2.0f, 3.2f}) {
+        std::string wrapped = wrapToWidth(text, "JP", 26, width);
+        EXPECT_EQ(wrapped.find("20\n00"), std::string::npos) << width;
+        EXPECT_EQ(wrapped.find("2\n000"), std::string::npos) << width;
+        EXPECT_EQ(wrapped.find("200\n0"), std::string::npos) << width;
+        EXPECT_EQ(wrapped.find("30\n00"), std::string::npos) << width;
+        EXPECT_EQ(wrapped.find("（\n"), std::string::npos) << width;  // nor an opening mark
+        EXPECT_NE(wrapped.find('\n'), std::string::npos) << width;
+    }
+}

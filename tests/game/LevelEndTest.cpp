@@ -1,5 +1,7 @@
 // How a level ends: the win overlay and the next level, the loss with its records, the
 // no-moves layer, and a board that ends only once.
+#include <algorithm>
+
 #include "engine/Renderer.h"
 #include "framework/MLabel.h"
 #include "tests/game/GameFixture.h"
@@ -364,7 +366,9 @@ TEST_F(LevelEndTest, TheNoMovesLayerSaysWhatCanHelpAndTheHintIsNotOffered) {
         layBoard(kStuck);
         waitSeconds(0.3f);
         ASSERT_TRUE(shown("endlayer"));
-        EXPECT_EQ(text("L_nomoves_help"), c.help);
+        std::string help = text("L_nomoves_help");  // wrapped to the panel
+        std::replace(help.begin(), help.end(), '\n', ' ');
+        EXPECT_EQ(help, c.help);
         escape();
         ASSERT_FALSE(shown("endlayer"));
         EXPECT_FALSE(bonusOpen(1));
