@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 #include <string>
 #include <vector>
@@ -381,6 +382,127 @@ TEST(Movement, ClearableDealsAreClearedByTheSolversOrder) {
             EXPECT_TRUE(tapsClear(b, rules, r.order)) << movementName(m) << "\n" << draw(b);
         }
     }
+}
+
+TEST(Journey, PlanTeachesThenMixes) {
+    struct Row {
+        int level;
+        Movement movement;
+        int kinds;
+    };
+    const Row table[] = {
+        {-3, Movement::None, 9},
+        {0, Movement::None, 9},
+        {1, Movement::None, 9},
+        {2, Movement::None, 9},
+        {3, Movement::Down, 10},
+        {4, Movement::Down, 10},
+        {5, Movement::Up, 11},
+        {7, Movement::Left, 12},
+        {9, Movement::Right, 13},
+        {10, Movement::Right, 13},
+        {11, Movement::In, 14},
+        {13, Movement::Out, 15},
+        {15, Movement::RowsIn, 16},
+        {17, Movement::RowsOut, 17},
+        {18, Movement::RowsOut, 17},
+        {19, Movement::Down, 18},
+        {20, Movement::In, 18},
+        {22, Movement::RowsOut, 19},
+        {23, Movement::Up, 20},
+        {26, Movement::RowsIn, 20},
+        {27, Movement::Down, 20},
+        {30, Movement::RowsOut, 20},
+        {INT_MAX, journeyLevel(INT_MAX).movement, 20},
+    };
+    for (const Row& r : table)
+        EXPECT_EQ(journeyLevel(r.level), (JourneyLevel{r.movement, r.kinds})) << r.level;
+    // From the mix on no level repeats the one before, and every movement but none comes.
+    std::set<Movement> mixed;
+    for (int n = kJourneyMixFrom; n < kJourneyMixFrom + 40; ++n) {
+        EXPECT_NE(journeyLevel(n).movement, journeyLevel(n - 1).movement) << n;
+        mixed.insert(journeyLevel(n).movement);
+    }
+    EXPECT_EQ(mixed.size(), std::size(kMovements) - 1);
+    EXPECT_FALSE(mixed.contains(Movement::None));
+}
+
+TEST(Journey, ClockScalesWithTheBoardAndTheSlides) {
+    // A still level on the classic board keeps the classic clock.
+    EXPECT_FLOAT_EQ(journeyTime(1, kClassicShape), levelTime(1));
+    EXPECT_FLOAT_EQ(journeyTime(3, kClassicShape), levelTime(3) + 35 * kSlideSeconds);
+    EXPECT_FLOAT_EQ(journeyTime(2, Shape{18, 10}), levelTime(2) * 90 / 35);
+    EXPECT_FLOAT_EQ(journeyTime(60, Shape{8, 5}), levelTime(60) * 20 / 35 + 20 * kSlideSeconds);
+}
+
+Board fromDeal(Shape shape, const Deal& d) {
+    Board b(shape);
+    for (int n = 0; n < b.places(); ++n)
+        b.set(n, d.icons[size_t(n)], d.icons[size_t(n)] != 0);
+    return b;
+}
+
+// The large boards: the classic solver's key holds every tile (180 on 18 x 10), and the
+// whole-board search runs there too.
+TEST(LargeBoards, ClearableDealsPlayUnderEveryRule) {
+    eng::Random rnd;
+    rnd.seed(32);
+    for (Shape shape : {Shape{14, 8}, Shape{18, 10}})
+        for (Movement m : {Movement::None, Movement::Down, Movement::RowsOut}) {
+            const Rules& rules = movementRules(m);
+            const int kinds = journeyLevel(30).kinds;
+            ClearableDeal d = dealClearable(shape.rows, shape.cols, kinds, rnd, &rules);
+            ASSERT_TRUE(d.clears) << shape.cols << " x " << shape.rows << " " << movementName(m);
+            const Board b = fromDeal(shape, d.deal);
+            SolveResult r = solve(b.cells(), b.rows(), b.cols(), kClearableBudget, &rules);
+            ASSERT_EQ(r.answer, SolveAnswer::Clear);
+            EXPECT_TRUE(tapsClear(b, rules, r.order))
+                << shape.cols << " x " << shape.rows << " " << movementName(m);
+        }
+}
+
+TEST(LargeBoards, CrossedPairsNeverClearOnAFullBoard) {
+    // A full 18 x 10 board whose bottom-right square holds two kinds of their own crossed
+    // (A B over B A): neither pair can ever join, whatever goes first.
+    eng::Random rnd;
+    rnd.seed(33);
+    const Shape shape{18, 10};
+    Board b(shape);
+    const std::set<int> square = {b.place(8, 16), b.place(8, 17), b.place(9, 16), b.place(9, 17)};
+    const int rest = shape.places() - 4;
+    Deal d = dealPairs(rest / 2, rest, 18, rnd);
+    for (int n = 0, k = 0; n < b.places(); ++n)
+        if (!square.contains(n)) b.set(n, d.icons[size_t(k++)], true);
+    b.set(b.place(8, 16), 30, true);
+    b.set(b.place(8, 17), 31, true);
+    b.set(b.place(9, 16), 31, true);
+    b.set(b.place(9, 17), 30, true);
+    // Proving it would take every order of the other 176 tiles: within a budget the
+    // answer is "unknown", never "clear" (a key that lost a tile would end the search
+    // with tiles still on the board).
+    for (const Rules* rules : {&classicRules(), &movementRules(Movement::Down)}) {
+        SolveResult r = solve(b.cells(), b.rows(), b.cols(), 2000, rules);
+        EXPECT_NE(r.answer, SolveAnswer::Clear);
+        EXPECT_TRUE(r.order.empty());
+    }
+}
+
+TEST(LargeBoards, ABoardAboveTheKeyIsSearchedWhole) {
+    // 20 x 14 places: beyond the fast solver's key; a few pairs on it still solve.
+    Board b(Shape{20, 14});
+    b.set(b.place(0, 0), 1, true);
+    b.set(b.place(13, 19), 1, true);
+    b.set(b.place(6, 6), 2, true);
+    b.set(b.place(6, 7), 3, true);
+    b.set(b.place(7, 6), 3, true);
+    b.set(b.place(7, 7), 2, true);
+    SolveResult stuck = solve(b.cells(), b.rows(), b.cols());
+    EXPECT_EQ(stuck.answer, SolveAnswer::Stuck);
+    b.take(b.place(6, 7));
+    b.take(b.place(7, 6));
+    SolveResult clear = solve(b.cells(), b.rows(), b.cols());
+    ASSERT_EQ(clear.answer, SolveAnswer::Clear);
+    EXPECT_TRUE(tapsClear(b, classicRules(), clear.order));
 }
 
 }  // namespace
