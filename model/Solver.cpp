@@ -22,12 +22,13 @@ Solver::Solver(std::span<const CellState> cells, int rows, int cols, long budget
                const Rules* rules)
     : rows_(rows), cols_(cols), budget_(budget), pole_(rows + 2, cols + 2, 0) {
     assert(cells.size() == size_t(rows * cols));
-    if (rules && !rules->removalsOnlyOpen()) {
-        moving_ = std::make_unique<MovingSolver>(cells, rows, cols, *rules, budget);
+    if ((rules && !rules->removalsOnlyOpen()) || rows * cols > kSolverMaxCells) {
+        moving_ = std::make_unique<MovingSolver>(cells, rows, cols, rules ? *rules : classicRules(),
+                                                 budget);
         return;
     }
     if (rules != &classicRules()) rules_ = rules;
-    assert(rows >= 0 && cols >= 0 && rows * cols <= kSolverMaxCells);
+    assert(rows >= 0 && cols >= 0);
     for (int n = 0; n < rows * cols; ++n) {
         const CellState& c = cells[size_t(n)];
         if (!c.active || c.icon == 0) continue;
@@ -74,7 +75,7 @@ Solver::Solver(std::span<const CellState> cells, int rows, int cols, long budget
 }
 
 void Solver::setKeyBit(int tile, bool on) {
-    uint64_t& word = tile < 64 ? key_.lo : key_.hi;
+    uint64_t& word = key_.words[size_t(tile / 64)];
     uint64_t bit = uint64_t(1) << (tile % 64);
     word = on ? word | bit : word & ~bit;
 }
@@ -193,7 +194,7 @@ void Solver::enter() {
         refreshJoinable();
     } while (takeSafeKinds());
     f.safeEnd = removed_.size();
-    if (key_.lo == 0 && key_.hi == 0) {
+    if (key_.empty()) {
         done_ = true;
         answer_ = SolveAnswer::Clear;
     } else if (!hopeless_.contains(key_)) {

@@ -13,6 +13,7 @@
 // (never a wrong "stuck"), and "unknown" once the node budget is spent. The search can
 // be run in slices (run()), so a caller can spread it over frames.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -27,8 +28,9 @@ namespace model {
 // What a deal, the reshuffle and the driver give the solver at most; a random deal of
 // level 60 almost always needs a few hundred nodes.
 inline constexpr long kSolveBudget = 20000;
-// Boards of up to this many cells fit the solver's position key.
-inline constexpr int kSolverMaxCells = 128;
+// Boards of up to this many cells fit the solver's position key (the largest board is
+// 18 x 10); a larger one is searched whole, without the shortcuts (MovingSolver).
+inline constexpr int kSolverMaxCells = 256;
 
 enum class SolveAnswer { Clear, Stuck, Unknown };
 
@@ -48,10 +50,10 @@ struct SolveResult {
 
 class Solver {
   public:
-    // `cells` holds a board of `rows` x `cols` cells row by row (rows * cols at most
-    // kSolverMaxCells); empty cells are inactive or icon 0.
-    // Pairs join by `rules` (the classic rule when none is given); rules whose removals
-    // may close paths are searched without the shortcuts (MovingSolver).
+    // `cells` holds a board of `rows` x `cols` cells row by row; empty cells are inactive
+    // or icon 0. Pairs join by `rules` (the classic rule when none is given); rules whose
+    // removals may close paths, and boards above kSolverMaxCells, are searched without the
+    // shortcuts (MovingSolver).
     Solver(std::span<const CellState> cells, int rows, int cols, long budget = kSolveBudget,
            const Rules* rules = nullptr);
     ~Solver();
@@ -63,13 +65,22 @@ class Solver {
     SolveResult result() const;
 
   private:
+    // One bit per tile still on the board.
     struct Key {
-        uint64_t lo = 0, hi = 0;
+        std::array<uint64_t, kSolverMaxCells / 64> words{};
         bool operator==(const Key&) const = default;
+        bool empty() const {
+            for (uint64_t w : words)
+                if (w != 0) return false;
+            return true;
+        }
     };
     struct KeyHash {
         size_t operator()(const Key& k) const {
-            return size_t(k.lo * 0x9E3779B97F4A7C15ull ^ (k.hi + 0x632BE59BD9B4E019ull));
+            uint64_t h = 0x632BE59BD9B4E019ull;
+            for (uint64_t w : k.words)
+                h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+            return size_t(h ^ (h >> 29));
         }
     };
     struct Tile {
