@@ -15,43 +15,55 @@
 //   - Pure and deterministic, safe to call from many threads at once, no I/O. Any log,
 //     however hostile, ends in a Verdict: no crash, no exception, bounded time (the log
 //     is at most kMaxMoves entries).
-//   - The board: one eng::Random, seeded with params.seed, deals a full board of
-//     params.rows x params.cols with params.kinds kinds by model::dealClearable. The same
-//     generator then serves, in play order, each bomb (model::bombPair) and each
-//     reshuffle (model::reshuffleClearable); nothing else draws from it (the look of a
-//     drawn path must come from another generator).
+//   - The game is model::Play, the one the game screen plays; the replayer only feeds it
+//     the log and keeps what the screen keeps around it (its selection, its move checks,
+//     the no-moves panel). Where a rule is named below, Play decides it.
+//   - The deal, as the screen deals a fresh board: Play at params.level (beginLevel),
+//     then params.kinds kinds and a clock of params.clockSeconds, money
+//     params.startMoney; one eng::Random seeded with params.seed deals by Play::deal with
+//     clearable boards (params.rows x params.cols). The same generator then serves, in
+//     play order, each bomb and each reshuffle (Play::bonus, clearable); nothing else
+//     draws from it (the look of a drawn path must come from another generator).
 //   - Times: Move::ms is the level clock's time since the deal, in milliseconds: it
 //     stands still while the game is paused or the no-moves panel is up. It never goes
-//     back (equal is allowed); taps are at least kMinTapGapMs apart.
-//   - Money starts at params.startMoney; the clock at params.clockSeconds, +60 s per time
-//     bonus. A move at or after the moment the clock reaches 0 is refused.
-//   - A tap (row, col) must hit a cell still on the board. Selection as in the game:
-//     a first tap selects, a tap on the selected cell deselects, a tap on another icon
-//     moves the selection, a tap on a cell of the same icon tries the pair and clears
-//     the selection; the pair goes when model::findPath joins it, else nothing changes.
-//   - A removal's chain: the window is 5 s from the removal that (re)started it; a
-//     removal at or after the window's end starts a new chain; points and window by
-//     model::chainStep (the bomb's own step included).
-//   - Bonuses need the money for their price (model::affordable), are blocked for
-//     kBonusBlockMs after the previous bonus, and clear the selection. Hint: the pair
-//     model::scanMoves finds on the board of that moment goes as a tapped pair would
-//     (nothing when there is none; the price stays paid). Bomb: model::bombPair.
-//     Time: +60 s. Reshuffle: model::reshuffleClearable; it empties the undo history.
-//   - Undo takes back the last removal (tap, hint or bomb) still in the history: the
-//     pair returns, the money loses that removal's points, the chain is what it was
-//     before it, with the window's time that was left then. A bonus's price and effect
-//     stand. Refused: undo with nothing to take back, and undo while the money is below
-//     the removal's points (they were spent; the game must not offer undo then).
-//   - After every change of the board, the move scan decides: an empty board is won;
-//     no joinable pair with money below the hint's price is lost ("stuck"); no joinable
-//     pair with more money stops nothing in the log (the clock is stopped by the panel,
-//     which log times already leave out) and only bonuses and undo can go on.
-//   - The game ends won, stuck, or on time (the clock reached 0). The log's end says
-//     which and when: its outcome must be the one the replay reached, its ms no earlier
-//     than the last move; for a game lost on time, within kEndSlackMs after the clock
-//     reached 0. Any move after the game ended is refused.
-//   - The Verdict's score is the money at the end, timeLeft the clock left then (0 for a
-//     game lost on time), bonusesUsed the bonuses bought, bestCombo the longest chain.
+//     back (equal is allowed); taps are at least kMinTapGapMs apart. Before each move
+//     (and each move check) Play::tick takes the clock to that time: the step is what
+//     brings Play's clock to the log's time, so rounding never builds up and the clock
+//     reaches 0 at the millisecond the log's times say. A move at or after that moment
+//     is refused. The combo window counts down by the same steps.
+//   - A tap (row, col) must hit a cell still on the board (the screen's empty places
+//     take no tap). Selection as the screen keeps it: a first tap selects, a tap on the
+//     selected cell deselects, a tap on another icon moves the selection, a tap on a
+//     cell of the same icon tries the pair with Play::tap and clears the selection. The
+//     selection stays through the bomb, extra time and undo, follows its tile through a
+//     reshuffle's swaps, and is cleared by the hint; a selected tile the bomb took makes
+//     the next tap on its icon only clear the selection.
+//   - The move check (Play::check) runs 0.2 s after each change, as the screen's does:
+//     after a tried pair (joined or not), a hint, a bomb that took a pair, a reshuffle,
+//     an undo, and the deal. Each check started runs, in order; one due at a move's own
+//     time runs after that move. Won and lost are decided there, so the game ends at its
+//     check; the checks still due when the log ends run then. A check that finds no
+//     joinable pair with the money for a hint puts up the panel, which the log's times
+//     leave out: play goes on at once, with bonuses and undo.
+//   - Chain, points and money: Play's (model::chainStep, the 5 s window).
+//   - Bonuses: Play::bonus. They need the money for their price (model::affordable) and
+//     are blocked for kBonusBlockMs after the previous bonus. The hint joins the pair the
+//     last move check probed (Play::PRO1, PRO2), if both are still on the board; it is
+//     refused when that check found no joinable pair (the screen does not sell it then).
+//     Time: +60 s on the clock. Reshuffle: empties the undo history.
+//   - Undo (Play::undo) takes back the last removal (tap, hint or bomb) still in the
+//     history: the pair returns, the chain is what it was before it with the window's
+//     time that was left then, and the money loses that removal's points, saturating at
+//     0 (when the points were spent, less is taken back: the game does the same). A
+//     bonus's price and effect stand. Refused: undo with nothing to take back.
+//   - The game ends won (the check saw an empty board), stuck (no joinable pair, money
+//     below the hint's price), or on time. The log's end says which and when: its
+//     outcome must be the one the replay reached, its ms no earlier than the last move;
+//     for a game lost on time, within kEndSlackMs after the clock reached 0. Any move
+//     after the game ended is refused.
+//   - The Verdict's score is the money at the end, timeLeft the clock left at the check
+//     that ended it (0 for a game lost on time), bonusesUsed the bonuses bought,
+//     bestCombo the longest chain.
 //   - A refusal's reason names the first rule broken and the move's index.
 #pragma once
 #include <cstdint>

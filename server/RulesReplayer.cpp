@@ -1,30 +1,28 @@
 #include "server/RulesReplayer.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/base/Random.h"
 #include "model/Bonuses.h"
-#include "model/ClearableDeal.h"
-#include "model/Grid.h"
-#include "model/LevelEnd.h"
-#include "model/LevelRules.h"
-#include "model/MoveScan.h"
-#include "model/PathSearch.h"
+#include "model/Play.h"
 #include "server/DailyDeal.h"
 
 namespace server {
 
 struct RulesReplayer::Dealt {
-    uint64_t seed = 0;
-    int kinds = 0;
-    std::vector<model::CellState> cells;
-    eng::Random rnd;  // as the deal left it
+    DailyParams params;
+    model::Play play;  // as the deal left it
+    eng::Random rnd;   // as the deal left it
 };
 
 namespace {
 
 // Days of deals kept: yesterday, today and tomorrow of each mode.
 constexpr size_t kDealsKept = 8;
+// The largest board a day may name: the bomb and the reshuffle take any shape, the
+// replay's time stays bounded.
+constexpr int kMostSide = 32;
 
 model::Bonus bonusOf(Move::BonusKind k) {
     switch (k) {
@@ -40,39 +38,28 @@ model::Bonus bonusOf(Move::BonusKind k) {
     return model::Bonus::Hint;
 }
 
-struct Removal {
-    int a = 0, b = 0;
-    int64_t points = 0;
-    int combo = 0;  // the chain before it
-    bool playCombo = false;
-    int64_t windowLeftMs = 0;
-};
+bool sameDay(const DailyParams& a, const DailyParams& b) {
+    return a.seed == b.seed && a.rows == b.rows && a.cols == b.cols && a.level == b.level &&
+           a.kinds == b.kinds && a.clockSeconds == b.clockSeconds && a.startMoney == b.startMoney;
+}
 
-class Play {
+// The game in play (model::Play) driven by a log, with what the game screen keeps
+// around it: its own selection, the move checks it runs a moment after each change,
+// and the no-moves panel that stops the clock. Everything a rule decides is Play's.
+class Replay {
   public:
-    Play(const DailyParams& p, const RulesReplayer::Dealt& d)
-        : cols_(p.cols), cells_(d.cells), pole_(p.rows + 2, p.cols + 2, 0), rnd_(d.rnd) {
-        money_ = std::max(p.startMoney, 0);
-        clockMs_ = std::llround(double(p.clockSeconds) * 1000.0);
-        fillPole();
-        lx_.reserve(model::pathCapacity(pole_));
-        ly_.reserve(model::pathCapacity(pole_));
-        evaluate(0);
+    explicit Replay(const RulesReplayer::Dealt& d) : play_(d.play), rnd_(d.rnd) {
+        // The clock's end in log time: the clock as Play holds it, read in whole ms.
+        clockEndMs_ = std::llround(double(play_.timer1) * 1000.0);
+        schedule(0);  // the screen checks its fresh board as any other
     }
 
     // Applies one move; the reason when it breaks a rule.
     std::string apply(const Move& m) {
-        if (state_ == State::Won || state_ == State::Lost)
-            return "the game had already ended (" +
-                   std::string(state_ == State::Won ? "won" : "stuck") + " at " +
-                   std::to_string(endAtMs_) + " ms)";
-        if (m.ms >= clockEndMs())
-            return "at " + std::to_string(m.ms) + " ms, after the clock ran out at " +
-                   std::to_string(clockEndMs()) + " ms";
-        if (playCombo_ && m.ms >= windowEndMs_) {
-            combo_ = 0;
-            playCombo_ = false;
-        }
+        moveMs_ = m.ms;
+        runChecksBefore(m.ms);
+        advance(m.ms);
+        if (std::string why = ended(); !why.empty()) return why;
         switch (m.kind) {
             case Move::Kind::Tap:
                 return tap(m);
@@ -84,53 +71,143 @@ class Play {
         return "unknown move";
     }
 
-    enum class State { Playing, StuckRich, Won, Lost };
-    State state() const { return state_; }
-    int64_t clockEndMs() const { return clockMs_ + 60000 * int64_t(timeBonuses_); }
+    // The log is over: the checks the screen still had coming run.
+    void finish() {
+        while (!checks_.empty() && end_ == End::None) {
+            advance(checks_.front());
+            if (end_ != End::None) break;
+            checks_.erase(checks_.begin());
+            check();
+        }
+    }
+
+    enum class End { None, Won, Stuck, Time };
+    End end() const { return end_; }
+    int64_t clockEndMs() const { return clockEndMs_; }
     int64_t endAtMs() const { return endAtMs_; }
-    int money() const { return money_; }
+    int64_t timeLeftAtEndMs() const { return timeLeftAtEndMs_; }
+    int money() const { return play_.SCORE; }
     int bonuses() const { return bonuses_; }
     int bestCombo() const { return bestCombo_; }
-    int tilesLeft() const {
-        int n = 0;
-        for (const auto& c : cells_)
-            n += c.active;
-        return n;
-    }
-    int failedPairs() const { return failedPairs_; }
+    int tilesLeft() const { return play_.board.left(); }
     int firstFailedPairMove() const { return firstFailedPair_; }
     void setMoveIndex(int i) { moveIndex_ = i; }
 
   private:
+    // The screen starts its move check 0.2 s (of the level's time) after a change; a
+    // check started before another has run runs too.
+    static constexpr int64_t kCheckDelayMs = 200;
+
+    void schedule(int64_t ms) { checks_.push_back(ms + kCheckDelayMs); }
+
+    // Input comes before routines in a frame: a check due at a move's own time runs after it.
+    void runChecksBefore(int64_t ms) {
+        while (!checks_.empty() && checks_.front() < ms && end_ == End::None) {
+            advance(checks_.front());
+            if (end_ != End::None) return;
+            checks_.erase(checks_.begin());
+            check();
+        }
+    }
+
+    // The clock to `ms` through Play::tick. The step is what takes Play's clock from
+    // what it shows to what it shows at `ms`, so that no rounding builds up: the clock
+    // ends at the millisecond the log's times say.
+    void advance(int64_t ms) {
+        if (ms <= nowMs_) return;
+        if (end_ == End::None && play_.play_on) {
+            const float target = float(double(clockEndMs_ - ms) / 1000.0);
+            const model::TickResult t = play_.tick(play_.timer1 - target);
+            if (t.lostByTime) {
+                end_ = End::Time;
+                endAtMs_ = clockEndMs_;
+                timeLeftAtEndMs_ = 0;
+            }
+        }
+        nowMs_ = ms;
+        if (end_ == End::None) clockEndMs_ = ms + std::llround(double(play_.timer1) * 1000.0);
+    }
+
+    void check() {
+        model::MoveScanResult scan;
+        switch (play_.check(&scan)) {
+            case model::MoveOutcome::Wins:
+                endHere(End::Won);
+                break;
+            case model::MoveOutcome::Lose:
+                endHere(End::Stuck);
+                break;
+            case model::MoveOutcome::NoMoves:
+                // The panel stops the clock, and log times leave it out: closed at once.
+                play_.play_on = true;
+                break;
+            case model::MoveOutcome::PlayOn:
+                break;
+        }
+        noMoves_ = !scan.turn_on && scan.count > 0;
+    }
+
+    void endHere(End e) {
+        end_ = e;
+        endAtMs_ = nowMs_;
+        timeLeftAtEndMs_ = clockEndMs_ - nowMs_;
+    }
+
+    std::string ended() const {
+        switch (end_) {
+            case End::None:
+                return "";
+            case End::Time:
+                return "at " + std::to_string(moveMs_) + " ms, after the clock ran out at " +
+                       std::to_string(endAtMs_) + " ms";
+            case End::Won:
+            case End::Stuck:
+                return "the game had already ended (" +
+                       std::string(end_ == End::Won ? "won" : "stuck") + " at " +
+                       std::to_string(endAtMs_) + " ms)";
+        }
+        return "";
+    }
+
+    // The screen's selection, as its cells keep it: a tap on the selected tile
+    // deselects it, one on a tile of the same icon tries the pair (through Play, as the
+    // screen does) and clears the selection, any other selects. It stays through the
+    // bomb, extra time and undo, and follows its tile through a reshuffle.
     std::string tap(const Move& m) {
         if (lastTapMs_ >= 0 && m.ms - lastTapMs_ < kMinTapGapMs)
             return "taps " + std::to_string(m.ms - lastTapMs_) + " ms apart (at least " +
                    std::to_string(kMinTapGapMs) + ")";
         lastTapMs_ = m.ms;
-        if (m.row < 0 || m.col < 0 || m.row >= pole_.rows() - 2 || m.col >= cols_)
+        const model::Board& board = play_.board;
+        if (m.row < 0 || m.col < 0 || m.row >= board.rows() || m.col >= board.cols())
             return "tap outside the board (row " + std::to_string(m.row) + ", column " +
                    std::to_string(m.col) + ")";
-        int c = m.row * cols_ + m.col;
-        if (!cells_[size_t(c)].active)
+        const int c = board.place(m.row, m.col);
+        // An empty place takes no tap on the screen.
+        if (!board.at(c).active)
             return "tap on an empty place (row " + std::to_string(m.row) + ", column " +
                    std::to_string(m.col) + ")";
-        if (selected_ < 0 || cells_[size_t(selected_)].icon != cells_[size_t(c)].icon) {
-            selected_ = c;
-            return "";
-        }
         if (selected_ == c) {
             selected_ = -1;
             return "";
         }
-        int a = selected_;
-        selected_ = -1;
-        if (joins(a, c)) {
-            remove(a, c, false, m.ms);
-        } else {
-            if (firstFailedPair_ < 0) firstFailedPair_ = moveIndex_;
-            ++failedPairs_;
+        if (selected_ < 0 || board.at(selected_).icon != board.at(c).icon) {
+            selected_ = c;
+            return "";
         }
-        evaluate(m.ms);
+        const int first = selected_;
+        selected_ = -1;
+        // A selected tile the bomb took: the tap only clears the selection.
+        if (board.at(first).active) {
+            play_.selected = first;
+            model::TapResult r = play_.tap(c);
+            if (r.kind == model::TapResult::Removed) {
+                noteRemoval();
+            } else if (r.kind == model::TapResult::Refused && firstFailedPair_ < 0) {
+                firstFailedPair_ = moveIndex_;
+            }
+        }
+        schedule(m.ms);
         return "";
     }
 
@@ -139,132 +216,70 @@ class Play {
             return "a bonus " + std::to_string(m.ms - lastBonusMs_) +
                    " ms after the last (they are blocked for " + std::to_string(kBonusBlockMs) +
                    " ms)";
-        model::Bonus b = bonusOf(m.bonus);
-        if (!model::affordable(b, money_))
-            return "a bonus without the money (" + std::to_string(money_) + ", it costs " +
+        const model::Bonus b = bonusOf(m.bonus);
+        if (!model::affordable(b, play_.SCORE))
+            return "a bonus without the money (" + std::to_string(play_.SCORE) + ", it costs " +
                    std::to_string(model::price(b)) + ")";
+        // The screen does not sell a hint when its last check found no move.
+        if (b == model::Bonus::Hint && noMoves_)
+            return "a hint on a board with no move (the game does not offer it)";
+        model::BonusResult r = play_.bonus(b, rnd_, true);
+        if (!r.bought) return "a bonus the game did not sell";
         lastBonusMs_ = m.ms;
-        money_ = model::afterPurchase(b, money_, false);
         ++bonuses_;
-        selected_ = -1;
         switch (b) {
-            case model::Bonus::Hint: {
-                model::MoveScanResult scan = model::scanMoves(cells_, pole_, lx_, ly_);
-                if (scan.turn_on) remove(scan.PRO1, scan.PRO2, false, m.ms);
-                evaluate(m.ms);
+            case model::Bonus::Hint:
+                if (r.removal) noteRemoval();
+                selected_ = -1;
+                schedule(m.ms);
                 break;
-            }
-            case model::Bonus::Bomb: {
-                model::BombPick pick = model::bombPair(cells_, rnd_);
-                if (pick.found) {
-                    remove(pick.first, pick.partner, true, m.ms);
-                    evaluate(m.ms);
+            case model::Bonus::Bomb:
+                if (r.removal) {
+                    noteRemoval();
+                    schedule(m.ms);
                 }
                 break;
-            }
             case model::Bonus::Time:
-                ++timeBonuses_;
+                // The clock's new end, as Play now holds it.
+                clockEndMs_ = nowMs_ + std::llround(double(play_.timer1) * 1000.0);
                 break;
             case model::Bonus::Shuffle:
-                model::reshuffleClearable(cells_, rnd_);
-                fillPole();
-                undo_.clear();
-                evaluate(m.ms);
+                for (const model::Swap& s : r.reshuffle.swaps) {
+                    if (selected_ == s.a)
+                        selected_ = s.b;
+                    else if (selected_ == s.b)
+                        selected_ = s.a;
+                }
+                schedule(m.ms);
                 break;
         }
         return "";
     }
 
     std::string undo(const Move& m) {
-        if (undo_.empty()) return "undo with nothing to take back";
-        Removal r = undo_.back();
-        // Money below the points means they were spent: taking back less would let the
-        // pair earn them again for free.
-        if (money_ < r.points)
-            return "undo of a removal whose " + std::to_string(r.points) + " points were spent (" +
-                   std::to_string(money_) + " left)";
-        undo_.pop_back();
-        for (int c : {r.a, r.b}) {
-            cells_[size_t(c)].active = true;
-            pole_(c / cols_ + 1, c % cols_ + 1) = cells_[size_t(c)].icon;
-        }
-        money_ -= int(r.points);
-        combo_ = r.combo;
-        playCombo_ = r.playCombo;
-        windowEndMs_ = m.ms + r.windowLeftMs;
-        evaluate(m.ms);
+        if (!play_.canUndo()) return "undo with nothing to take back";
+        play_.undo();
+        schedule(m.ms);
         return "";
     }
 
-    bool joins(int a, int b) {
-        return model::findPath(pole_, a % cols_ + 1, a / cols_ + 1, b % cols_ + 1, b / cols_ + 1,
-                               lx_, ly_);
-    }
+    void noteRemoval() { bestCombo_ = std::max(bestCombo_, play_.combo); }
 
-    void remove(int a, int b, bool byBomb, int64_t ms) {
-        Removal r{a, b, 0, combo_, playCombo_, playCombo_ ? windowEndMs_ - ms : 0};
-        for (int c : {a, b}) {
-            cells_[size_t(c)].active = false;
-            pole_(c / cols_ + 1, c % cols_ + 1) = 0;
-        }
-        model::ChainStep s = model::chainStep(combo_, byBomb);
-        combo_ = s.combo;
-        if (s.restartWindow) {
-            playCombo_ = true;
-            windowEndMs_ = ms + std::llround(double(model::kComboWindow) * 1000.0);
-        }
-        int before = money_;
-        money_ = model::addMoney(money_, s.points);
-        r.points = money_ - before;
-        bestCombo_ = std::max(bestCombo_, combo_);
-        undo_.push_back(r);
-    }
-
-    void evaluate(int64_t ms) {
-        model::MoveScanResult scan = model::scanMoves(cells_, pole_, lx_, ly_);
-        switch (model::moveOutcome(scan, money_)) {
-            case model::MoveOutcome::Wins:
-                state_ = State::Won;
-                endAtMs_ = ms;
-                break;
-            case model::MoveOutcome::PlayOn:
-                state_ = State::Playing;
-                break;
-            case model::MoveOutcome::NoMoves:
-                state_ = State::StuckRich;
-                break;
-            case model::MoveOutcome::Lose:
-                state_ = State::Lost;
-                endAtMs_ = ms;
-                break;
-        }
-    }
-
-    void fillPole() {
-        for (size_t n = 0; n < cells_.size(); ++n)
-            pole_(int(n) / cols_ + 1, int(n) % cols_ + 1) = cells_[n].active ? cells_[n].icon : 0;
-    }
-
-    int cols_;
-    std::vector<model::CellState> cells_;
-    model::Grid<int> pole_;
+    model::Play play_;
     eng::Random rnd_;
-    std::vector<int> lx_, ly_;
-    int money_ = 0;
-    int64_t clockMs_ = 0;
-    int timeBonuses_ = 0;
-    int combo_ = 0;
-    bool playCombo_ = false;
-    int64_t windowEndMs_ = 0;
+    int64_t nowMs_ = 0;
+    int64_t moveMs_ = 0;
+    int64_t clockEndMs_ = 0;
+    std::vector<int64_t> checks_;  // due times, in order (moves never go back)
+    bool noMoves_ = false;
+    int selected_ = -1;
     int bestCombo_ = 0;
     int bonuses_ = 0;
-    int selected_ = -1;
     int64_t lastTapMs_ = -1;
     int64_t lastBonusMs_ = -1;
-    std::vector<Removal> undo_;
-    State state_ = State::Playing;
+    End end_ = End::None;
     int64_t endAtMs_ = 0;
-    int failedPairs_ = 0;
+    int64_t timeLeftAtEndMs_ = 0;
     int firstFailedPair_ = -1;
     int moveIndex_ = 0;
 };
@@ -286,17 +301,23 @@ std::shared_ptr<const RulesReplayer::Dealt> RulesReplayer::dealFor(const DailyPa
     {
         std::lock_guard<std::mutex> lock(mutex_);
         for (const auto& d : deals_)
-            if (d->seed == p.seed && d->kinds == p.kinds) return d;
+            if (sameDay(d->params, p)) return d;
     }
     // Dealt outside the lock: two threads may deal the same day once each, never wrongly.
+    // The deal is the game's: the level's numbers, then the day's kinds and clock, no
+    // money, a board the solver clears, from the generator seeded with the day's seed.
     auto d = std::make_shared<Dealt>();
-    d->seed = p.seed;
-    d->kinds = p.kinds;
+    d->params = p;
+    model::Play& play = d->play;
+    play.board = model::Board(model::Shape{p.cols, p.rows});
+    play.LEVEL = p.level;
+    play.beginLevel();
+    play.ico_count = p.kinds;
+    play.tim_count = p.clockSeconds;
+    play.timer1 = p.clockSeconds;
+    play.SCORE = std::max(p.startMoney, 0);
     d->rnd.seed(p.seed);
-    model::ClearableDeal deal = model::dealClearable(p.rows, p.cols, p.kinds, d->rnd);
-    d->cells.resize(deal.deal.icons.size());
-    for (size_t n = 0; n < d->cells.size(); ++n)
-        d->cells[n] = {deal.deal.icons[n], deal.deal.icons[n] != 0};
+    play.deal(d->rnd, true);
     std::lock_guard<std::mutex> lock(mutex_);
     deals_.push_front(d);
     if (deals_.size() > kDealsKept) deals_.pop_back();
@@ -305,18 +326,18 @@ std::shared_ptr<const RulesReplayer::Dealt> RulesReplayer::dealFor(const DailyPa
 
 Verdict RulesReplayer::replay(const DailyParams& p, const GameLog& log) {
     if (!p.replayable) return refuse("games of mode " + p.mode + " cannot be verified here yet");
-    // The bomb and the reshuffle know only the classic board.
-    if (p.rows != model::kRows || p.cols != model::kColumns)
+    if (p.rows < 1 || p.cols < 1 || p.rows > kMostSide || p.cols > kMostSide ||
+        p.rows * p.cols % 2 != 0)
         return refuse("a board of " + std::to_string(p.cols) + " x " + std::to_string(p.rows) +
                       " is not one these rules know");
     if (p.kinds < 1 || p.kinds > model::kMostKinds || !std::isfinite(p.clockSeconds) ||
-        p.clockSeconds <= 0)
+        p.clockSeconds <= 0 || p.clockSeconds > model::kMostBoughtTime)
         return refuse("the day's parameters are out of range");
     if (log.moves.size() > size_t(kMaxMoves))
         return refuse("a log of " + std::to_string(log.moves.size()) + " moves (at most " +
                       std::to_string(kMaxMoves) + ")");
     std::shared_ptr<const Dealt> dealt = dealFor(p);
-    Play play(p, *dealt);
+    Replay play(*dealt);
     int64_t last = 0;
     for (size_t i = 0; i < log.moves.size(); ++i) {
         const Move& m = log.moves[i];
@@ -333,25 +354,29 @@ Verdict RulesReplayer::replay(const DailyParams& p, const GameLog& log) {
     if (log.endMs < last)
         return refuse("the end (" + std::to_string(log.endMs) + " ms) is before the last move (" +
                       std::to_string(last) + " ms)");
+    play.finish();
+    const std::string failed =
+        play.firstFailedPairMove() >= 0
+            ? " (the pair of move " + std::to_string(play.firstFailedPairMove()) + " did not join)"
+            : "";
     Outcome reached;
-    switch (play.state()) {
-        case Play::State::Won:
+    switch (play.end()) {
+        case Replay::End::Won:
             reached = Outcome::Won;
             break;
-        case Play::State::Lost:
+        case Replay::End::Stuck:
             reached = Outcome::Stuck;
             break;
+        case Replay::End::Time:
+            reached = Outcome::Time;
+            break;
+        case Replay::End::None:
         default:
             if (log.endMs < play.clockEndMs())
                 return refuse("the log stops at " + std::to_string(log.endMs) + " ms with " +
                               std::to_string(play.tilesLeft()) + " tiles on the board and " +
                               std::to_string(play.clockEndMs() - log.endMs) +
-                              " ms on the clock: the game had not ended" +
-                              (play.firstFailedPairMove() >= 0
-                                   ? " (the pair of move " +
-                                         std::to_string(play.firstFailedPairMove()) +
-                                         " did not join)"
-                                   : ""));
+                              " ms on the clock: the game had not ended" + failed);
             reached = Outcome::Time;
             break;
     }
@@ -360,16 +385,12 @@ Verdict RulesReplayer::replay(const DailyParams& p, const GameLog& log) {
                       std::to_string(play.clockEndMs()) + " ms)");
     if (reached != log.outcome)
         return refuse(std::string("the log says ") + outcomeName(log.outcome) +
-                      " but the game ended " + outcomeName(reached) +
-                      (play.firstFailedPairMove() >= 0
-                           ? " (the pair of move " + std::to_string(play.firstFailedPairMove()) +
-                                 " did not join)"
-                           : ""));
+                      " but the game ended " + outcomeName(reached) + failed);
     Verdict v;
     v.ok = true;
     v.outcome = reached;
     v.score = play.money();
-    v.timeLeftMs = reached == Outcome::Time ? 0 : play.clockEndMs() - play.endAtMs();
+    v.timeLeftMs = reached == Outcome::Time ? 0 : play.timeLeftAtEndMs();
     v.bonusesUsed = play.bonuses();
     v.bestCombo = play.bestCombo();
     return v;

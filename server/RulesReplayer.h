@@ -1,7 +1,6 @@
-// The replayer on the game's own pure rules (board/'s path search, move scan, deal,
-// bonuses and level rules), for the classic two-turn board. The deal of a day is the
-// same for every game of it, so the last few are kept, with the generator as the deal
-// left it.
+// The replayer on the game's own model: model::Play, the game the screen plays, fed the
+// log. The deal of a day is the same for every game of it, so the last few are kept,
+// with the game and the generator as the deal left them.
 #pragma once
 #include <deque>
 #include <memory>

@@ -10,6 +10,7 @@
 
 #include "model/Grid.h"
 #include "model/LevelRules.h"
+#include "model/MoveScan.h"
 #include "model/PathSearch.h"
 #include "server/Autoplay.h"
 #include "server/DailyDeal.h"
@@ -130,7 +131,8 @@ TEST(ReplayTest, TrueLogScoresWhatTheRulesGive) {
         ASSERT_TRUE(v.ok) << c.name << ": " << v.reason;
         EXPECT_EQ(v.score, c.money) << c.name;
         EXPECT_EQ(v.outcome, Outcome::Won);
-        EXPECT_EQ(v.timeLeftMs, 255000 - log.moves.back().ms) << c.name;
+        // The game ends at its move check, 0.2 s after the last pair.
+        EXPECT_EQ(v.timeLeftMs, 255000 - log.moves.back().ms - 200) << c.name;
         EXPECT_EQ(v.bonusesUsed, 0);
     }
     EXPECT_EQ(r.replay(day(), autoplay(day())).bestCombo, 35);
@@ -149,7 +151,7 @@ TEST(ReplayTest, BonusesAndUndoFollowTheRules) {
         ASSERT_TRUE(v.ok) << v.reason;
         EXPECT_EQ(v.score, chainMoney(35) - 3000);
         EXPECT_EQ(v.bonusesUsed, 1);
-        EXPECT_EQ(v.timeLeftMs, 255000 + 60000 - log.moves.back().ms);
+        EXPECT_EQ(v.timeLeftMs, 255000 + 60000 - log.moves.back().ms - 200);
     }
     {
         // Undo takes the pair and its points back and the chain to where it was: the
@@ -166,13 +168,13 @@ TEST(ReplayTest, BonusesAndUndoFollowTheRules) {
         Verdict v = r.replay(day(), log);
         ASSERT_TRUE(v.ok) << v.reason;
         EXPECT_EQ(v.score, chainMoney(35));
-        // Undo after the points were spent on a bonus would hand them out again.
+        // Undo after the points were spent on a bonus takes back what is left, as the
+        // game does (the money saturates at 0): the pair tapped again earns its 240.
         log.moves.insert(log.moves.begin() + at, bonusAt(t - 50, Move::BonusKind::Time));
         v = r.replay(day(), log);
-        EXPECT_FALSE(v.ok);
-        EXPECT_NE(v.reason.find("move 49: undo of a removal whose 240 points were spent (0 left)"),
-                  std::string::npos)
-            << v.reason;
+        ASSERT_TRUE(v.ok) << v.reason;
+        EXPECT_EQ(v.score, chainMoney(35) - 3000 + 240);
+        EXPECT_EQ(v.bonusesUsed, 1);
     }
     {
         // A hint needs its price.
@@ -330,4 +332,71 @@ TEST(ReplayTest, RepliesAgreeAcrossThreads) {
         t.join();
     for (int s : scores)
         EXPECT_EQ(s, chainMoney(35));
+}
+
+TEST(ReplayTest, TheSelectionStaysThroughExtraTime) {
+    // As on the screen: a tile selected before the bonus makes a pair with the next tap.
+    RulesReplayer r;
+    GameLog log = autoplay(day());
+    const size_t at = 48;  // 24 pairs in one chain: 3000, the price of extra time
+    log.moves.insert(log.moves.begin() + at + 1,
+                     bonusAt(log.moves[at].ms + 100, Move::BonusKind::Time));
+    Verdict v = r.replay(day(), log);
+    ASSERT_TRUE(v.ok) << v.reason;
+    EXPECT_EQ(v.score, chainMoney(35) - 3000);
+    EXPECT_EQ(v.bestCombo, 35);
+}
+
+TEST(ReplayTest, TheHintTakesThePairOfTheLastMoveCheck) {
+    // The move check runs 0.2 s after a change. After 14 pairs (1050) the check probes a
+    // joinable pair; the player takes that very pair, then buys the hint. Within 0.2 s
+    // the hint still names the pair just taken and joins nothing (its price is paid);
+    // later the check has probed the new board and the hint joins a pair.
+    const GameLog base = autoplay(day());
+    std::vector<int> icons = dailyBoard(day());
+    const int cols = day().cols;
+    std::vector<model::CellState> cells(icons.size());
+    for (size_t n = 0; n < icons.size(); ++n)
+        cells[n] = {icons[n], icons[n] != 0};
+    const size_t pairs = 14;
+    for (size_t k = 0; k < 2 * pairs; ++k)
+        cells[size_t(base.moves[k].row * cols + base.moves[k].col)].active = false;
+    model::Grid<int> pole(day().rows + 2, cols + 2, 0);
+    for (size_t n = 0; n < cells.size(); ++n)
+        pole(int(n) / cols + 1, int(n) % cols + 1) = cells[n].active ? cells[n].icon : 0;
+    std::vector<int> lx, ly;
+    lx.reserve(model::pathCapacity(pole));
+    ly.reserve(model::pathCapacity(pole));
+    const model::MoveScanResult probed = model::scanMoves(cells, pole, lx, ly);
+    ASSERT_TRUE(probed.turn_on);
+
+    struct Case {
+        const char* name;
+        int64_t hintAfterMs;  // after the pair's second tap
+        int money;
+    } cases[] = {
+        {"before the check", 100, chainMoney(15) - 1000},
+        {"after the check", 300, chainMoney(16) - 1000},
+    };
+    RulesReplayer r;
+    for (const auto& c : cases) {
+        GameLog log;
+        log.moves.assign(base.moves.begin(), base.moves.begin() + 2 * pairs);
+        int64_t t = log.moves.back().ms + 900;
+        for (int place : {probed.PRO1, probed.PRO2}) {
+            Move m;
+            m.ms = t;
+            m.row = place / cols;
+            m.col = place % cols;
+            log.moves.push_back(m);
+            t += 300;
+        }
+        log.moves.push_back(bonusAt(log.moves.back().ms + c.hintAfterMs, Move::BonusKind::Hint));
+        log.outcome = Outcome::Time;
+        log.endMs = 255000;
+        Verdict v = r.replay(day(), log);
+        ASSERT_TRUE(v.ok) << c.name << ": " << v.reason;
+        EXPECT_EQ(v.score, c.money) << c.name;
+        EXPECT_EQ(v.bonusesUsed, 1) << c.name;
+    }
 }
