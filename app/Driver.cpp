@@ -222,6 +222,7 @@ bool Driver::seed(const Args& a) {
     long long n = 0;
     if (a.count() != 1 || !toInt(a.w[1], n)) return false;
     world_.random.seed(uint64_t(n));
+    world_.looks.seed(uint64_t(n) ^ 0x9E3779B97F4A7C15ull);
     ok("seed");
     return true;
 }

@@ -64,6 +64,7 @@ void setUpWorld(eng::World& world, const Options& o) {
     // Every launch deals its own boards; the logged seed replays one with --seed.
     uint64_t seed = o.seed ? *o.seed : world.random.seedFromEntropy();
     if (o.seed) world.random.seed(seed);
+    world.looks.seed(seed ^ 0x9E3779B97F4A7C15ull);
     eng::Log::line("seed " + std::to_string(seed));
     registerScenes();
 }

@@ -57,7 +57,7 @@ Routine GL::ie_volna() {
     for (int pass = 0; pass < 5; ++pass) {
         auto* r = gameObject()->getComponent<SpriteRenderer>();
         if (r && r->sprite && r->sprite->name == "line_4") co_return;
-        Vsprite(gameObject(), "line_" + std::to_string(world().random.range(1, 4)));
+        Vsprite(gameObject(), "line_" + std::to_string(world().looks.range(1, 4)));
         co_await Wait(0.08f);
     }
 }

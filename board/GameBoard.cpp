@@ -345,7 +345,7 @@ void Game::MOLNIA() {
     int line = vertical ? l_x[0] : l_y[0];
     for (size_t k = 1; k < n; ++k) {
         GameObject* o = at(k);
-        Vsprite(o, "line_" + std::to_string(world().random.range(1, 4)));
+        Vsprite(o, "line_" + std::to_string(world().looks.range(1, 4)));
         require(o->getComponent<SpriteRenderer>(), "piece renderer")->setEnabled(true);
         bool straight = vertical ? l_x[k + 1] == line : l_y[k + 1] == line;
         if (straight) {

@@ -141,10 +141,10 @@ void TileFeedback::burst(GameObject* a, GameObject* b) {
         particles_.push_back({flash, {}, 0, 0.3f, 5.0f, flash->localScale});
         const Color colours[] = {{1, 0.55f, 0.1f, 1}, {1, 0.85f, 0.2f, 1}, {0.95f, 0.3f, 0.2f, 1}};
         for (int k = 0; k < 10; ++k) {
-            float angle = 6.2831853f * (float(k) + w.random.range(0.0f, 0.6f)) / 10;
-            float speed = w.random.range(1.6f, 3.0f);
+            float angle = 6.2831853f * (float(k) + w.looks.range(0.0f, 0.6f)) / 10;
+            float speed = w.looks.range(1.6f, 3.0f);
             GameObject* s = spark(c, "ui/star", colours[k % 3], 7);
-            float size = w.random.range(0.18f, 0.3f);
+            float size = w.looks.range(0.18f, 0.3f);
             s->localScale = {size, size, 1};
             particles_.push_back({s,
                                   {std::cos(angle) * speed, std::sin(angle) * speed, 0},

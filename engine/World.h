@@ -162,6 +162,10 @@ class World {
     Time time;
     Input input;
     Random random;
+    // The looks' own generator (path pieces, bursts): what the rules draw from `random`
+    // (deals, the bomb, the reshuffle) depends only on the seed and the moves, so a game
+    // can be replayed from them.
+    Random looks;
     Platform platform;
     Tweens tweens;
     int screenWidth = 1280;

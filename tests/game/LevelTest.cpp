@@ -519,3 +519,34 @@ TEST_F(LevelTest, TheLastTenSecondsShowTheirNumberAndABlinkingBar) {
     EXPECT_EQ(text("L_time"), "");
     EXPECT_FLOAT_EQ(bar->color.g, 1);
 }
+
+// What the rules draw (the deal, the bomb) depends only on the seed and the moves: the
+// drawn path's pieces and the bomb's burst take the looks' own generator. So a plain
+// model seeded alike deals the same board and bombs the same pair after removals.
+TEST_F(LevelTest, TheRulesDrawsDependOnlyOnTheSeedAndTheMoves) {
+    firstRun();
+    store().setInt(Keys::solvable, 1);
+    world.random.seed(77);
+    startGame();
+    eng::Random rnd;
+    rnd.seed(77);
+    model::Play replay;
+    replay.beginLevel();
+    replay.deal(rnd, true);
+    ASSERT_EQ(Game::play().board, replay.board);
+    for (int k = 0; k < 3; ++k) {  // removals with drawn paths
+        model::MoveScanResult scan;
+        ASSERT_EQ(replay.check(&scan), model::MoveOutcome::PlayOn);
+        const int a = scan.PRO1, b = scan.PRO2;
+        tapCell(a / 10, a % 10);
+        tapCell(b / 10, b % 10);
+        replay.selected = a;
+        ASSERT_EQ(replay.tap(b).kind, model::TapResult::Removed);
+        waitSeconds(0.3f);
+    }
+    Game::SCORE = replay.SCORE = 5000;
+    game()->bonus_on();
+    tap("s_bonus2");
+    replay.bonus(model::Bonus::Bomb, rnd);
+    EXPECT_EQ(Game::play().board, replay.board);
+}
