@@ -208,11 +208,15 @@ def site(build, out):
         index = f.read()
     with open(os.path.join(web, 'sw.js')) as f:
         worker = f.read()
+    # The privacy policy the consent links to, under the name the configuration gives it.
+    with open(os.path.join(ROOT, 'docs', 'privacy-policy.html'), 'rb') as f:
+        policy = f.read()
     # The version covers every file the page loads, the page and the worker's own code.
     h = hashlib.sha256()
     for name in sorted(files):
         h.update(name.encode() + b'\0' + files[name])
     h.update(index.encode() + b'\0' + worker.encode())
+    h.update(b'privacy-policy.html\0' + policy)
     version = h.hexdigest()[:16]
     for name, content in files.items():
         with open(os.path.join(out, name), 'wb') as f:
@@ -221,8 +225,12 @@ def site(build, out):
             .replace('@MANIFEST@', manifest_at).replace('@ICON@', icons[192]))
     with open(os.path.join(out, 'index.html'), 'w') as f:
         f.write(page)
+    with open(os.path.join(out, 'privacy-policy.html'), 'wb') as f:
+        f.write(policy)
     # The worker checks each content address against what it fetched.
     listed = {'./': None, 'index.html': None}
+    # The policy keeps its plain name (the consent opens it by name); its content is checked.
+    listed['privacy-policy.html'] = hashlib.sha256(policy).hexdigest()[:16]
     listed.update({name: name.rsplit('.', 2)[1] for name in sorted(files)})
     with open(os.path.join(out, 'sw.js'), 'w') as f:
         f.write(worker.replace('@VERSION@', version).replace('@FILES@', json.dumps(listed)))

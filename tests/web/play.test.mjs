@@ -251,6 +251,15 @@ async function scenario(browser, phoneName, site) {
   await until('the first frame', async () => game.firstFrame !== undefined);
   console.log(`${phoneName}: first frame ${game.firstFrame} ms after the page started loading` +
               ` (${Date.now() - game.t0} ms from the test's navigation)`);
+  if (phoneName === 'portrait') {
+    // The consent's "Read the privacy policy" opens the site's own page beside the game.
+    const policy = await page.evaluate(async () => {
+      const r = await fetch('privacy-policy.html');
+      return {status: r.status, named: (await r.text()).includes('Pairlink')};
+    });
+    check(policy.status === 200 && policy.named,
+          `the site serves its privacy policy (${policy.status})`);
+  }
   const vp = PHONES[phoneName];
   const inset = insets || {top: 0, bottom: 0, left: 0, right: 0};
   const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
