@@ -104,6 +104,8 @@ void BonusTooltip::update() {
     int n = 0;
     if (pressed) {
         int under = pointedBonus(p);
+        if (!held_ && pressTime_ < holdTime)
+            world().wakeWithin(std::max(0.0, double(holdTime - pressTime_)));
         if (under && !moved_ && pressTime_ >= holdTime && under == pointedBonus(pressAt_)) {
             n = under;
             if (!held_)

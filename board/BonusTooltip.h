@@ -30,6 +30,8 @@ class BonusTooltip : public eng::ComponentT<BonusTooltip>, public eng::ScreenLay
     void onEnable() override;
     void onDisable() override;
     void update() override;
+    // Input, and the moment a held press turns into the name.
+    bool ticksOnDemand() const override { return true; }
     void fields(eng::FieldVisitor& v) override;
 
     bool covers(eng::Vec2) const override { return false; }

@@ -18,6 +18,7 @@
 #include "data/Localize.h"
 #include "data/StoreSaves.h"
 #include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
 #include "engine/Renderer.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
@@ -148,8 +149,10 @@ void Game::update() {
             if (GameObject* bar = ob_timer2.get()) bar->localScale = {play().comboBar, 1, 1};
         if (tick.chainEnded) getLabel("L_combo")->text("");
         showLowTime();
+        askNextFrame(ratio);
     }
     saveWhilePlaying();
+    if (unsaved_) w.wakeWithin(std::max(0.0, kPlaySaveEvery - (w.time.realtime - lastPlaySave_)));
     if (w.input.pending(Key::Undo) && canUndo()) {
         w.input.take(Key::Undo);
         undo();
@@ -168,6 +171,31 @@ void Game::update() {
 MSound* Game::tickSound() {
     GameObject* o = require(tick_.get(world()), "sound \"snd_tik\"");
     return require(o->getComponent<MSound>(), "sound component on \"snd_tik\"");
+}
+
+void Game::askNextFrame(float ratio) {
+    // The world rests between changes: the next frame this tick needs is the time bar's
+    // next whole pixel, the last seconds (the tick sound, the number and the blink), or
+    // the clock's end; a running chain's bar moves every frame.
+    World& w = world();
+    const double t = w.time.time;
+    if (play_combo) w.wakeWithin(0);
+    if (GameObject* bar = ob_timer1.get())
+        if (auto* r = bar->getComponent<Renderer>(); r && ratio > 0 && tim_count > 0) {
+            const Camera* cam = Camera::main();
+            const float perUnit = cam && cam->orthographicSize > 0
+                                      ? float(w.screenHeight) / (2 * cam->orthographicSize)
+                                      : 100.0f;
+            const float full = r->bounds().width() / ratio * perUnit;  // pixels
+            const double toPixel = secondsToNextPixel(ratio * full, -full / tim_count);
+            w.wakeAtGameTime(t + toPixel);
+        }
+    if (timer1 > 10)
+        w.wakeAtGameTime(t + (timer1 - 10));
+    else
+        w.wakeWithin(1.0 / 30);
+    if (timer1 > 2.95f) w.wakeAtGameTime(t + (timer1 - 2.95));
+    w.wakeAtGameTime(t + std::max(0.0f, timer1));
 }
 
 void Game::showNotice(const std::string& text) {

@@ -83,6 +83,8 @@ class Game : public eng::ComponentT<Game, VLab> {
 
     void InitGui() override;
     void update() override;
+    // Its tick asks for the frames its clock needs (askNextFrame); the rest is input.
+    bool ticksOnDemand() const override { return true; }
     void fields(eng::FieldVisitor& v) override;
 
     // Board set-up: tip 1 at screen start, 2 for a fresh board after a won level.
@@ -190,6 +192,8 @@ class Game : public eng::ComponentT<Game, VLab> {
     void fillNoMovesHelp();
     // The level's last seconds: the seconds beside the bar, the bar red and blinking.
     void showLowTime();
+    // Asks the resting world for this tick's next frame (`ratio`: the time bar's length).
+    void askNextFrame(float ratio);
     void playSound(const std::string& name);
     // Claims the end of this board for one outcome; false when it has already ended.
     bool claimEnd();

@@ -12,5 +12,6 @@ class KeyboardPlay : public eng::ComponentT<KeyboardPlay> {
     bool shown = false;
 
     void update() override;
+    bool ticksOnDemand() const override { return true; }  // keys, and what moves the cells
     void fields(eng::FieldVisitor& v) override;
 };

@@ -1,5 +1,7 @@
 #include "board/KindLight.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "board/GL.h"
@@ -44,6 +46,8 @@ void KindLight::update() {
             heldAt_ = in.pointer();
         }
         if (!in.stillFrom(heldAt_, in.pointer())) heldSince_ = 1e300;  // a drag, not a hold
+        if (!kind && heldSince_ < 1e300)
+            w.wakeWithin(std::max(0.0, kLongPress - (w.time.realtime - heldSince_)));
         if (kind && !in.secondaryPressed()) want = kind;
         if (!kind && w.time.realtime - heldSince_ >= kLongPress)
             if (GameObject* t = tileAt(heldAt_)) {

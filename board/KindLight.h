@@ -15,6 +15,8 @@ class KindLight : public eng::ComponentT<KindLight> {
     int kind = 0;                              // the icon lit; 0 for none
 
     void update() override;
+    // Input, and the moment a still press turns into the light.
+    bool ticksOnDemand() const override { return true; }
     void fields(eng::FieldVisitor& v) override;
 
   private:

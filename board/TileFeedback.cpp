@@ -45,6 +45,12 @@ void TileFeedback::update() {
     runMoves(dt);
     runParticles(dt);
     watchIdle(dt);
+    // The selection's pulse, shakes, glides, bursts and the hand move every frame.
+    World& w = world();
+    GameObject* h = hand.get();
+    if (lifted_ || !shakes_.empty() || !moves_.empty() || !particles_.empty() ||
+        (h && h->activeSelf()))
+        w.wakeWithin(0);
 }
 
 void TileFeedback::unlift() {
@@ -280,6 +286,7 @@ void TileFeedback::watchIdle(float dt) {
     if (w.input.pointerPressed() || !can) idle_ = 0;
     idle_ += can ? dt : 0;
     bool show = can && idle_ >= idleHint;
+    if (can && !show) w.wakeAtGameTime(w.time.time + (idleHint - idle_));
     if (show != h->activeSelf()) {
         h->setActive(show);
         handT_ = 0;

@@ -43,6 +43,8 @@ class TileFeedback : public eng::ComponentT<TileFeedback> {
     void settle();
     bool moving() const { return !moves_.empty(); }
     bool shaking() const { return !shakes_.empty(); }
+    // Frames while something of it moves; else only the first-level hand's wake.
+    bool ticksOnDemand() const override { return true; }
     bool handShown() const;
     // A tap on the board: the hand goes and the idle wait starts again.
     void tapped() { idle_ = 0; }

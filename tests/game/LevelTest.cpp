@@ -550,3 +550,31 @@ TEST_F(LevelTest, TheRulesDrawsDependOnlyOnTheSeedAndTheMoves) {
     replay.bonus(model::Bonus::Bomb, rnd);
     EXPECT_EQ(Game::play().board, replay.board);
 }
+
+// A level at rest asks for the frames its clock needs and no more: the time bar's next
+// whole pixel, every frame while a chain's bar runs, and often in the last seconds.
+TEST_F(LevelTest, ALevelAtRestWakesForItsClockOnly) {
+    newGame();
+    waitSeconds(6);  // no chain, no selection, nothing moving
+    // The wait is the time to the bar's next whole pixel (its full width in pixels over
+    // the level's time), far longer than a frame when the pixel is far.
+    for (int tries = 0; tries < 120; ++tries) {
+        Bounds bar = world.find("ob_timer1")->getComponent<Renderer>()->bounds();
+        const float perUnit = float(world.screenHeight) / (2 * Camera::main()->orthographicSize);
+        const float ratio = world.find("ob_timer1")->localScale.x;
+        const double full = bar.width() / ratio * perUnit;
+        const double toPixel = eng::secondsToNextPixel(ratio * full, -full / game()->tim_count);
+        if (toPixel > 0.2) {
+            EXPECT_NEAR(world.secondsUntilDue(), toPixel, 0.02);
+            break;
+        }
+        frames(1);
+    }
+    removePair(0, 0);
+    frames(1);
+    EXPECT_EQ(world.secondsUntilDue(), 0);  // the chain's bar moves every frame
+    waitSeconds(6);
+    game()->timer1 = 8;
+    frames(1);
+    EXPECT_LE(world.secondsUntilDue(), 1.0 / 30 + 1e-6);  // the last seconds blink
+}
