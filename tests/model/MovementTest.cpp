@@ -14,9 +14,12 @@
 #include "model/Journey.h"
 #include "model/Play.h"
 #include "model/Solver.h"
+#include "tests/support/BruteClear.h"
 
 namespace model {
 namespace {
+
+using testing_support::bruteClears;
 
 constexpr int kRemoved = 99;
 
@@ -296,28 +299,6 @@ TEST(Movement, UndoPutsEveryMovementBack) {
             EXPECT_GT(movedTiles, 0) << movementName(m);
         }
     }
-}
-
-// Every order of removal, no shortcut: can the board be cleared? Boards found hopeless
-// are remembered by their picture, which saves time and nothing else.
-bool bruteClears(const Board& b, const Rules& rules, std::set<std::string>& hopeless) {
-    if (b.left() == 0) return true;
-    if (hopeless.contains(draw(b))) return false;
-    for (int a = 0; a < b.places(); ++a)
-        for (int c = a + 1; c < b.places(); ++c) {
-            if (!b.at(a).active || !b.at(c).active || b.at(a).icon != b.at(c).icon) continue;
-            if (!rules.joins(b.padded(), b.paddedCol(a), b.paddedRow(a), b.paddedCol(c),
-                             b.paddedRow(c)))
-                continue;
-            Board next = b;
-            next.take(a);
-            next.take(c);
-            std::vector<TileMove> moved;
-            rules.afterRemoval(next, a, c, moved);
-            if (bruteClears(next, rules, hopeless)) return true;
-        }
-    hopeless.insert(draw(b));
-    return false;
 }
 
 // Plays a solver's order through taps: each pair named as the board is at its step.

@@ -8,9 +8,12 @@
 #include "model/MoveScan.h"
 #include "model/Play.h"
 #include "model/Solver.h"
+#include "tests/support/BruteClear.h"
 
 namespace model {
 namespace {
+
+using testing_support::bruteClears;
 
 // Tiles fall down their column into the places a removal emptied.
 class FallingRules : public ClassicRules {
@@ -49,25 +52,6 @@ class NeighbourFallingRules : public FallingRules {
         return join(g, x1, y1, x2, y2, lx, ly);
     }
 };
-
-// Every order of removal, no shortcut: can the board be cleared?
-bool bruteClears(const Board& b, const Rules& rules) {
-    if (b.left() == 0) return true;
-    for (int a = 0; a < b.places(); ++a)
-        for (int c = a + 1; c < b.places(); ++c) {
-            if (!b.at(a).active || !b.at(c).active || b.at(a).icon != b.at(c).icon) continue;
-            if (!rules.joins(b.padded(), b.paddedCol(a), b.paddedRow(a), b.paddedCol(c),
-                             b.paddedRow(c)))
-                continue;
-            Board next = b;
-            next.take(a);
-            next.take(c);
-            std::vector<TileMove> moved;
-            rules.afterRemoval(next, a, c, moved);
-            if (bruteClears(next, rules)) return true;
-        }
-    return false;
-}
 
 TEST(MovingRules, SolverAgreesWithBruteForceOnSmallBoards) {
     const FallingRules falling;
