@@ -4,6 +4,7 @@
 
 #include "audio/MSound.h"
 #include "data/Localize.h"
+#include "data/PlayerChoices.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "framework/MApplication.h"
@@ -26,6 +27,8 @@ T* lookup(const std::string& name, const char* kind) {
 
 void MScene::start() {
     screenSize = {0, 0};
+    // The player's language and text size, before anything is built or measured.
+    choices::apply(world());
     if (back && back->localScale.x == 1.0f) resizeBase();
     InitGui();
     resizeGUI();

@@ -80,7 +80,7 @@ std::vector<Piece> pieces(const std::string& paragraph, bool perCharacter) {
 
 std::string wrapToWidth(const std::string& text, const std::string& code, int fontSize,
                         float width) {
-    float em = float(fontSize) / 100.0f;
+    float em = float(fontSize) / 100.0f * eng::TextMesh::textScale;
     auto fits = [&](const std::string& line) {
         return eng::TextMesh::measure(line, fontSize).x * em <= width;
     };
