@@ -11,6 +11,7 @@
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
 #include "framework/MSlider.h"
+#include "framework/PanelGrowth.h"
 #include "framework/Relayout.h"
 
 using namespace eng;
@@ -30,6 +31,7 @@ void MScene::start() {
     // The player's language and text size, before anything is built or measured.
     choices::apply(world());
     if (back && back->localScale.x == 1.0f) resizeBase();
+    growPanels(world());
     InitGui();
     resizeGUI();
     if (back) Localize::instance().Back = back;
