@@ -40,6 +40,15 @@ void Settings::InitGui() {
     // Where the window cannot fill the screen (a browser page, no window at all) the row
     // is not offered.
     Platform& p = world().platform;
+    if (!p.canFullscreen) {
+        // The rows below move up into its place.
+        GameObject* full = world().find("L_fullscreen");
+        GameObject* lang = world().find("L_language");
+        float lift = full && lang ? full->localPosition.y - lang->localPosition.y : 0;
+        for (const char* name : {"L_language", "B_language", "B_language_value", "L_textsize",
+                                 "B_textsize", "B_textsize_value"})
+            if (GameObject* o = world().find(name)) o->localPosition.y += lift;
+    }
     for (const char* name : {"B_fullscreen", "L_fullscreen", "B_fullscreen_label"})
         if (GameObject* o = world().find(name)) o->setActive(p.canFullscreen);
     if (p.canFullscreen) {
