@@ -230,6 +230,7 @@ bool Driver::seed(const Args& a) {
 bool Driver::lang(const Args& a) {
     if (a.count() != 1) return false;
     world_.platform.language = a.w[1];
+    Localize::languageGiven = true;
     Localize::instance().SetLanguage();
     ok("lang");
     return true;

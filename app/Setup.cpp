@@ -10,6 +10,7 @@
 #include "app/Driver.h"
 #include "app/Soak.h"
 #include "data/Keys.h"
+#include "data/Localize.h"
 #include "engine/Backend.h"
 #include "engine/base/Locale.h"
 #include "engine/base/Log.h"
@@ -58,6 +59,7 @@ void setUpWorld(eng::World& world, const Options& o) {
                      "pairlink: --lang %s: not a language name or code; the game's own"
                      " choice is used\n",
                      o.lang->c_str());
+    Localize::languageGiven = o.lang && world.platform.language != "Unknown";
     if (!o.dataDir.empty()) world.dataDir = o.dataDir;
     world.screenWidth = o.width;
     world.screenHeight = o.height;

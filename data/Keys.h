@@ -33,6 +33,11 @@ inline constexpr const char* bestCombo = "bestCombo";
 inline constexpr const char* solvable = "solvable";
 // The window filled the screen when the game last ran (1) or not (0 or absent).
 inline constexpr const char* fullscreen = "fullscreen";
+// The language the player chose in the settings, by its English name ("German"); absent
+// until then, so the system's language rules. --lang and the driver's lang win over it.
+inline constexpr const char* language = "language";
+// The text size the player chose, in percent: 100, 125 or 150 (anything else reads as 100).
+inline constexpr const char* textSize = "textSize";
 
 namespace detail {
 inline std::string cellKey(const char* what, int i, int j) {

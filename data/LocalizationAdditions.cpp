@@ -6,6 +6,32 @@ const char* LocalizationText::additionsText() {
     return R"LTEXT(<?xml version="1.0" encoding="utf-8"?>
 <Localization>
   <Section name="Additions">
+    <TextKey name="Language">
+      <CH>语言</CH>
+      <DE>Sprache</DE>
+      <EN>Language</EN>
+      <ES>Idioma</ES>
+      <FR>Langue</FR>
+      <IT>Lingua</IT>
+      <JP>言語</JP>
+      <KO>언어</KO>
+      <PL>Język</PL>
+      <PT>Idioma</PT>
+      <RU>Язык</RU>
+    </TextKey>
+    <TextKey name="Text size">
+      <CH>文字大小</CH>
+      <DE>Textgröße</DE>
+      <EN>Text size</EN>
+      <ES>Tamaño del texto</ES>
+      <FR>Taille du texte</FR>
+      <IT>Dimensione testo</IT>
+      <JP>文字の大きさ</JP>
+      <KO>글자 크기</KO>
+      <PL>Rozmiar tekstu</PL>
+      <PT>Tamanho do texto</PT>
+      <RU>Размер текста</RU>
+    </TextKey>
     <TextKey name="Only boards that can be cleared">
       <CH>只发可以消完的牌局</CH>
       <DE>Nur lösbare Spielfelder</DE>

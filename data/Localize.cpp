@@ -24,6 +24,7 @@ Localize& Localize::instance() {
 
 void Localize::reset() {
     slot().reset();
+    languageGiven = false;
 }
 
 void Localize::SetLanguage() {

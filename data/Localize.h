@@ -1,6 +1,6 @@
 // The label translator, made on first use for the whole run. The language is chosen
-// once from the device language. A label is translated once (its own text is the key)
-// and shrunk in steps of 3 points while wider than its `magikNumber`.
+// from the device language, or the player's choice (data/PlayerChoices). A label is translated once
+// (its own text is the key) and shrunk in steps of 3 points while wider than its `magikNumber`.
 #pragma once
 #include <memory>
 #include <optional>
@@ -14,11 +14,16 @@
 class Localize {
   public:
     static Localize& instance();
+    // Also forgets languageGiven (for tests).
     static void reset();
 
     // The current scene's background; widths are measured in its local units (in world
     // units while there is none).
     eng::Ref<eng::GameObject> Back;
+
+    // The language named on the command line or by the driver: the player's stored
+    // choice does not replace it.
+    static inline bool languageGiven = false;
 
     void SetLanguage();
     void Translate(Translatable* mLabel);

@@ -1,4 +1,4 @@
-// World-space text. One em is characterSize x fontSize / 100 world units, so at
+// World-space text. One em is characterSize x fontSize / 100 x textScale world units, so at
 // characterSize 1 a fontSize is in design pixels. Bounds come from measure (the
 // backend's real font, or a fixed-width estimate without one).
 #pragma once
@@ -37,7 +37,10 @@ class TextMesh : public ComponentT<TextMesh, Renderer> {
     void fields(FieldVisitor& v) override;
     // The text's size in world units before the object's transform.
     Vec2 localSize() const;
-    float emSize() const { return characterSize * float(fontSize) / 100.0f; }
+    float emSize() const { return characterSize * float(fontSize) / 100.0f * textScale; }
+    // The player's text size (1, 1.25, 1.5): every text, world or canvas, is drawn and
+    // measured this much larger than its font size says.
+    static inline float textScale = 1;
 
     // Size of a text in ems (width of the widest line, height of all lines), measured
     // by the running world's backend in the font it draws with; estimated without one.

@@ -1,5 +1,7 @@
 #include "engine/UIText.h"
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/TextMesh.h"
@@ -7,15 +9,17 @@
 namespace eng {
 
 int UIText::shownFontSize() const {
-    if (!bestFit) return fontSize;
+    auto scaled = [](int size) { return int(std::lround(float(size) * TextMesh::textScale)); };
+    if (!bestFit) return scaled(fontSize);
     auto* rt = gameObject()->getComponent<RectTransform>();
-    if (!rt) return bestFitMax;
+    int top = scaled(bestFitMax), least = scaled(bestFitMin);
+    if (!rt) return top;
     Rect r = rt->screenRect();
-    for (int size = bestFitMax; size > bestFitMin; --size) {
+    for (int size = top; size > least; --size) {
         Vec2 em = TextMesh::measure(text, size);
         if (em.x * size <= r.width && em.y * size <= r.height) return size;
     }
-    return bestFitMin;
+    return least;
 }
 
 void UIText::fields(FieldVisitor& v) {

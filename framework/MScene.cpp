@@ -4,12 +4,14 @@
 
 #include "audio/MSound.h"
 #include "data/Localize.h"
+#include "data/PlayerChoices.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "framework/MApplication.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
 #include "framework/MSlider.h"
+#include "framework/PanelGrowth.h"
 #include "framework/Relayout.h"
 
 using namespace eng;
@@ -26,7 +28,10 @@ T* lookup(const std::string& name, const char* kind) {
 
 void MScene::start() {
     screenSize = {0, 0};
+    // The player's language and text size, before anything is built or measured.
+    choices::apply(world());
     if (back && back->localScale.x == 1.0f) resizeBase();
+    growPanels(world());
     InitGui();
     resizeGUI();
     if (back) Localize::instance().Back = back;

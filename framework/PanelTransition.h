@@ -16,6 +16,8 @@ class PanelTransition : public eng::ComponentT<PanelTransition> {
   public:
     float duration = 0.2f;
     float fromScale = 0.85f;
+    // Grown for the text size (growPanels): once.
+    bool grown = false;
 
     void onEnable() override;
     void onDisable() override;

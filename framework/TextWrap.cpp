@@ -80,6 +80,7 @@ std::vector<Piece> pieces(const std::string& paragraph, bool perCharacter) {
 
 std::string wrapToWidth(const std::string& text, const std::string& code, int fontSize,
                         float width) {
+    // At the text size of 100 %: a panel grows with the text size, its widths alike.
     float em = float(fontSize) / 100.0f;
     auto fits = [&](const std::string& line) {
         return eng::TextMesh::measure(line, fontSize).x * em <= width;

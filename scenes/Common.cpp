@@ -183,21 +183,40 @@ void checkRow(World& w, GameObject* layer, const char* name, const char* mark, c
     area->gameObject()->getComponent<BoxCollider2D>()->size = {3.3f / 0.08f, 0.5f / 0.08f};
 }
 
+// A choice: its name on the left, its value on a plate that steps to the next value when
+// tapped. The value is shown as it is (a language in its own name), not translated.
+void choiceRow(World& w, GameObject* layer, const char* name, const char* text, float y) {
+    LabelStyle row{28, kInk};
+    row.order = kOverlay + 3;
+    row.maxWidth = 2.2f;
+    MLabel* l = label(w, std::string("L_") + (name + 2), text, layer, {-2.05f, y, 0}, row);
+    l->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
+    MButton* plate = button(w, name, "ui/button_wide", layer, {1.05f, y, 0}, 0.7f, kOverlay + 2);
+    LabelStyle value{28, Color::white(), false};
+    value.order = kOverlay + 4;
+    value.maxWidth = 1.55f;
+    (void)plate;
+    label(w, std::string(name) + "_value", "", layer, {1.05f, y + 0.02f, 0}, value);
+}
+
 }  // namespace
 
 GameObject* settingsOverlay(World& w) {
     GameObject* layer = overlay(w, "settingsLayer", kOverlay, false);
-    panel(w, layer, kOverlay + 1, 0.9f);
+    // Taller than the other panels: seven rows.
+    panel(w, layer, kOverlay + 1, 0.9f)->localScale = {0.9f, 1.3f, 1};
     LabelStyle head{48, kInk};
     head.order = kOverlay + 3;
     head.maxWidth = 3.6f;
-    label(w, "L_settings", "Settings", layer, {0, 1.25f, 0}, head);
-    volumeRow(w, layer, "B_sound", "ui/btn_sound", VolumeKind::Sound, 0.55f);
-    volumeRow(w, layer, "B_music", "ui/btn_music", VolumeKind::Music, -0.05f);
+    label(w, "L_settings", "Settings", layer, {0, 2.05f, 0}, head);
+    volumeRow(w, layer, "B_sound", "ui/btn_sound", VolumeKind::Sound, 1.35f);
+    volumeRow(w, layer, "B_music", "ui/btn_music", VolumeKind::Music, 0.75f);
     // Only boards that can be cleared; full screen where the window can have it.
-    checkRow(w, layer, "B_solvable", "solvable_mark", "Only boards that can be cleared", -0.65f);
-    checkRow(w, layer, "B_fullscreen", "fullscreen_mark", "Full screen", -1.2f);
-    button(w, "B_back_S", "ui/btn_back", layer, {2.0f, 1.3f, 0}, 0.55f, kOverlay + 2);
+    checkRow(w, layer, "B_solvable", "solvable_mark", "Only boards that can be cleared", 0.15f);
+    checkRow(w, layer, "B_fullscreen", "fullscreen_mark", "Full screen", -0.45f);
+    choiceRow(w, layer, "B_language", "Language", -1.1f);
+    choiceRow(w, layer, "B_textsize", "Text size", -1.75f);
+    button(w, "B_back_S", "ui/btn_back", layer, {2.0f, 2.1f, 0}, 0.55f, kOverlay + 2);
     layer->addComponent<Settings>()->settingsLayer = layer;
     return layer;
 }

@@ -4,6 +4,7 @@
 #include "data/FirstRun.h"
 #include "engine/World.h"
 #include "framework/MButton.h"
+#include "level/Settings.h"
 #include "screens/Menu.h"
 #include "screens/PageDot.h"
 
@@ -11,6 +12,7 @@ using namespace eng;
 
 void Level::InitGui() {
     require(settingsLayer.get(), "settingsLayer")->setActive(false);
+    Settings::reopen(settingsLayer.get());
     world().time.timeScale = 1;
     FirstRun::writeDefaultsIfMissing(world().store());
     getButton("B_setting")->onClick = [this](MButton*) {

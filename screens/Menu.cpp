@@ -16,6 +16,7 @@
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
 #include "framework/TextWrap.h"
+#include "level/Settings.h"
 #include "model/LevelRules.h"
 #include "screens/BestGamesPanel.h"
 #include "screens/HelpPages.h"
@@ -61,6 +62,7 @@ void Menu::writeFirstRunDefaults() {
 
 void Menu::InitGui() {
     require(settingsLayer.get(), "settingsLayer")->setActive(false);
+    Settings::reopen(settingsLayer.get());
     help_one_open = true;
     SettingsStore& st = world().store();
     getLabel("L_record")->text(std::to_string(model::storedRecord(st.getInt(Keys::moneyr))));

@@ -1,7 +1,7 @@
-// Every panel and help page, in every language the game speaks and at three window
-// shapes, measured in the font the game draws with: no text crosses its panel's inner
-// edge, the win panel's new-record stamp included, and the confetti passes under the
-// win panel's title.
+// Every panel and help page, in every language the game speaks, at three window shapes
+// and the three text sizes, measured in the font the game draws with: no text crosses its panel's
+// inner edge, the win panel's new-record stamp included, and the confetti passes under the win
+// panel's title.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -33,11 +33,12 @@ struct Shape {
 struct Case {
     const char* language;
     Shape shape;
+    int textSize;  // the player's text size, in percent
 };
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     return std::string(info.param.language) + "_" + std::to_string(info.param.shape.w) + "x" +
-           std::to_string(info.param.shape.h);
+           std::to_string(info.param.shape.h) + "_" + std::to_string(info.param.textSize);
 }
 
 class TextFitTest : public GameScreenTest, public ::testing::WithParamInterface<Case> {
@@ -49,8 +50,12 @@ class TextFitTest : public GameScreenTest, public ::testing::WithParamInterface<
         world.screenHeight = GetParam().shape.h;
         Menu::isSettings = false;
         Menu::isHelp = false;
+        store().setInt(Keys::textSize, GetParam().textSize);
     }
-    ~TextFitTest() override { world.setBackend(nullptr); }
+    ~TextFitTest() override {
+        world.setBackend(nullptr);
+        TextMesh::textScale = 1;
+    }
 
     // The panel image's cream face: 520 x 374 of its 560 x 420, 3 above its middle.
     static Bounds inner(GameObject* panel) {
@@ -183,7 +188,8 @@ std::vector<Case> cases() {
     for (const char* lang : {"English", "Chinese", "German", "Spanish", "French", "Italian",
                              "Japanese", "Korean", "Polish", "Portuguese", "Russian"})
         for (Shape s : {Shape{1280, 720}, Shape{800, 600}, Shape{720, 1280}})
-            out.push_back({lang, s});
+            for (int size : {100, 125, 150})
+                out.push_back({lang, s, size});
     return out;
 }
 

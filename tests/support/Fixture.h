@@ -9,10 +9,12 @@
 
 #include "data/LocalizationText.h"
 #include "data/Localize.h"
+#include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "framework/MApplication.h"
+#include "framework/SettingsState.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestBackend.h"
 
@@ -27,6 +29,9 @@ inline void resetRun() {
     MApplication::reset();
     Localize::reset();
     LocalizationText::reset();
+    eng::TextMesh::textScale = 1;
+    SettingsState::reopen = false;
+    SettingsState::refocus.clear();
     eng::Log::clear();
 }
 
