@@ -77,6 +77,12 @@ void Game::InitGui() {
         if (layer) layer->setActive(false);
     world().time.timeScale = 1;
     instance = this;
+    // The bonus badges do not grow with the text size: their prices keep the badge's size.
+    for (const char* name :
+         {"s_bonus1_price", "s_bonus2_price", "s_bonus3_price", "s_bonus4_price"})
+        if (GameObject* o = GF(name))
+            if (auto* t = o->getComponent<TextMesh>())
+                t->characterSize = 1 / std::max(1.0f, TextMesh::textScale);
     CLICK_1.reset();
     CLICK_2.reset();
     x1 = y1 = x2 = y2 = 0;

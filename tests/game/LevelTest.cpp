@@ -578,3 +578,20 @@ TEST_F(LevelTest, ALevelAtRestWakesForItsClockOnly) {
     frames(1);
     EXPECT_LE(world.secondsUntilDue(), 1.0 / 30 + 1e-6);  // the last seconds blink
 }
+
+// The bonus badges do not grow with a larger text size: their prices stay inside them.
+TEST_F(LevelTest, BonusPricesStayInTheirBadgesAtTheLargestTextSize) {
+    firstRun();
+    store().setInt(Keys::textSize, 150);
+    startGame();
+    ASSERT_FLOAT_EQ(TextMesh::textScale, 1.5f);
+    for (int n = 1; n <= 4; ++n) {
+        const std::string name = "s_bonus" + std::to_string(n);
+        Bounds button = world.find(name)->getComponent<Renderer>()->bounds();
+        Bounds price = world.find(name + "_price")->getComponent<Renderer>()->bounds();
+        EXPECT_GE(price.min.x, button.min.x) << name;
+        EXPECT_LE(price.max.x, button.max.x) << name;
+        EXPECT_GE(price.min.y, button.min.y - 0.02f) << name;
+    }
+    TextMesh::textScale = 1;
+}
