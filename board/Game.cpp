@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "audio/MMusic.h"
 #include "audio/MSound.h"
@@ -89,12 +90,18 @@ void Game::InitGui() {
     // Started first on a fresh install (no menu before it): a new game, not level 0.
     FirstRun::writeDefaultsIfMissing(st);
     StoreSaves saves(st);
-    if (st.getInt(Keys::newgames) == 1) {
+    date_ = std::exchange(pendingDaily_, std::string());
+    mode_ = daily() ? "daily" : "classic";
+    if (daily()) {
+        beginDaily();
+    } else if (st.getInt(Keys::newgames) == 1) {
+        mode_god = classicGod_;
         play().newGame();
         getLabel("L_level")->text("1");
         // START saves the fresh board at once; the values it belongs with go with it.
         model::SavedGame().writeLevel(saves, play());
     } else {
+        mode_god = classicGod_;
         // A damaged or edited store must not give a level without a clock or money
         // that overflows: every value is brought into its range, and one that cannot be
         // read is the level's own (a full clock), never one that loses the game.
@@ -259,16 +266,19 @@ void Game::saveWhilePlaying() {
     // writes in one transaction.
     saveBoard();
     StoreSaves saves(store());
-    model::SavedGame().writeLevel(saves, play());
+    saveCodec().writeLevel(saves, play());
+    saveDailyCounters();
 }
 
 void Game::pauseAndSave() {
     unsaved_ = false;
     require(pauselayer.get(), "pauselayer")->setActive(true);
     world().time.timeScale = 0;
+    if (boardEnded_ && daily()) return;  // the day's attempt is kept as it ended
     saveBoard();
     StoreSaves saves(store());
-    model::SavedGame().writeLevel(saves, play());
+    saveCodec().writeLevel(saves, play());
+    saveDailyCounters();
 }
 
 void Game::chainStep(bool byBomb) {
@@ -278,7 +288,10 @@ void Game::chainStep(bool byBomb) {
 void Game::showChain(const model::ChainStep& step) {
     if (step.popUp) startRoutine(ie_combo(), "ie_combo");
     if (step.showCount) getLabel("L_combo")->text(chainText(combo));
-    BestGames::noteCombo(store(), combo);
+    if (daily())
+        dailyBest_ = std::max(dailyBest_, combo);
+    else
+        BestGames::noteCombo(store(), combo);
     getLabel("L_money")->text(std::to_string(SCORE));
     if (combo - 1 >= 0 && combo - 1 < int(l_snd_ochko.size()))
         if (GameObject* s = l_snd_ochko[size_t(combo - 1)].get())
@@ -325,7 +338,7 @@ Routine Game::ie_combo() {
 
 void Game::AddCoins(int value) {
     SCORE = model::addMoney(SCORE, value);
-    store().setInt(Keys::money, SCORE);
+    if (!daily()) store().setInt(Keys::money, SCORE);
     getLabel("L_money")->text(std::to_string(SCORE));
     bonus_on();
 }
@@ -350,6 +363,10 @@ bool Game::keepRecord() {
 Routine Game::WINS() {
     if (!claimEnd()) co_return;
     play_on = false;
+    if (daily()) {
+        endDaily(true);
+        co_return;
+    }
     for (const char* name : {"s_bonus1", "s_bonus2", "s_bonus3", "s_bonus4"})
         require(require(GF(name), name)->getComponent<BoxCollider2D>(), "bonus collider")
             ->setEnabled(false);
@@ -374,6 +391,10 @@ Routine Game::WINS() {
 
 void Game::LOSE() {
     if (!claimEnd()) return;
+    if (daily()) {
+        endDaily(false);
+        return;
+    }
     SettingsStore& st = store();
     st.setInt(Keys::newgames, 1);
     require(loselayer.get(), "loselayer")->setActive(true);
