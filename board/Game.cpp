@@ -92,16 +92,15 @@ void Game::InitGui() {
     StoreSaves saves(st);
     date_ = std::exchange(pendingDaily_, std::string());
     mode_ = daily() ? "daily" : "classic";
+    if (!daily() && classicGod_) mode_god = *std::exchange(classicGod_, std::nullopt);
     if (daily()) {
         beginDaily();
     } else if (st.getInt(Keys::newgames) == 1) {
-        mode_god = classicGod_;
         play().newGame();
         getLabel("L_level")->text("1");
         // START saves the fresh board at once; the values it belongs with go with it.
         model::SavedGame().writeLevel(saves, play());
     } else {
-        mode_god = classicGod_;
         // A damaged or edited store must not give a level without a clock or money
         // that overflows: every value is brought into its range, and one that cannot be
         // read is the level's own (a full clock), never one that loses the game.

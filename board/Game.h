@@ -10,6 +10,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -219,8 +220,9 @@ class Game : public eng::ComponentT<Game, VLab> {
 
     bool boardEnded_ = false;
     static inline std::string pendingDaily_;
-    static inline bool classicGod_ = false;  // Classic's free-bonus mode, kept aside
-    std::string date_;                       // the day of a daily game, "" in Classic
+    // Classic's free-bonus mode, kept aside while daily games are played.
+    static inline std::optional<bool> classicGod_;
+    std::string date_;  // the day of a daily game, "" in Classic
     std::string mode_ = "classic";
     bool dailyResume_ = false;  // the start found the day's attempt saved in play
     int dailyBonuses_ = 0;      // bonuses bought in the attempt
