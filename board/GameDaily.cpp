@@ -36,7 +36,7 @@ void Game::requestDaily(const std::string& date) {
 
 model::SavedGame Game::saveCodec() const {
     if (!daily()) return model::SavedGame();
-    return model::SavedGame(model::kClassicShape, DailyRecord::prefix(date_));
+    return model::SavedGame(model::kClassicShape, DailyRecord::kGamePrefix);
 }
 
 void Game::beginDaily() {
@@ -46,12 +46,12 @@ void Game::beginDaily() {
     mode_god = false;
     StoreSaves saves(st);
     const model::DailyParams p = model::dailyParams(date_, "classic");
-    dailyResume_ = st.getInt(DailyRecord::key(date_, "state")) == 1;
+    dailyResume_ = st.getString(DailyRecord::kGameDate) == date_;
     if (dailyResume_) {
         play().LEVEL = p.level;
         saveCodec().readLevel(saves, play());
-        dailyBonuses_ = std::max(0, st.getInt(DailyRecord::key(date_, "bonuses")));
-        dailyBest_ = std::max(0, st.getInt(DailyRecord::key(date_, "best")));
+        dailyBonuses_ = std::max(0, st.getInt(DailyRecord::kGameBonuses));
+        dailyBest_ = std::max(0, st.getInt(DailyRecord::kGameBest));
     } else {
         play().newGame();
         play().LEVEL = p.level;
@@ -78,9 +78,9 @@ void Game::dealDaily() {
 void Game::saveDailyCounters() {
     if (!daily()) return;
     SettingsStore& st = store();
-    st.setInt(DailyRecord::key(date_, "state"), 1);
-    st.setInt(DailyRecord::key(date_, "bonuses"), dailyBonuses_);
-    st.setInt(DailyRecord::key(date_, "best"), dailyBest_);
+    st.setString(DailyRecord::kGameDate, date_);
+    st.setInt(DailyRecord::kGameBonuses, dailyBonuses_);
+    st.setInt(DailyRecord::kGameBest, dailyBest_);
 }
 
 void Game::noteBonus() {
@@ -96,7 +96,7 @@ void Game::endDaily(bool won) {
     r.bonusesUsed = dailyBonuses_;
     r.bestCombo = std::max(dailyBest_, combo);
     // The attempt and its keeping go in one commit: a kill cannot score it twice.
-    st.setInt(DailyRecord::key(date_, "state"), 0);
+    st.setString(DailyRecord::kGameDate, "");
     const bool first = DailyRecord::finish(st, date_, r);
     const std::string& code = LocalizationText::Language();
     const std::string& said =
@@ -125,7 +125,7 @@ void Game::endDaily(bool won) {
 
 void Game::againDaily() {
     std::string date = date_;
-    if (!boardEnded_) store().setInt(DailyRecord::key(date_, "state"), 0);  // given up
+    if (!boardEnded_) store().setString(DailyRecord::kGameDate, "");  // given up
     requestDaily(date);
     world().loadScene("Game");
 }

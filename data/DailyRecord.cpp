@@ -13,12 +13,8 @@ constexpr const char* kLast = "dailyLast";
 constexpr const char* kDays = "dailyDays";
 }  // namespace
 
-std::string prefix(const std::string& date) {
-    return "daily." + date;
-}
-
 std::string key(const std::string& date, const char* name) {
-    return prefix(date) + "." + name;
+    return "daily." + date + "." + name;
 }
 
 bool scored(const eng::SettingsStore& st, const std::string& date) {

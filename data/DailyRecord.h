@@ -1,10 +1,11 @@
 // The daily game's keeping in the settings store: the attempt in play, the day's score
 // (its first finished attempt), the streak and the days played of the last 8 weeks.
 //
-// Keys (the game of a day is saved by the codec under the prefix "daily.<date>"):
-//   daily.<date>.state       int 1 while an attempt of that day is saved in play
-//   daily.<date>.bonuses     int, bonuses bought in the attempt in play
-//   daily.<date>.best        int, its longest chain so far
+// Keys (the attempt in play is saved by the codec under the one prefix "daily.game", so
+// the days played do not pile boards up in the store):
+//   daily.game.date          string, the day of the attempt saved in play ("" for none)
+//   daily.game.bonuses       int, bonuses bought in it
+//   daily.game.best          int, its longest chain so far
 //   daily.<date>.score       int, the day's score: money at the end of the first
 //   daily.<date>.timeLeft    float, seconds on its clock at its end
 //   daily.<date>.bonusesUsed int, bonuses it bought
@@ -24,8 +25,12 @@
 namespace DailyRecord {
 
 inline constexpr int kCalendarDays = 56;
+inline constexpr const char* kGamePrefix = "daily.game";
+inline constexpr const char* kGameDate = "daily.game.date";
+inline constexpr const char* kGameBonuses = "daily.game.bonuses";
+inline constexpr const char* kGameBest = "daily.game.best";
 
-std::string prefix(const std::string& date);
+// A day's own key: "daily.<date>.<name>".
 std::string key(const std::string& date, const char* name);
 
 struct Result {

@@ -276,7 +276,8 @@ TEST_F(DailyGameTest, TheDaysGameResumesAfterAKill) {
     EXPECT_EQ(resumed["SCORE"], killed["SCORE"]);
     EXPECT_NEAR(resumed["timer1"].get<double>(), killed["timer1"].get<double>(), 3.0);
     EXPECT_EQ(classicKeys(second.store()).dump(), classicKeys(first.store(0)).dump());
-    EXPECT_TRUE(second.store().contains("daily." + date + ".icon.0.0"));
+    EXPECT_TRUE(second.store().contains("daily.game.icon.0.0"));
+    EXPECT_EQ(second.store()["daily.game.date"]["value"], date);
 }
 
 TEST_F(DailyGameTest, TheFirstFinishedAttemptIsTheDaysScoreTheNextArePractice) {
