@@ -224,6 +224,7 @@ void Game::bonusShuffle(MButton* b) {
 }
 
 void Game::godPress(int which) {
+    if (daily()) return;  // the day's game is played for a score
     (which == 1 ? god1 : god2) += 1;
     mode_god = god1 == 2 && god2 == 5;
 }

@@ -204,6 +204,19 @@ TEST_F(DailyGameTest, TheDailyBoardIsTheServersDealOfTheDay) {
     }
 }
 
+TEST_F(DailyGameTest, TheFreeBonusModeStaysWithClassic) {
+    const std::string taps =
+        "tap god2\ntap god2\ntap god2\ntap god2\ntap god2\ntap god1\ntap god1\n";
+    Output r = run(kSetUp + "scene Game\n" + taps + "dump Game\ndaily 2027-01-02\ndump Game\n" +
+                   taps + "dump Game\nscene Game\ndump Game\n");
+    ASSERT_TRUE(r.errors().empty()) << r.errors().front();
+    EXPECT_EQ(r.game(0)["mode_god"], true);
+    EXPECT_EQ(r.game(1)["mode_god"], false);
+    EXPECT_EQ(r.game(2)["mode_god"], false);
+    EXPECT_EQ(r.game(3)["mode"], "classic");
+    EXPECT_EQ(r.game(3)["mode_god"], true);
+}
+
 TEST_F(DailyGameTest, DatesAreCheckedAndTodayIsTheDefault) {
     Output r = run(kSetUp + "daily\ndump Game\n");
     ASSERT_TRUE(r.errors().empty());
