@@ -17,6 +17,7 @@
 #include "engine/base/Utf8.h"
 #include "framework/Relayout.h"
 #include "framework/VToast.h"
+#include "model/Daily.h"
 #include "model/Solver.h"
 
 using nlohmann::json;
@@ -162,25 +163,16 @@ void Driver::runAll(std::istream& in) {
 // arguments do not fit the command; it reports any other error itself.
 const std::vector<Driver::Command>& Driver::commands() {
     static const std::vector<Command> table = {
-        {"quit", &Driver::quit},
-        {"seed", &Driver::seed},
-        {"lang", &Driver::lang},
-        {"screen", &Driver::screen},
-        {"data", &Driver::data},
-        {"store", &Driver::storeCmd},
-        {"scene", &Driver::scene},
-        {"frames", &Driver::framesCmd},
-        {"wait", &Driver::wait},
-        {"tap", &Driver::tap},
-        {"hover", &Driver::hover},
-        {"press", &Driver::pointer},
-        {"drag", &Driver::pointer},
-        {"release", &Driver::pointer},
-        {"key", &Driver::key},
-        {"dump", &Driver::dump},
-        {"toast", &Driver::toast},
-        {"log", &Driver::log},
-        {"screenshot", &Driver::screenshot},
+        {"quit", &Driver::quit},        {"seed", &Driver::seed},
+        {"lang", &Driver::lang},        {"screen", &Driver::screen},
+        {"data", &Driver::data},        {"store", &Driver::storeCmd},
+        {"scene", &Driver::scene},      {"daily", &Driver::daily},
+        {"frames", &Driver::framesCmd}, {"wait", &Driver::wait},
+        {"tap", &Driver::tap},          {"hover", &Driver::hover},
+        {"press", &Driver::pointer},    {"drag", &Driver::pointer},
+        {"release", &Driver::pointer},  {"key", &Driver::key},
+        {"dump", &Driver::dump},        {"toast", &Driver::toast},
+        {"log", &Driver::log},          {"screenshot", &Driver::screenshot},
         {"solve", &Driver::solve},
     };
     return table;
@@ -313,6 +305,30 @@ bool Driver::scene(const Args& a) {
     world_.loadScene(a.w[1]);
     frames(2);  // the load applies at the frame's end; the next frame starts it
     ok("scene");
+    return true;
+}
+
+// `daily [classic] [YYYY-MM-DD]`: starts the day's game (today's UTC date by default)
+// as the menu's Daily button does, on any date.
+bool Driver::daily(const Args& a) {
+    if (a.count() > 2) return false;
+    std::string date = model::dateOfDay(model::today());
+    for (size_t k = 1; k < a.w.size(); ++k) {
+        if (a.w[k] == "classic") continue;
+        if (a.w[k] == "journey") {
+            error("daily: the day's Journey game is not in the game yet");
+            return true;
+        }
+        if (!model::dayNumber(a.w[k])) {
+            error("daily: '" + a.w[k] + "' is not a date YYYY-MM-DD");
+            return true;
+        }
+        date = a.w[k];
+    }
+    Game::requestDaily(date);
+    world_.loadScene("Game");
+    frames(2);
+    ok("daily");
     return true;
 }
 

@@ -48,6 +48,7 @@ class Driver {
     bool data(const Args& a);
     bool storeCmd(const Args& a);
     bool scene(const Args& a);
+    bool daily(const Args& a);
     bool framesCmd(const Args& a);
     bool wait(const Args& a);
     bool tap(const Args& a);

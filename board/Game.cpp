@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "audio/MMusic.h"
 #include "audio/MSound.h"
@@ -95,7 +96,12 @@ void Game::InitGui() {
     // Started first on a fresh install (no menu before it): a new game, not level 0.
     FirstRun::writeDefaultsIfMissing(st);
     StoreSaves saves(st);
-    if (st.getInt(Keys::newgames) == 1) {
+    date_ = std::exchange(pendingDaily_, std::string());
+    mode_ = daily() ? "daily" : "classic";
+    if (!daily() && classicGod_) mode_god = *std::exchange(classicGod_, std::nullopt);
+    if (daily()) {
+        beginDaily();
+    } else if (st.getInt(Keys::newgames) == 1) {
         play().newGame();
         getLabel("L_level")->text("1");
         // START saves the fresh board at once; the values it belongs with go with it.
@@ -265,16 +271,19 @@ void Game::saveWhilePlaying() {
     // writes in one transaction.
     saveBoard();
     StoreSaves saves(store());
-    model::SavedGame().writeLevel(saves, play());
+    saveCodec().writeLevel(saves, play());
+    saveDailyCounters();
 }
 
 void Game::pauseAndSave() {
     unsaved_ = false;
     require(pauselayer.get(), "pauselayer")->setActive(true);
     world().time.timeScale = 0;
+    if (boardEnded_ && daily()) return;  // the day's attempt is kept as it ended
     saveBoard();
     StoreSaves saves(store());
-    model::SavedGame().writeLevel(saves, play());
+    saveCodec().writeLevel(saves, play());
+    saveDailyCounters();
 }
 
 void Game::chainStep(bool byBomb) {
@@ -284,7 +293,10 @@ void Game::chainStep(bool byBomb) {
 void Game::showChain(const model::ChainStep& step) {
     if (step.popUp) startRoutine(ie_combo(), "ie_combo");
     if (step.showCount) getLabel("L_combo")->text(chainText(combo));
-    BestGames::noteCombo(store(), combo);
+    if (daily())
+        dailyBest_ = std::max(dailyBest_, combo);
+    else
+        BestGames::noteCombo(store(), combo);
     getLabel("L_money")->text(std::to_string(SCORE));
     if (combo - 1 >= 0 && combo - 1 < int(l_snd_ochko.size()))
         if (GameObject* s = l_snd_ochko[size_t(combo - 1)].get())
@@ -331,7 +343,7 @@ Routine Game::ie_combo() {
 
 void Game::AddCoins(int value) {
     SCORE = model::addMoney(SCORE, value);
-    store().setInt(Keys::money, SCORE);
+    if (!daily()) store().setInt(Keys::money, SCORE);
     getLabel("L_money")->text(std::to_string(SCORE));
     bonus_on();
 }
@@ -356,6 +368,10 @@ bool Game::keepRecord() {
 Routine Game::WINS() {
     if (!claimEnd()) co_return;
     play_on = false;
+    if (daily()) {
+        endDaily(true);
+        co_return;
+    }
     for (const char* name : {"s_bonus1", "s_bonus2", "s_bonus3", "s_bonus4"})
         require(require(GF(name), name)->getComponent<BoxCollider2D>(), "bonus collider")
             ->setEnabled(false);
@@ -380,6 +396,10 @@ Routine Game::WINS() {
 
 void Game::LOSE() {
     if (!claimEnd()) return;
+    if (daily()) {
+        endDaily(false);
+        return;
+    }
     SettingsStore& st = store();
     st.setInt(Keys::newgames, 1);
     require(loselayer.get(), "loselayer")->setActive(true);

@@ -10,6 +10,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "model/LevelRules.h"
 #include "model/MoveScan.h"
 #include "model/Play.h"
+#include "model/SavedGame.h"
 #include "model/UndoHistory.h"
 
 class MButton;
@@ -141,6 +143,20 @@ class Game : public eng::ComponentT<Game, VLab> {
     // Whether this board has already been won or lost.
     bool boardEnded() const { return boardEnded_; }
 
+    // ---- the day's game (GameDaily.cpp) ----
+    // The next start of the screen plays the day's deal of `date` (checked YYYY-MM-DD):
+    // level 10's kinds and clock, no money, saved under its own prefix, never in
+    // Classic's keys. The start after that one is Classic again.
+    static void requestDaily(const std::string& date);
+    bool daily() const { return !date_.empty(); }
+    const std::string& dailyDate() const { return date_; }
+    // The codec of the game in play: Classic's keys, or the day's prefix.
+    model::SavedGame saveCodec() const;
+    // From the win, lose and pause panels of a daily game: another attempt of the same
+    // day (practice once the day is scored), and leaving it for the menu.
+    void againDaily();
+    void leaveDaily();
+
   private:
     // Whether an overlay layer is up.
     static bool shown(const ObjRef& layer);
@@ -203,6 +219,20 @@ class Game : public eng::ComponentT<Game, VLab> {
     void showUndoButton();
 
     bool boardEnded_ = false;
+    static inline std::string pendingDaily_;
+    // Classic's free-bonus mode, kept aside while daily games are played.
+    static inline std::optional<bool> classicGod_;
+    std::string date_;  // the day of a daily game, "" in Classic
+    std::string mode_ = "classic";
+    bool dailyResume_ = false;  // the start found the day's attempt saved in play
+    int dailyBonuses_ = 0;      // bonuses bought in the attempt
+    int dailyBest_ = 0;         // its longest chain
+    void beginDaily();
+    void dealDaily();
+    void saveDailyCounters();
+    void endDaily(bool won);
+    // A bonus bought: counted for the day's score.
+    void noteBonus();
     // Play is saved after a change of the board at most once a second, so a crash or a
     // kill costs at most that much; a pause or a deal saves at once.
     static constexpr double kPlaySaveEvery = 1.0;

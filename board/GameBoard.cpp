@@ -92,15 +92,28 @@ void Game::START(int tip) {
         play_combo = false;
     }
     bool fresh = tip == 2;
-    bool restoring =
-        !fresh && store().getInt(Keys::newgames) != 1 && store().getInt(Keys::newLevel) != 1;
-    if (restoring && !savedBoardPlayable()) {
+    bool restoring = !fresh && (daily() ? dailyResume_
+                                        : store().getInt(Keys::newgames) != 1 &&
+                                              store().getInt(Keys::newLevel) != 1);
+    if (daily()) {
+        if (restoring && !savedBoardPlayable()) {
+            Log::line("Saved daily board cannot be played; dealing the day's board afresh");
+            dailyResume_ = restoring = false;
+        }
+        if (!restoring) {
+            combo = 0;
+            play_on = true;
+            play_combo = false;
+            levelReset();
+            fresh = true;
+        }
+    } else if (restoring && !savedBoardPlayable()) {
         // A board that cannot be played is not restored: the stored level gets a fresh one.
         Log::line("Saved board cannot be played; dealing a fresh board for level " +
                   std::to_string(LEVEL));
         store().setInt(Keys::newLevel, 1);
     }
-    if (store().getInt(Keys::newLevel) == 1) {
+    if (!daily() && store().getInt(Keys::newLevel) == 1) {
         combo = 0;
         play_on = true;
         play_combo = false;
@@ -121,7 +134,7 @@ void Game::START(int tip) {
         g->X = n % x_size;
         g->Y = n / x_size;
     }
-    if (fresh || store().getInt(Keys::newgames) == 1)
+    if (fresh || (!daily() && store().getInt(Keys::newgames) == 1))
         dealFresh();
     else
         restoreBoard();
@@ -137,7 +150,10 @@ void Game::START(int tip) {
 void Game::dealFresh() {
     auto& cells = CREATE_M::CELL;
     model::Deal deal;
-    if (store().getInt(Keys::solvable) == 1 && int(cells.size()) == x_size * y_size) {
+    // The day's board is the server's: the generator seeded with the day's seed, a board
+    // the solver clears.
+    if (daily()) dealDaily();
+    if ((daily() || store().getInt(Keys::solvable) == 1) && int(cells.size()) == x_size * y_size) {
         bool clears = true;
         int redraws = 0;
         deal = play().rules->deal(model::Shape{x_size, y_size}, ico_count, world().random, true,
@@ -169,7 +185,11 @@ void Game::dealFresh() {
     // The new board's clock and chain go in the same commit as the board: a stop right
     // after the deal must not resume it on the clock of the level before.
     StoreSaves saves(store());
-    model::SavedGame().writeLevel(saves, play());
+    saveCodec().writeLevel(saves, play());
+    if (daily()) {
+        saveDailyCounters();
+        return;
+    }
     store().setInt(Keys::newgames, 0);
     store().setInt(Keys::newLevel, 0);
 }
@@ -185,17 +205,17 @@ void Game::boardFromCells() {
 
 void Game::saveBoard() {
     StoreSaves saves(store());
-    model::SavedGame().writeBoard(saves, play().board);
+    saveCodec().writeBoard(saves, play().board);
 }
 
 bool Game::savedBoardPlayable() const {
     StoreSaves saves(store());
-    return model::SavedGame().playable(saves, std::min<int>(model::kMostKinds, int(l_icon.size())));
+    return saveCodec().playable(saves, std::min<int>(model::kMostKinds, int(l_icon.size())));
 }
 
 void Game::restoreBoard() {
     StoreSaves saves(store());
-    const model::Board saved = model::SavedGame().readBoard(saves);
+    const model::Board saved = saveCodec().readBoard(saves);
     for (int i = 0; i < y_size; ++i)
         for (int j = 0; j < x_size; ++j) {
             GameObject* cell = m_ob(i, j).get();

@@ -135,6 +135,7 @@ Routine Game::offer() {
 
 void Game::bonusHint(MButton* b) {
     if (refuseUnoffered(model::Bonus::Hint, b)) return;
+    noteBonus();
     playSound("bs_find");
     SCORE = model::afterPurchase(model::Bonus::Hint, SCORE, mode_god);
     getLabel("L_money")->text(std::to_string(SCORE));
@@ -148,6 +149,7 @@ void Game::bonusHint(MButton* b) {
 
 void Game::bonusBomb(MButton* b) {
     if (refuseUnoffered(model::Bonus::Bomb, b)) return;
+    noteBonus();
     playSound("bs_bomb");
     noteComboBar();
     model::BonusResult bought = play().bonus(model::Bonus::Bomb, world().random);
@@ -176,6 +178,7 @@ void Game::bonusBomb(MButton* b) {
 
 void Game::bonusTime(MButton* b) {
     if (refuseUnoffered(model::Bonus::Time, b)) return;
+    noteBonus();
     playSound("bs_time");
     play().bonus(model::Bonus::Time, world().random);
     noteChange();
@@ -187,8 +190,9 @@ void Game::bonusTime(MButton* b) {
 
 void Game::bonusShuffle(MButton* b) {
     if (refuseUnoffered(model::Bonus::Shuffle, b)) return;
+    noteBonus();
     playSound("bs_refresh");
-    const bool clearable = world().store().getInt(Keys::solvable) == 1;
+    const bool clearable = daily() || world().store().getInt(Keys::solvable) == 1;
     model::BonusResult bought = play().bonus(model::Bonus::Shuffle, world().random, clearable);
     if (clearable && !bought.reshuffleClears)
         Log::line("No reshuffle that can be cleared; keeping the last");
@@ -220,6 +224,7 @@ void Game::bonusShuffle(MButton* b) {
 }
 
 void Game::godPress(int which) {
+    if (daily()) return;  // the day's game is played for a score
     (which == 1 ? god1 : god2) += 1;
     mode_god = god1 == 2 && god2 == 5;
 }

@@ -7,6 +7,8 @@ void Game::fields(FieldVisitor& v) {
     MScene::fields(v);
     v.field("x_size", x_size);
     v.field("y_size", y_size);
+    v.field("mode", mode_);
+    v.field("date", date_);
     v.beginList("m_pole");
     for (int r = 0; r < m_pole.rows(); ++r) {
         v.beginList(nullptr);

@@ -1,5 +1,9 @@
 #include "level/Lose.h"
 
+#include <string>
+
+#include "board/Game.h"
+
 #include "audio/MSound.h"
 #include "data/Keys.h"
 #include "data/LocalizationText.h"
@@ -15,6 +19,15 @@ using namespace eng;
 
 namespace {
 void newGameAnd(const char* scene) {
+    // A daily game's loss leaves Classic as it was; its restart is the day's deal again.
+    if (Game* g = Game::instance.get(); g && g->daily()) {
+        if (std::string(scene) == "Game")
+            g->againDaily();
+        else
+            g->leaveDaily();
+        AdmobController::SceneLoading();
+        return;
+    }
     World::current().store().setInt(Keys::newgames, 1);
     World::current().loadScene(scene);
     AdmobController::SceneLoading();
@@ -22,10 +35,14 @@ void newGameAnd(const char* scene) {
 }  // namespace
 
 void Lose::InitGui() {
-    const std::string& code = LocalizationText::Language();
-    MLabel* over = getLabel("L_gameover");
-    Localize::instance().Fit(
-        over, wrapToWidth(panel_texts::gameOver.in(code), code, over->mesh()->fontSize, wrap));
+    // A daily game's panel says what the attempt counted for (filled by the game).
+    Game* g = Game::instance.get();
+    if (!g || !g->daily()) {
+        const std::string& code = LocalizationText::Language();
+        MLabel* over = getLabel("L_gameover");
+        Localize::instance().Fit(
+            over, wrapToWidth(panel_texts::gameOver.in(code), code, over->mesh()->fontSize, wrap));
+    }
     getButton("B_menu_L")->onClick = [this](MButton*) {
         getSound("Click")->play();
         newGameAnd("Menu");

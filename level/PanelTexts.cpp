@@ -41,4 +41,32 @@ const InterfaceText gameOver{
     "Игра окончена: следующая начнётся с уровня 1. Рекорд сохранён.",
 };
 
+const InterfaceText dailyScored{
+    "Daily game: this is your score for today.",
+    "每日挑战：这是你今天的成绩。",
+    "Tagesspiel: Das ist dein Ergebnis für heute.",
+    "Partida del día: esta es tu puntuación de hoy.",
+    "Partie du jour : c'est ton score d'aujourd'hui.",
+    "Partita del giorno: questo è il tuo punteggio di oggi.",
+    "デイリー：これが今日のスコアです。",
+    "일일 게임: 오늘의 점수입니다.",
+    "Gra dnia: to twój dzisiejszy wynik.",
+    "Jogo do dia: esta é a sua pontuação de hoje.",
+    "Игра дня: это ваш результат за сегодня.",
+};
+
+const InterfaceText dailyPractice{
+    "Practice: only the first game of the day is scored.",
+    "练习：只有当天的第一局计分。",
+    "Training: Nur das erste Spiel des Tages zählt.",
+    "Práctica: solo cuenta la primera partida del día.",
+    "Entraînement : seule la première partie du jour compte.",
+    "Allenamento: conta solo la prima partita del giorno.",
+    "練習：スコアになるのはその日の最初のゲームだけです。",
+    "연습: 그날의 첫 게임만 점수로 남습니다.",
+    "Trening: liczy się tylko pierwsza gra dnia.",
+    "Treino: só a primeira partida do dia conta.",
+    "Тренировка: засчитывается только первая игра дня.",
+};
+
 }  // namespace panel_texts

@@ -12,5 +12,9 @@ extern const InterfaceText newGame;
 extern const InterfaceText keepPlaying;
 // The lose panel: what losing a level means for the game.
 extern const InterfaceText gameOver;
+// The win and lose panels of a daily game: its first finished attempt is the day's
+// score, the later ones are practice.
+extern const InterfaceText dailyScored;
+extern const InterfaceText dailyPractice;
 
 }  // namespace panel_texts

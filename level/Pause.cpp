@@ -39,7 +39,9 @@ void Pause::InitGui() {
     };
     getButton("B_menu_P")->onClick = [this](MButton*) {
         getSound("Click")->play();
-        world().store().setInt(Keys::newgames, 0);
+        // A daily game was saved as the pause came up; Classic's keys are not its own.
+        if (Game* g = Game::instance.get(); !g || !g->daily())
+            world().store().setInt(Keys::newgames, 0);
         world().loadScene("Menu");
         AdmobController::SceneLoading();
     };
@@ -78,6 +80,11 @@ void Pause::closeQuestion() {
 }
 
 void Pause::abandonGame() {
+    if (Game* g = Game::instance.get(); g && g->daily()) {
+        g->againDaily();
+        AdmobController::SceneLoading();
+        return;
+    }
     SettingsStore& st = world().store();
     int done = model::levelsCompleted(Game::LEVEL);
     BestGames::recordGame(st, {done, Game::SCORE, BestGames::today()});

@@ -14,7 +14,14 @@ SettingsStore& store() {
     return World::current().store();
 }
 
+// A won daily game is kept by the day's record; Classic's level stays as it was.
+bool dailyGame() {
+    Game* g = Game::instance.get();
+    return g && g->daily();
+}
+
 void leaveWonLevel() {
+    if (dailyGame()) return;
     store().setInt(Keys::level, Game::LEVEL);
     store().setInt(Keys::money, Game::SCORE);
     store().setInt(Keys::newLevel, 1);
@@ -25,6 +32,11 @@ void Win::InitGui() {
     Games = Game::instance;
     getButton("B_menu_W")->onClick = [this](MButton*) {
         getSound("Click")->play();
+        if (dailyGame()) {
+            AdmobController::SceneLoading();
+            world().loadScene("Menu");
+            return;
+        }
         require(Games.get(), "game screen")->saveBoard();
         leaveWonLevel();
         AdmobController::SceneLoading();
@@ -32,6 +44,11 @@ void Win::InitGui() {
     };
     getButton("B_next_W")->onClick = [this](MButton*) {
         getSound("Click")->play();
+        if (dailyGame()) {
+            require(Games.get(), "game screen")->againDaily();
+            AdmobController::SceneLoading();
+            return;
+        }
         store().setInt(Keys::newLevel, 0);
         Game* g = require(Games.get(), "game screen");
         g->START(2);

@@ -43,6 +43,11 @@ void buttons(World& w) {
     button(w, "B_help", "ui/btn_help", nullptr, {1.7f, -0.55f, 0}, 0.9f, kHud + 1);
     // The best games, beside the best score.
     button(w, "B_best", "ui/btn_best", nullptr, {2.0f, -2.3f, 0}, 0.7f, kHud + 1);
+    // Today's daily game, opposite, its word under it (filled by the menu).
+    button(w, "B_daily", "ui/star", nullptr, {-2.0f, -2.3f, 0}, 0.9f, kHud + 1);
+    LabelStyle daily{26, kWhite, true, true};
+    daily.maxWidth = 1.4f;
+    label(w, "L_daily", "", nullptr, {-2.0f, -2.85f, 0}, daily);
 
     LabelStyle caption{30, kWhite, true, true};
     caption.maxWidth = 3.0f;

@@ -5,6 +5,7 @@
 
 #include "audio/MMusic.h"
 #include "audio/MSound.h"
+#include "board/Game.h"
 #include "data/FirstRun.h"
 #include "data/Keys.h"
 #include "data/LocalizationText.h"
@@ -17,9 +18,11 @@
 #include "framework/MLabel.h"
 #include "framework/TextWrap.h"
 #include "level/Settings.h"
+#include "model/Daily.h"
 #include "model/LevelRules.h"
 #include "screens/BestGamesPanel.h"
 #include "screens/HelpPages.h"
+#include "screens/MenuTexts.h"
 
 using namespace eng;
 
@@ -71,6 +74,12 @@ void Menu::InitGui() {
         getSound("Click")->play();
         world().loadScene("Game");
     };
+    getButton("B_daily")->onClick = [this](MButton*) {
+        getSound("Click")->play();
+        Game::requestDaily(model::dateOfDay(model::today()));
+        world().loadScene("Game");
+    };
+    Localize::instance().Fit(getLabel("L_daily"), menu_texts::daily.text());
     getButton("B_setting")->onClick = [this](MButton*) {
         getSound("Click")->play();
         settingsLayer->setActive(true);

@@ -70,31 +70,20 @@
 #include <string>
 #include <vector>
 
+#include "model/Daily.h"
+
 namespace server {
 
-inline constexpr const char* kModes[] = {"classic", "journey"};
-// The rules a log is replayed under; a change of any rule that can change a score is a
-// new version (and a new day's seed).
-inline constexpr int kRulesVersion = 1;
+using model::kDailyModes;
+inline constexpr const auto& kModes = model::kDailyModes;
+// The rules a log is replayed under (a new version is a new day's seed).
+inline constexpr int kRulesVersion = model::kDailyRulesVersion;
 inline constexpr int kMaxMoves = 20000;
 inline constexpr int64_t kMinTapGapMs = 40;
 inline constexpr int64_t kBonusBlockMs = 500;
 inline constexpr int64_t kEndSlackMs = 1000;
 
-struct DailyParams {
-    std::string date;  // YYYY-MM-DD, UTC
-    std::string mode;  // "classic" or "journey"
-    int rulesVersion = kRulesVersion;
-    uint64_t seed = 0;
-    int rows = 7;
-    int cols = 10;
-    int level = 1;             // the level whose kinds and clock the day uses
-    int kinds = 9;             // icon kinds dealt
-    float clockSeconds = 300;  // the level clock at the deal
-    int startMoney = 0;
-    std::string movement = "none";  // Journey: how tiles move after a removal
-    bool replayable = true;         // false: this server cannot verify the mode yet
-};
+using DailyParams = model::DailyParams;
 
 struct Move {
     enum class Kind { Tap, Bonus, Undo };

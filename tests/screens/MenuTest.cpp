@@ -9,6 +9,7 @@
 #include "data/Localize.h"
 #include "engine/TextMesh.h"
 #include "level/TimeScaleAndEscapeHandler.h"
+#include "model/Daily.h"
 #include "screens/HelpPages.h"
 #include "screens/Menu.h"
 #include "tests/game/GameFixture.h"
@@ -284,6 +285,43 @@ TEST(HelpTextTest, Wrapping) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Menu::createQuestionString(c.text, c.l), c.want) << c.text;
+}
+
+// The Daily button starts today's daily game, and its word is in the player's language;
+// the Play after it is Classic's saved game.
+TEST_F(MenuTest, DailyStartsTodaysGameAndPlayResumesClassic) {
+    startMenu();
+    tap("B_play");
+    frames(1);
+    const int classicIcon = gl(0, 0)->icon;
+    startMenu();
+    tap("B_daily");
+    frames(1);
+    ASSERT_EQ(world.sceneName(), "Game");
+    Game* g = game();
+    EXPECT_TRUE(g->daily());
+    EXPECT_EQ(g->dailyDate(), model::dateOfDay(model::today()));
+    EXPECT_EQ(Game::LEVEL, model::kDailyLevel);
+    EXPECT_EQ(Game::SCORE, 0);
+    startMenu();
+    tap("B_play");
+    frames(1);
+    EXPECT_FALSE(game()->daily());
+    EXPECT_EQ(Game::LEVEL, 1);
+    EXPECT_EQ(gl(0, 0)->icon, classicIcon);
+
+    std::set<std::string> words;
+    for (const char* language : {"English", "Chinese", "German", "Spanish", "French", "Italian",
+                                 "Japanese", "Korean", "Polish", "Portuguese", "Russian"}) {
+        world.platform.language = language;
+        Localize::instance().SetLanguage();
+        startMenu();
+        EXPECT_FALSE(text("L_daily").empty()) << language;
+        words.insert(text("L_daily"));
+    }
+    EXPECT_EQ(words.size(), 11u);
+    world.platform.language = "English";
+    Localize::instance().SetLanguage();
 }
 
 TEST_F(MenuTest, HelpIsTranslatedAndWrappedOncePerVisit) {

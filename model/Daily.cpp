@@ -1,12 +1,13 @@
-#include "server/DailyDeal.h"
+#include "model/Daily.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 
 #include "model/Deal.h"
 #include "model/LevelRules.h"
 
-namespace server {
+namespace model {
 
 namespace {
 
@@ -87,7 +88,7 @@ uint64_t dailySeed(const std::string& date, const std::string& mode, int rulesVe
 }
 
 bool knownMode(const std::string& mode) {
-    for (const char* m : kModes)
+    for (const char* m : kDailyModes)
         if (mode == m) return true;
     return false;
 }
@@ -96,13 +97,13 @@ DailyParams dailyParams(const std::string& date, const std::string& mode) {
     DailyParams p;
     p.date = date;
     p.mode = mode;
-    p.rulesVersion = kRulesVersion;
-    p.seed = dailySeed(date, mode, kRulesVersion);
-    p.rows = model::kRows;
-    p.cols = model::kColumns;
+    p.rulesVersion = kDailyRulesVersion;
+    p.seed = dailySeed(date, mode, kDailyRulesVersion);
+    p.rows = kRows;
+    p.cols = kColumns;
     p.level = kDailyLevel;
-    p.kinds = model::iconKinds(kDailyLevel);
-    p.clockSeconds = model::levelTime(kDailyLevel);
+    p.kinds = iconKinds(kDailyLevel);
+    p.clockSeconds = levelTime(kDailyLevel);
     p.startMoney = 0;
     if (mode == "journey") {
         p.movement = kMovements[splitmix64(p.seed) % (sizeof kMovements / sizeof *kMovements)];
@@ -112,4 +113,4 @@ DailyParams dailyParams(const std::string& date, const std::string& mode) {
     return p;
 }
 
-}  // namespace server
+}  // namespace model

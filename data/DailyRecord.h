@@ -1,0 +1,51 @@
+// The daily game's keeping in the settings store: the attempt in play, the day's score
+// (its first finished attempt), the streak and the days played of the last 8 weeks.
+//
+// Keys (the attempt in play is saved by the codec under the one prefix "daily.game", so
+// the days played do not pile boards up in the store):
+//   daily.game.date          string, the day of the attempt saved in play ("" for none)
+//   daily.game.bonuses       int, bonuses bought in it
+//   daily.game.best          int, its longest chain so far
+//   daily.<date>.score       int, the day's score: money at the end of the first
+//   daily.<date>.timeLeft    float, seconds on its clock at its end
+//   daily.<date>.bonusesUsed int, bonuses it bought
+//   daily.<date>.bestCombo   int, its longest chain
+//   daily.<date>.attempts    int, attempts finished that day (the first scored)
+//   dailyStreak              int, consecutive days played up to dailyLast
+//   dailyLast                string, the latest day played (YYYY-MM-DD)
+//   dailyDays                string, the days played of the 56 up to dailyLast, as
+//                            comma-separated dates, oldest first
+// A day is played when an attempt of it is finished (won or lost).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/store/SettingsStore.h"
+
+namespace DailyRecord {
+
+inline constexpr int kCalendarDays = 56;
+inline constexpr const char* kGamePrefix = "daily.game";
+inline constexpr const char* kGameDate = "daily.game.date";
+inline constexpr const char* kGameBonuses = "daily.game.bonuses";
+inline constexpr const char* kGameBest = "daily.game.best";
+
+// A day's own key: "daily.<date>.<name>".
+std::string key(const std::string& date, const char* name);
+
+struct Result {
+    int money = 0;
+    float timeLeft = 0;
+    int bonusesUsed = 0;
+    int bestCombo = 0;
+};
+
+// Whether the day already has its score (a new attempt is practice).
+bool scored(const eng::SettingsStore& st, const std::string& date);
+// Keeps a finished attempt: the first of its day becomes the day's score and counts the
+// day as played (streak, calendar). True when it was that first one.
+bool finish(eng::SettingsStore& st, const std::string& date, const Result& r);
+// The days played of the 8 weeks up to dailyLast.
+std::vector<std::string> daysPlayed(const eng::SettingsStore& st);
+
+}  // namespace DailyRecord
