@@ -120,8 +120,7 @@ void Game::InitGui() {
     lowTimeShown_ = false;
     START(1);
     // A chain resumed from the store shows its window; none shows no bar.
-    if (GameObject* bar = ob_timer2.get())
-        bar->localScale = {play_combo ? model::comboBar(timer2) : 0.0f, 1, 1};
+    if (GameObject* bar = ob_timer2.get()) bar->localScale = {play().comboBarLength(), 1, 1};
     bonus_on();
     getButton("B_pause")->onClick = [this](MButton*) {
         playSound("Click");
@@ -158,7 +157,8 @@ void Game::update() {
         if (timer1 >= 2.9f && timer1 <= 3.0f) playSound("snd_tik");
         if (timer1 > 3.0f) tickSound()->stop();
         if (play_combo || tick.chainEnded)
-            if (GameObject* bar = ob_timer2.get()) bar->localScale = {play().comboBar, 1, 1};
+            if (GameObject* bar = ob_timer2.get())
+                bar->localScale = {play().comboBarLength(), 1, 1};
         if (tick.chainEnded) getLabel("L_combo")->text("");
         showLowTime();
         askNextFrame(ratio);
@@ -211,7 +211,7 @@ void Game::askNextFrame(float ratio) {
 }
 
 void Game::showNotice(const std::string& text) {
-    if (GameObject* o = GF("L_notice"))
+    if (GameObject* o = notice_.get(world()))
         if (auto* l = o->getComponent<MLabel>()) l->text(text);
 }
 
@@ -246,13 +246,13 @@ void Game::showLowTime() {
     GameObject* bar = ob_timer1.get();
     if (low) {
         const std::string secs = std::to_string(int(std::ceil(timer1)));
-        if (GameObject* o = GF("L_time"))
+        if (GameObject* o = timeLabel_.get(world()))
             if (auto* l = o->getComponent<MLabel>(); l && l->text() != secs) l->text(secs);
         const bool dim = int(std::floor(timer1 * 4)) % 2 == 0;
         if (bar) VcolorSprite(bar, 235, 60, 40, dim ? 120 : 255);
         lowTimeShown_ = true;
     } else if (lowTimeShown_) {
-        if (GameObject* o = GF("L_time"))
+        if (GameObject* o = timeLabel_.get(world()))
             if (auto* l = o->getComponent<MLabel>()) l->text("");
         if (bar) VcolorSprite(bar, 255, 255, 255, 255);
         lowTimeShown_ = false;
@@ -267,8 +267,10 @@ void Game::saveWhilePlaying() {
     if (now - lastPlaySave_ < kPlaySaveEvery) return;
     lastPlaySave_ = now;
     unsaved_ = false;
-    // The board and the level's numbers go together: the store commits a frame's
-    // writes in one transaction.
+    saveGame();
+}
+
+void Game::saveGame() {
     saveBoard();
     StoreSaves saves(store());
     saveCodec().writeLevel(saves, play());
@@ -280,14 +282,7 @@ void Game::pauseAndSave() {
     require(pauselayer.get(), "pauselayer")->setActive(true);
     world().time.timeScale = 0;
     if (boardEnded_ && daily()) return;  // the day's attempt is kept as it ended
-    saveBoard();
-    StoreSaves saves(store());
-    saveCodec().writeLevel(saves, play());
-    saveDailyCounters();
-}
-
-void Game::chainStep(bool byBomb) {
-    showChain(play().chain(byBomb));
+    saveGame();
 }
 
 void Game::showChain(const model::ChainStep& step) {
@@ -303,8 +298,8 @@ void Game::showChain(const model::ChainStep& step) {
             require(s->getComponent<MSound>(), "combo sound")->play();
 }
 
-void Game::combo_step() {
-    chainStep(false);
+void Game::combo_step(const model::ChainStep& step) {
+    showChain(step);
     bonus_on();
 }
 

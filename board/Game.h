@@ -102,9 +102,13 @@ class Game : public eng::ComponentT<Game, VLab> {
     eng::Routine watchClearable();
     eng::Routine glowShuffle();
     void saveBoard();
+    // The game as it stands: board, level's numbers and the day's counters, in the frame's
+    // one commit.
+    void saveGame();
 
-    // Level flow.
-    void combo_step();
+    // Level flow. The combo-and-score step of a tapped or hinted pair, as the model took
+    // it: the chain shown, the bonuses opened by the money.
+    void combo_step(const model::ChainStep& step);
     eng::Routine ie_combo();
     void AddCoins(int value);
     void pauseAndSave();
@@ -175,6 +179,9 @@ class Game : public eng::ComponentT<Game, VLab> {
     eng::NameLookup boardField_{"board_field"};
     // The clock's last-seconds tick, stopped every frame while time is plentiful.
     eng::NameLookup tick_{"snd_tik"};
+    // The last seconds' number and the notice above the bonuses, kept for the frame tick.
+    eng::NameLookup timeLabel_{"L_time"};
+    eng::NameLookup notice_{"L_notice"};
     MSound* tickSound();
     void levelReset();
     void dealFresh();
@@ -183,17 +190,12 @@ class Game : public eng::ComponentT<Game, VLab> {
     void restoreBoard();
     bool savedBoardPlayable() const;
     void buildBorder();
-    // The chain's step for one removal, with its money and sound; the bomb's starts
-    // no window on a first removal and plays no pop-up.
-    void chainStep(bool byBomb);
     // Shows a step of the chain the model has taken: pop-up, count, money, sound.
     void showChain(const model::ChainStep& step);
     // Shows the pair a, b leaving the board: fading copies, the path drawn, the chain.
     void showRemoval(eng::GameObject* a, eng::GameObject* b, const model::Removal& r);
     // The place of a cell object on the board.
     int placeOf(const eng::GameObject* cell) const;
-    // The combo bar's length as drawn, which undo brings back.
-    void noteComboBar();
     // A bonus button shown open (or dimmed) and pressable (or not).
     void setBonus(const char* name, bool available, bool pressable);
     // Whether a bonus can be bought now: the money covers it, and it can help.

@@ -181,15 +181,10 @@ void Game::dealFresh() {
     }
     cells = std::move(left);
     boardFromCells();
-    saveBoard();
     // The new board's clock and chain go in the same commit as the board: a stop right
     // after the deal must not resume it on the clock of the level before.
-    StoreSaves saves(store());
-    saveCodec().writeLevel(saves, play());
-    if (daily()) {
-        saveDailyCounters();
-        return;
-    }
+    saveGame();
+    if (daily()) return;
     store().setInt(Keys::newgames, 0);
     store().setInt(Keys::newLevel, 0);
 }
@@ -275,10 +270,6 @@ int Game::placeOf(const GameObject* cell) const {
     return g->Y * x_size + g->X;
 }
 
-void Game::noteComboBar() {
-    if (GameObject* bar = ob_timer2.get()) play().comboBar = bar->localScale.x;
-}
-
 void Game::PUTIN(int tip) {
     GameObject* a = (tip == 1 ? CLICK_1 : PRO1).get();
     GameObject* b = (tip == 1 ? CLICK_2 : PRO2).get();
@@ -302,7 +293,6 @@ void Game::PUTIN(int tip) {
             found = play().rules->join(m_pole, x1, y1, x2, y2, l_x, l_y);
         } else {
             // The model decides: the pair goes, with its path, chain and money, or not.
-            noteComboBar();
             play().selected = placeOf(a);
             tap = play().tap(placeOf(b));
             found = tap.kind == model::TapResult::Removed;
@@ -337,8 +327,7 @@ void Game::showRemoval(GameObject* a, GameObject* b, const model::Removal& r) {
             ->setEnabled(false);
     noteChange();
     showUndoButton();
-    showChain(r.step);
-    bonus_on();
+    combo_step(r.step);
     MOLNIA();
 }
 

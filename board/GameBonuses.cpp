@@ -151,7 +151,6 @@ void Game::bonusBomb(MButton* b) {
     if (refuseUnoffered(model::Bonus::Bomb, b)) return;
     noteBonus();
     playSound("bs_bomb");
-    noteComboBar();
     model::BonusResult bought = play().bonus(model::Bonus::Bomb, world().random);
     if (!bought.removal) {
         startRoutine(off_on(), "off_on");

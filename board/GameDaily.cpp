@@ -60,7 +60,7 @@ void Game::beginDaily() {
     }
     getLabel("L_level")->text(std::to_string(LEVEL));
     getLabel("L_money")->text(std::to_string(SCORE));
-    getLabel("L_combo")->text(combo >= 2 ? "X" + std::to_string(combo) : "");
+    getLabel("L_combo")->text(combo >= 2 ? chainText(combo) : "");
     if (combo >= 2) play_combo = true;
 }
 

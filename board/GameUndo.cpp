@@ -49,7 +49,7 @@ void Game::undo() {
         if (GameObject* half = o->child("s_luch"))
             if (auto* hr = half->getComponent<SpriteRenderer>()) hr->setEnabled(false);
     }
-    if (GameObject* bar = ob_timer2.get()) bar->localScale = {s.comboBar, 1, 1};
+    if (GameObject* bar = ob_timer2.get()) bar->localScale = {play().comboBarLength(), 1, 1};
     getLabel("L_money")->text(std::to_string(SCORE));
     getLabel("L_combo")->text(combo >= 2 ? chainText(combo) : "");
     bonus_on();

@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "model/SavedGame.h"
+
 namespace Keys {
 
 inline constexpr const char* one = "one";
@@ -39,37 +41,12 @@ inline constexpr const char* language = "language";
 // The text size the player chose, in percent: 100, 125 or 150 (anything else reads as 100).
 inline constexpr const char* textSize = "textSize";
 
-namespace detail {
-inline std::string cellKey(const char* what, int i, int j) {
-    return what + std::to_string(i) + std::to_string(j);
-}
-// Every cell's keys of a board up to 10 x 10, made once: a board save names 140 of them.
-struct CellKeys {
-    std::string icon[10][10], active[10][10];
-    CellKeys() {
-        for (int i = 0; i < 10; ++i)
-            for (int j = 0; j < 10; ++j) {
-                icon[i][j] = cellKey("icon", i, j);
-                active[i][j] = cellKey("active", i, j);
-            }
-    }
-};
-inline const CellKeys& cellKeys() {
-    static const CellKeys keys;
-    return keys;
-}
-inline bool inCellTable(int i, int j) {
-    return unsigned(i) < 10 && unsigned(j) < 10;
-}
-}  // namespace detail
-
+// The classic board's keys, as the saved-game codec writes them.
 inline std::string icon(int i, int j) {
-    if (detail::inCellTable(i, j)) return detail::cellKeys().icon[i][j];
-    return detail::cellKey("icon", i, j);
+    return model::SavedGame().iconKey(i, j);
 }
 inline std::string active(int i, int j) {
-    if (detail::inCellTable(i, j)) return detail::cellKeys().active[i][j];
-    return detail::cellKey("active", i, j);
+    return model::SavedGame().activeKey(i, j);
 }
 
 // The n-th best game (0 the best): levels completed, money, date.

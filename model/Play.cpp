@@ -20,7 +20,6 @@ void Play::beginLevel() {
     tim_count = levelTime(LEVEL);
     timer1 = tim_count;
     timer2 = kComboWindow;
-    comboBar = 0;
     combo = 0;
     play_combo = false;
     play_on = true;
@@ -87,7 +86,6 @@ Removal Play::remove(int a, int b, bool byBomb, std::vector<int> l_x, std::vecto
     s.combo = combo;
     s.playCombo = play_combo;
     s.timer2 = timer2;
-    s.comboBar = comboBar;
     s.iconA = board.at(a).icon;
     s.iconB = board.at(b).icon;
     board.take(a);
@@ -173,9 +171,7 @@ TickResult Play::tick(float dt) {
     }
     if (play_combo) {
         timer2 -= dt;
-        comboBar = model::comboBar(timer2);
         if (timer2 <= 0) {
-            comboBar = 0;
             combo = 0;
             play_combo = false;
             r.chainEnded = true;
@@ -199,7 +195,6 @@ std::optional<UndoStep> Play::undo() {
     combo = s.combo;
     play_combo = s.playCombo;
     timer2 = s.timer2;
-    comboBar = s.comboBar;
     selected = -1;
     return s;
 }

@@ -71,7 +71,6 @@ class Play {
     int combo = 0;                             // removals in the chain
     bool play_combo = false;                   // the combo window counts down
     int ico_count = kFewestKinds;              // kinds dealt
-    float comboBar = 0;  // the combo bar's length as last drawn (undo restores it)
     Board board{kClassicShape};
     int selected = -1;   // the place of the first tile of a pair, -1 for none
     bool ended = false;  // won or lost
@@ -100,6 +99,8 @@ class Play {
     // The hint joins the pair the last move check found (none if it has gone since).
     BonusResult bonus(Bonus b, eng::Random& rnd, bool clearable = false);
     TickResult tick(float dt);
+    // The combo bar's length: the window left while a chain counts down, else none.
+    float comboBarLength() const { return play_combo ? comboBar(timer2) : 0.0f; }
     bool canUndo() const { return !undo_.empty() && !ended; }
     // Takes the last removal back: the pair returns, the chain is as it was before it,
     // and the money loses what the removal brought (a bonus bought since stays paid).

@@ -10,7 +10,33 @@ SavedGame::SavedGame() : shape_(kClassicShape) {}
 
 SavedGame::SavedGame(Shape shape, std::string prefix) : shape_(shape), prefix_(std::move(prefix)) {}
 
+namespace {
+// Every cell's keys of a board up to 10 x 10, made once.
+struct ClassicKeys {
+    std::string icon[10][10], active[10][10];
+    ClassicKeys() {
+        for (int i = 0; i < 10; ++i)
+            for (int j = 0; j < 10; ++j) {
+                icon[i][j] = "icon" + std::to_string(i) + std::to_string(j);
+                active[i][j] = "active" + std::to_string(i) + std::to_string(j);
+            }
+    }
+};
+const ClassicKeys& classicKeys() {
+    static const ClassicKeys keys;
+    return keys;
+}
+}  // namespace
+
+const std::string& SavedGame::classicIconKey(int i, int j) {
+    return classicKeys().icon[i][j];
+}
+const std::string& SavedGame::classicActiveKey(int i, int j) {
+    return classicKeys().active[i][j];
+}
+
 std::string SavedGame::cellKey(const char* what, int i, int j) const {
+    // The classic board's rows and columns are single digits: its keys cannot collide.
     if (classic()) return what + std::to_string(i) + std::to_string(j);
     std::string k = prefix_;
     k += '.';
@@ -23,9 +49,11 @@ std::string SavedGame::cellKey(const char* what, int i, int j) const {
 }
 
 std::string SavedGame::iconKey(int i, int j) const {
+    if (classic() && unsigned(i) < 10 && unsigned(j) < 10) return classicIconKey(i, j);
     return cellKey("icon", i, j);
 }
 std::string SavedGame::activeKey(int i, int j) const {
+    if (classic() && unsigned(i) < 10 && unsigned(j) < 10) return classicActiveKey(i, j);
     return cellKey("active", i, j);
 }
 

@@ -46,6 +46,9 @@ class SavedGame {
     // The keys of a place's icon and of whether it is still on the board.
     std::string iconKey(int i, int j) const;
     std::string activeKey(int i, int j) const;
+    // The classic board's keys ("icon37", "active37"), made once: a board save names 140.
+    static const std::string& classicIconKey(int i, int j);
+    static const std::string& classicActiveKey(int i, int j);
     // A value's key ("level", "money", "timer1", ...) under this game's prefix.
     std::string key(const char* name) const;
 

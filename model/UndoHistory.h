@@ -24,7 +24,6 @@ struct UndoStep {
     int combo = 0;
     bool playCombo = false;
     float timer2 = 0;
-    float comboBar = 1;           // the combo bar's length
     int points = 0;               // the money the removal brought, all that undo takes back
     std::vector<TileMove> moved;  // what the rules moved after it, in order
 };

@@ -49,6 +49,14 @@ class GameScreenTest : public WorldTest {
 
     eng::SettingsStore& store() { return world.store(); }
 
+    // The menu of a player who answered the consent, after `settle` frames.
+    void openMenu(int settle) {
+        store().setInt(Keys::policy_accept, 1);
+        store().setString(Keys::one, "yes");
+        world.loadSceneNow("Menu");
+        frames(settle);
+    }
+
     // The first-run keys, a new game pending.
     void firstRun() {
         store().setString(Keys::one, "yes");

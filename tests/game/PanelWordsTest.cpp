@@ -18,12 +18,7 @@ class PanelWordsTest : public GameScreenTest {
         Menu::isSettings = false;
         Menu::isHelp = false;
     }
-    void menu() {
-        store().setInt(Keys::policy_accept, 1);
-        store().setString(Keys::one, "yes");
-        world.loadSceneNow("Menu");
-        frames(1);
-    }
+    void menu() { openMenu(1); }
     std::string flat(const std::string& label) {
         std::string t = text(label);
         for (char& c : t)

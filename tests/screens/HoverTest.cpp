@@ -14,12 +14,7 @@ class HoverTest : public GameScreenTest {
         Menu::isSettings = false;
         Menu::isHelp = false;
     }
-    void menu() {
-        store().setInt(Keys::policy_accept, 1);
-        store().setString(Keys::one, "yes");
-        world.loadSceneNow("Menu");
-        frames(2);
-    }
+    void menu() { openMenu(2); }
     void moveTo(Vec3 p) {
         Vec3 s = Camera::main()->worldToScreen(p);
         world.input.queuePointer(PointerEventType::Move, {s.x, s.y});
