@@ -133,6 +133,8 @@ struct SettingsStore::Opened {
     enum Kind { Ok, BadFile, Unavailable } kind = Ok;
     std::string reason;
     int rc = SQLITE_OK;
+    // A bad file whose rows were read before it went bad: they outlive it.
+    bool rowsRead = false;
 };
 
 SettingsStore::SettingsStore(fs::path dir) : file_(dir / "settings.db") {
@@ -160,13 +162,22 @@ SettingsStore::SettingsStore(fs::path dir) : file_(dir / "settings.db") {
     }
     if (r.kind == Opened::BadFile) {
         closeDb(false);
+        std::unordered_map<std::string, Slot> rows;
+        if (r.rowsRead) rows.swap(values_);
         clearValues();
         fs::path movedTo;
         if (moveAside(movedTo)) {
             Log::line("settings: " + file_.string() + " is unusable (" + r.reason +
-                      "); moved it to " + movedTo.string() + " and started a fresh store");
+                      "); moved it to " + movedTo.string() + " and started a fresh store" +
+                      (rows.empty() ? "" : " keeping what it held"));
             r = openFile(false);
+            if (r.kind == Opened::Ok && !rows.empty()) {
+                for (auto& [key, slot] : rows)
+                    set(key, std::move(slot.value));
+                commit();
+            }
         } else {
+            values_.swap(rows);  // still shown, only not saved
             r.kind = Opened::Unavailable;
             r.reason += "; could not move it aside";
         }
@@ -345,8 +356,16 @@ SettingsStore::Opened SettingsStore::checkFile(bool load, bool canCreate) {
     // Reading a view or a virtual table runs whatever its maker wrote.
     if (kvSql.rfind("table CREATE TABLE", 0) != 0) return {Opened::BadFile, "kv is not a table"};
 
-    if (canCreate && (rc = repairSchema(kvSql.substr(6))) != SQLITE_OK) return failed(rc);
+    // Read before the repair writes: a file whose header lies (say, incremental vacuum
+    // without auto-vacuum) reads well but is damaged by its first change of schema.
     if (load && (rc = loadRows()) != SQLITE_OK) return failed(rc);
+    bool repaired = false;
+    if (canCreate && (rc = repairSchema(kvSql.substr(6), repaired)) != SQLITE_OK) return failed(rc);
+    if (repaired) {
+        if ((rc = queryFirst(db_, "PRAGMA quick_check", check)) != SQLITE_OK) return failed(rc);
+        if (check != "ok")
+            return {Opened::BadFile, "repairing it damaged it: " + check, SQLITE_OK, load};
+    }
     return {};
 }
 
@@ -356,7 +375,7 @@ SettingsStore::Opened SettingsStore::checkFile(bool load, bool canCreate) {
 // of another definition (without its primary key, so that each save adds rows) is
 // rebuilt as the game makes it, the latest row of a key winning as it does on reading.
 // Other tables are left alone: nothing writes to them any more.
-int SettingsStore::repairSchema(const std::string& kvSql) {
+int SettingsStore::repairSchema(const std::string& kvSql, bool& changed) {
     std::vector<std::string> extras, others;
     int rc = queryColumn(db_,
                          "SELECT type || ' ' || name FROM sqlite_schema WHERE type IN"
@@ -403,6 +422,7 @@ int SettingsStore::repairSchema(const std::string& kvSql) {
         if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
         return rc;
     }
+    changed = true;
     std::string what;
     for (const std::string& e : extras)
         what += (what.empty() ? "" : ", ") + e.substr(0, e.find(' ')) + " " +

@@ -113,7 +113,7 @@ class SettingsStore {
     bool reopenForWriting(std::string& error);
     bool moveAside(std::filesystem::path& movedTo);
     int prepareStatements();
-    int repairSchema(const std::string& kvSql);
+    int repairSchema(const std::string& kvSql, bool& changed);
     int loadRows();
     double seconds() const;
     bool writePending(std::string& error);

@@ -290,6 +290,32 @@ TEST_P(ForeignSchemaTest, IsRepairedKeepingTheSavedGame) {
 INSTANTIATE_TEST_SUITE_P(Files, ForeignSchemaTest, ::testing::ValuesIn(kForeignSchemas),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A header that says "incremental vacuum" on a file without auto-vacuum reads as good,
+// and the repair's first change of schema damages it: the saved game must outlive it.
+TEST_F(SettingsStoreRecoveryTest, AFileTheRepairDamagesKeepsItsValuesInAFreshStore) {
+    runSql(dbFile(),
+           "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
+           " WITHOUT ROWID;"
+           "INSERT INTO kv VALUES ('level', 1, 3), ('money', 1, 12750);"
+           "CREATE VIEW peek AS SELECT * FROM kv; PRAGMA user_version = 1;");
+    std::string bytes = readBytes(dbFile());
+    ASSERT_GT(bytes.size(), 100u);
+    bytes[64 + 3] = 1;  // incremental-vacuum flag, with no auto-vacuum root page
+    writeBytes(dbFile(), bytes);
+    {
+        SettingsStore store(dir_.path());
+        EXPECT_TRUE(store.writable());
+        EXPECT_EQ(store.getInt("level"), 3);
+        EXPECT_EQ(store.getInt("money"), 12750);
+        EXPECT_TRUE(logHas({"repairing it damaged it", "settings.db.corrupt", "keeping"}));
+        store.setInt("money", 99);
+        EXPECT_TRUE(store.commit());
+    }
+    SettingsStore reopened(dir_.path());
+    EXPECT_EQ(reopened.getInt("level"), 3);
+    EXPECT_EQ(reopened.getInt("money"), 99);
+}
+
 TEST_F(SettingsStoreRecoveryTest, AViewInPlaceOfKvIsNeverRead) {
     runSql(dbFile(),
            "CREATE VIEW kv AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n)"
