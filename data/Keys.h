@@ -40,6 +40,12 @@ inline constexpr const char* fullscreen = "fullscreen";
 inline constexpr const char* language = "language";
 // The text size the player chose, in percent: 100, 125 or 150 (anything else reads as 100).
 inline constexpr const char* textSize = "textSize";
+// The way to play the menu's Play and the chooser start ("classic", "journey",
+// "relaxed"), the board size of each mode that has one ("14x8"), and the tile set.
+inline constexpr const char* mode = "mode";
+inline constexpr const char* journeySize = "journey.size";
+inline constexpr const char* relaxedSize = "relaxed.size";
+inline constexpr const char* tileset = "tileset";
 
 // The classic board's keys, as the saved-game codec writes them.
 inline std::string icon(int i, int j) {

@@ -1,6 +1,7 @@
 #include "data/PlayerChoices.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "data/Keys.h"
 #include "data/Localize.h"
@@ -9,6 +10,89 @@
 using namespace eng;
 
 namespace choices {
+
+const char* modeName(Mode m) {
+    switch (m) {
+        case Mode::Journey:
+            return "journey";
+        case Mode::Relaxed:
+            return "relaxed";
+        case Mode::Classic:
+            break;
+    }
+    return "classic";
+}
+
+bool modeOf(const std::string& name, Mode& out) {
+    for (Mode m : kModes)
+        if (name == modeName(m)) {
+            out = m;
+            return true;
+        }
+    return false;
+}
+
+std::string sizeName(BoardSize s) {
+    return std::to_string(s.cols) + "x" + std::to_string(s.rows);
+}
+
+bool sizeOf(const std::string& name, BoardSize& out) {
+    for (BoardSize s : kBoardSizes)
+        if (name == sizeName(s)) {
+            out = s;
+            return true;
+        }
+    return false;
+}
+
+std::string tileImage(const std::string& set, int n) {
+    char file[16];
+    std::snprintf(file, sizeof file, "icon_%02d", n);
+    const bool known = std::find_if(kTilesets.begin() + 1, kTilesets.end(),
+                                    [&](const char* t) { return set == t; }) != kTilesets.end();
+    return (known ? "icons_" + set : std::string("icons")) + "/" + file;
+}
+
+namespace {
+const char* sizeKey(Mode m) {
+    return m == Mode::Journey ? Keys::journeySize : Keys::relaxedSize;
+}
+}  // namespace
+
+Mode chosenMode(const SettingsStore& st) {
+    Mode m = Mode::Classic;
+    modeOf(st.getString(Keys::mode), m);
+    return m;
+}
+
+BoardSize chosenSize(const SettingsStore& st, Mode m) {
+    BoardSize s;
+    if (m != Mode::Classic) sizeOf(st.getString(sizeKey(m)), s);
+    return s;
+}
+
+std::string chosenTileset(const SettingsStore& st) {
+    std::string set = st.getString(Keys::tileset);
+    for (const char* t : kTilesets)
+        if (set == t) return set;
+    return kTilesets[0];
+}
+
+void chooseMode(World& w, Mode m) {
+    w.store().setString(Keys::mode, modeName(m));
+}
+
+void chooseSize(World& w, Mode m, BoardSize s) {
+    if (m == Mode::Classic ||
+        std::find(kBoardSizes.begin(), kBoardSizes.end(), s) == kBoardSizes.end())
+        return;
+    w.store().setString(sizeKey(m), sizeName(s));
+}
+
+void chooseTileset(World& w, const std::string& set) {
+    for (const char* t : kTilesets)
+        if (set == t) w.store().setString(Keys::tileset, set);
+}
 
 int languageIndex(const std::string& english) {
     for (size_t i = 0; i < kLanguages.size(); ++i)

@@ -28,6 +28,39 @@ inline constexpr std::array<Language, 11> kLanguages{{
 }};
 inline constexpr std::array<int, 3> kTextSizes{100, 125, 150};
 
+// The ways to play. Classic is the game as it always was; Journey moves tiles after
+// every removal; Relaxed is Classic without a clock.
+enum class Mode { Classic, Journey, Relaxed };
+inline constexpr std::array<Mode, 3> kModes{Mode::Classic, Mode::Journey, Mode::Relaxed};
+// "classic", "journey", "relaxed": the stored and the driver's names.
+const char* modeName(Mode m);
+// The mode of a name; false for a name that is none.
+bool modeOf(const std::string& name, Mode& out);
+
+// Columns x rows. Classic is always 10 x 7; the others choose among these.
+struct BoardSize {
+    int cols = 10, rows = 7;
+    friend bool operator==(BoardSize, BoardSize) = default;
+};
+inline constexpr std::array<BoardSize, 4> kBoardSizes{{{8, 5}, {10, 7}, {14, 8}, {18, 10}}};
+// "14x8"; and back (false for a text that is not one of kBoardSizes).
+std::string sizeName(BoardSize s);
+bool sizeOf(const std::string& name, BoardSize& out);
+
+// The tile sets, by stored name; the first is the animals, the default.
+inline constexpr std::array<const char*, 3> kTilesets{"animals", "fruit", "sea"};
+// The image of kind `n` (1..20) of a set: "icons/icon_07" for the animals,
+// "icons_fruit/icon_07" for the others. An unknown set draws the animals.
+std::string tileImage(const std::string& set, int n);
+
+// The stored choices; Classic, 10 x 7 and the animals where none (or a bad one) is stored.
+Mode chosenMode(const eng::SettingsStore& st);
+BoardSize chosenSize(const eng::SettingsStore& st, Mode m);  // 10 x 7 for Classic
+std::string chosenTileset(const eng::SettingsStore& st);
+void chooseMode(eng::World& w, Mode m);
+void chooseSize(eng::World& w, Mode m, BoardSize s);  // ignored for Classic
+void chooseTileset(eng::World& w, const std::string& set);
+
 // The index in kLanguages of an English name; -1 for one not among them.
 int languageIndex(const std::string& english);
 // The stored choice; "" when the player has not chosen (or the store holds no language).

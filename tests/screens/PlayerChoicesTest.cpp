@@ -178,3 +178,43 @@ TEST_F(PlayerChoicesTest, TheFocusRingReachesBothChoicesAndStaysOnThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stored ways to play read back as chosen; anything stored that is not one of them
+// reads as the default, and Classic has no size of its own.
+TEST_F(PlayerChoicesTest, ModeSizeAndTileSetAreStoredByNameWithSafeDefaults) {
+    using choices::BoardSize;
+    using choices::Mode;
+    SettingsStore& st = world.store();
+    EXPECT_EQ(choices::chosenMode(st), Mode::Classic);
+    EXPECT_EQ(choices::chosenSize(st, Mode::Journey), (BoardSize{10, 7}));
+    EXPECT_EQ(choices::chosenTileset(st), "animals");
+
+    choices::chooseMode(world, Mode::Journey);
+    choices::chooseSize(world, Mode::Journey, {14, 8});
+    choices::chooseSize(world, Mode::Relaxed, {18, 10});
+    choices::chooseSize(world, Mode::Classic, {8, 5});
+    choices::chooseSize(world, Mode::Relaxed, {9, 9});  // not offered: kept as it was
+    choices::chooseTileset(world, "sea");
+    choices::chooseTileset(world, "../etc");
+    relaunch();
+    EXPECT_EQ(choices::chosenMode(st), Mode::Journey);
+    EXPECT_EQ(choices::chosenSize(st, Mode::Journey), (BoardSize{14, 8}));
+    EXPECT_EQ(choices::chosenSize(st, Mode::Relaxed), (BoardSize{18, 10}));
+    EXPECT_EQ(choices::chosenSize(st, Mode::Classic), (BoardSize{10, 7}));
+    EXPECT_EQ(choices::chosenTileset(st), "sea");
+
+    st.setString(Keys::mode, "gravity");
+    st.setString(Keys::journeySize, "14x9");
+    st.setString(Keys::tileset, "../etc");
+    EXPECT_EQ(choices::chosenMode(st), Mode::Classic);
+    EXPECT_EQ(choices::chosenSize(st, Mode::Journey), (BoardSize{10, 7}));
+    EXPECT_EQ(choices::chosenTileset(st), "animals");
+
+    EXPECT_EQ(choices::tileImage("animals", 7), "icons/icon_07");
+    EXPECT_EQ(choices::tileImage("fruit", 20), "icons_fruit/icon_20");
+    EXPECT_EQ(choices::tileImage("../etc", 1), "icons/icon_01");
+}
+
+}  // namespace
