@@ -14,7 +14,8 @@ root=$tmp/usr
 for f in bin/pairlink share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/pairlink/services.json share/pairlink/privacy-policy.html \
          share/pairlink/xml/levels.xml share/pairlink/xml/localisation.txt \
-         share/pairlink/ui/background.png share/doc/pairlink/copyright \
+         share/pairlink/ui/background.png share/pairlink/icons_fruit/icon_20.png \
+         share/pairlink/icons_sea/icon_20.png share/doc/pairlink/copyright \
          share/doc/pairlink/LICENSE share/doc/pairlink/NOTICE; do
     [ -f "$root/$f" ] || fail "$f is not installed"
 done

@@ -28,7 +28,8 @@ done
 for f in ./usr/bin/pairlink ./usr/share/applications/$id.desktop \
          ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/512x512/apps/$id.png \
          ./usr/share/pairlink/services.json ./usr/share/pairlink/xml/levels.xml \
-         ./usr/share/doc/pairlink/copyright; do
+         ./usr/share/doc/pairlink/copyright ./usr/share/pairlink/icons/icon_20.png \
+         ./usr/share/pairlink/icons_fruit/icon_20.png ./usr/share/pairlink/icons_sea/icon_20.png; do
     grep -q " $f\$" "$tmp/contents" || fail "the package lacks $f"
 done
 if awk '{print $6}' "$tmp/contents" | grep -v '^\./usr/' | grep -qv '^\./$'; then

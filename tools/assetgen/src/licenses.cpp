@@ -23,19 +23,21 @@ void writeLicenses(const Output& out) {
                  "This file is written by `tools/assetgen` (run `tools/assetgen/generate.sh`); "
                  "edit the tool, not this file.\n\n"
                  "## Made by the project's own tool\n\n"
-                 "Every image and sound below, except the animal pictures inside "
-                 "`icons/icon_NN.png`, is drawn or synthesized from scratch by `tools/assetgen` "
+                 "Every image and sound below, except the pictures inside "
+                 "`icons/icon_NN.png`, `icons_fruit/icon_NN.png` and `icons_sea/icon_NN.png`, "
+                 "is drawn or synthesized from scratch by `tools/assetgen` "
                  "(vector shapes, gradients and blurs in code; oscillators, noise, envelopes and "
                  "filters in code). No third-party artwork, samples or fonts are used for them. "
                  "They are part of Pairlink and under the project's own licence, like its "
                  "source code.\n\n"
                  "- UI: `ui/*.png`, `controls/pad.png`\n"
                  "- path pieces: `line_1.png` .. `line_4.png`\n"
-                 "- the tile behind each animal in `icons/icon_NN.png`\n"
+                 "- the tile behind each picture in `icons/`, `icons_fruit/` and `icons_sea/`\n"
                  "- sounds: `sounds/*.wav`, including the music: `sounds/music.wav` (menu) and "
                  "`sounds/music_level.wav` (levels)\n\n"
-                 "## Noto Color Emoji (the animals in icons/icon_NN.png)\n\n"
-                 "The animal pictures are the emoji images of the Noto Color Emoji font by "
+                 "## Noto Color Emoji (the pictures of the three tile sets)\n\n"
+                 "The pictures on the tiles (the animals, fruit and food, the sea) are the emoji "
+                 "images of the Noto Color Emoji font by "
                  "Google, taken from the Debian package `%s` "
                  "(`/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf`). The emoji images are "
                  "licensed under the Apache License 2.0, the font under the SIL Open Font "
@@ -50,6 +52,21 @@ void writeLicenses(const Output& out) {
         ++n;
         std::fprintf(f, "| icons/icon_%02d.png | %s | %s | sounds/animal_%02d.wav |\n", n, a.name,
                      a.codepoints, n);
+    }
+    // The other sets play the animals' sounds, kind for kind.
+    for (const TileSet& set : moreTileSets()) {
+        std::fprintf(f,
+                     "\nThe tile set of %s, in `%s/`, from the same font; each kind plays the "
+                     "sound of the animal of its number.\n\n"
+                     "| icon | picture | emoji code point | its sound |\n"
+                     "| --- | --- | --- | --- |\n",
+                     set.title, set.folder);
+        n = 0;
+        for (const Animal& a : set.pictures) {
+            ++n;
+            std::fprintf(f, "| %s/icon_%02d.png | %s | %s | sounds/animal_%02d.wav |\n", set.folder,
+                         n, a.name, a.codepoints, n);
+        }
     }
     std::fprintf(f,
                  "\n## Image sizes\n\n"

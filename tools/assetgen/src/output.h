@@ -48,6 +48,14 @@ struct Animal {
     const char* codepoints;
 };
 const std::vector<Animal>& animals();
+// The other tile sets: the folder under assets/ and its twenty pictures, in the order of
+// icon_NN (each shares animal_NN's sound).
+struct TileSet {
+    const char* folder;
+    const char* title;  // as LICENSES.md names it
+    std::vector<Animal> pictures;
+};
+const std::vector<TileSet>& moreTileSets();
 
 void makeIcons(Output& out);
 void makeHand(Output& out);
