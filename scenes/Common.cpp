@@ -17,6 +17,7 @@
 #include "framework/PanelTransition.h"
 #include "level/Settings.h"
 #include "level/VolumeSlider.h"
+#include "screens/TilesChoice.h"
 
 using namespace eng;
 
@@ -203,21 +204,24 @@ void choiceRow(World& w, GameObject* layer, const char* name, const char* text, 
 
 GameObject* settingsOverlay(World& w) {
     GameObject* layer = overlay(w, "settingsLayer", kOverlay, false);
-    // Taller than the other panels: seven rows.
+    // Taller than the other panels: seven rows (no taller, or it could not grow with the
+    // text size in a landscape view).
     panel(w, layer, kOverlay + 1, 0.9f)->localScale = {0.9f, 1.3f, 1};
     LabelStyle head{48, kInk};
     head.order = kOverlay + 3;
     head.maxWidth = 3.6f;
-    label(w, "L_settings", "Settings", layer, {0, 2.05f, 0}, head);
-    volumeRow(w, layer, "B_sound", "ui/btn_sound", VolumeKind::Sound, 1.35f);
-    volumeRow(w, layer, "B_music", "ui/btn_music", VolumeKind::Music, 0.75f);
+    label(w, "L_settings", "Settings", layer, {0, 2.12f, 0}, head);
+    volumeRow(w, layer, "B_sound", "ui/btn_sound", VolumeKind::Sound, 1.45f);
+    volumeRow(w, layer, "B_music", "ui/btn_music", VolumeKind::Music, 0.85f);
     // Only boards that can be cleared; full screen where the window can have it.
-    checkRow(w, layer, "B_solvable", "solvable_mark", "Only boards that can be cleared", 0.15f);
-    checkRow(w, layer, "B_fullscreen", "fullscreen_mark", "Full screen", -0.45f);
-    choiceRow(w, layer, "B_language", "Language", -1.1f);
-    choiceRow(w, layer, "B_textsize", "Text size", -1.75f);
-    button(w, "B_back_S", "ui/btn_back", layer, {2.0f, 2.1f, 0}, 0.55f, kOverlay + 2);
+    checkRow(w, layer, "B_solvable", "solvable_mark", "Only boards that can be cleared", 0.27f);
+    checkRow(w, layer, "B_fullscreen", "fullscreen_mark", "Full screen", -0.3f);
+    choiceRow(w, layer, "B_language", "Language", -0.87f);
+    choiceRow(w, layer, "B_textsize", "Text size", -1.44f);
+    choiceRow(w, layer, "B_tiles", "Tiles", -2.01f);
+    button(w, "B_back_S", "ui/btn_back", layer, {2.0f, 2.15f, 0}, 0.55f, kOverlay + 2);
     layer->addComponent<Settings>()->settingsLayer = layer;
+    layer->addComponent<TilesChoice>();  // after the rows above have found their places
     return layer;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "data/PlayerChoices.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
@@ -14,6 +15,7 @@
 #include "screens/HelpPages.h"
 #include "screens/HelpTexts.h"
 #include "screens/Menu.h"
+#include "screens/ModesPanel.h"
 
 using namespace eng;
 
@@ -26,21 +28,28 @@ void title(World& w) {
     big.order = kHud + 2;
     MLabel* t = label(w, "L_title", "Pairlink", nullptr, {0, 1.9f, 0}, big);
     t->position = {0.05f, -0.07f, 0};
-    // A row of tiles under the title, the game's own pieces.
-    const char* icons[] = {"icons/icon_02", "icons/icon_01", "icons/icon_07", "icons/icon_05",
-                           "icons/icon_16"};
+    // A row of tiles under the title, the game's own pieces in the player's set.
+    const std::string set = choices::chosenTileset(w.store());
+    const int icons[] = {2, 1, 7, 5, 16};
     for (int k = 0; k < 5; ++k) {
-        GameObject* tile = sprite(w, "title_tile" + std::to_string(k), icons[k], nullptr,
-                                  {-1.4f + 0.7f * float(k), 0.85f, 0}, "ui", kHud + 1);
+        GameObject* tile =
+            sprite(w, "title_tile" + std::to_string(k), choices::tileImage(set, icons[k]), nullptr,
+                   {-1.4f + 0.7f * float(k), 0.85f, 0}, "ui", kHud + 1);
         tile->localRotation = k % 2 ? 6.0f : -6.0f;
     }
 }
 
 void buttons(World& w) {
-    MButton* play = button(w, "B_play", "ui/btn_play", nullptr, {0, -0.55f, 0}, 1.5f, kHud + 1);
+    MButton* play = button(w, "B_play", "ui/btn_play", nullptr, {0, -0.4f, 0}, 1.5f, kHud + 1);
     (void)play;
-    button(w, "B_setting", "ui/btn_settings", nullptr, {-1.7f, -0.55f, 0}, 0.9f, kHud + 1);
-    button(w, "B_help", "ui/btn_help", nullptr, {1.7f, -0.55f, 0}, 0.9f, kHud + 1);
+    button(w, "B_setting", "ui/btn_settings", nullptr, {-1.7f, -0.4f, 0}, 0.9f, kHud + 1);
+    button(w, "B_help", "ui/btn_help", nullptr, {1.7f, -0.4f, 0}, 0.9f, kHud + 1);
+    // Under Play, the way it plays (filled by the menu); a tap opens the ways to play.
+    button(w, "B_modes", "ui/button_wide", nullptr, {0, -1.5f, 0}, 0.62f, kHud + 1);
+    LabelStyle mode{26, kWhite, false};
+    mode.order = kHud + 3;
+    mode.maxWidth = 1.4f;
+    label(w, "L_modes", "", nullptr, {0, -1.48f, 0}, mode);
     // The best games, beside the best score.
     button(w, "B_best", "ui/btn_best", nullptr, {2.0f, -2.3f, 0}, 0.7f, kHud + 1);
     // Today's daily game, opposite, its word under it (filled by the menu).
@@ -51,12 +60,12 @@ void buttons(World& w) {
 
     LabelStyle caption{30, kWhite, true, true};
     caption.maxWidth = 3.0f;
-    label(w, "L_record_t", "Record", nullptr, {0, -1.95f, 0}, caption);
-    sprite(w, "coin_m", "ui/coin", nullptr, {-0.45f, -2.5f, 0}, "ui", kHud + 1);
+    label(w, "L_record_t", "Record", nullptr, {0, -2.05f, 0}, caption);
+    sprite(w, "coin_m", "ui/coin", nullptr, {-0.45f, -2.6f, 0}, "ui", kHud + 1);
     LabelStyle num{44, kWhite, false, true};
-    MLabel* rec = label(w, "L_record", "0", nullptr, {0.05f, -2.5f, 0}, num);
+    MLabel* rec = label(w, "L_record", "0", nullptr, {0.05f, -2.6f, 0}, num);
     rec->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
-    rec->gameObject()->localPosition = {-0.2f, -2.5f, 0};
+    rec->gameObject()->localPosition = {-0.2f, -2.6f, 0};
 }
 
 // Help pictures are small scenes of the game's own tiles and path pieces on a grid.
@@ -68,9 +77,9 @@ struct Cell {
 };
 
 GameObject* tile(World& w, GameObject* parent, Vec3 at, int icon, int order) {
-    char name[32];
-    std::snprintf(name, sizeof name, "icons/icon_%02d", icon);
-    GameObject* t = sprite(w, "help_tile", name, parent, at, "ui", order);
+    GameObject* t =
+        sprite(w, "help_tile", choices::tileImage(choices::chosenTileset(w.store()), icon), parent,
+               at, "ui", order);
     t->localScale = {kPieceScale, kPieceScale, 1};
     return t;
 }
@@ -310,6 +319,59 @@ GameObject* bestLayer(World& w, Menu* menu) {
     return layer;
 }
 
+// The ways to play: a row for each mode (its button, a line on what it is) and, for the
+// modes that have them, the board sizes under it; the reason a size is not offered at
+// the foot. The screen fills the texts and greys the sizes when it opens the panel.
+GameObject* modesLayer(World& w, Menu* menu) {
+    GameObject* layer = overlay(w, "modesLayer", kOverlay, true);
+    panel(w, layer, kOverlay + 1, 1.25f)->localScale = {1.25f, 1.4f, 1};
+    LabelStyle head{40, kInk, false};
+    head.order = kOverlay + 3;
+    head.maxWidth = 4.6f;
+    label(w, "L_modes_t", "", layer, {0, 2.28f, 0}, head);
+    const float rows[] = {1.5f, 0.6f, -0.95f};  // each mode's row
+    const float sizeRow = -0.65f;               // the sizes, below their mode's row
+    for (size_t k = 0; k < choices::kModes.size(); ++k) {
+        choices::Mode m = choices::kModes[k];
+        float y = rows[k];
+        button(w, ModesPanel::modeButton(m), "ui/button_wide", layer, {-2.2f, y, 0}, 0.55f,
+               kOverlay + 2);
+        LabelStyle name{26, kWhite, false};
+        name.order = kOverlay + 4;
+        name.maxWidth = 1.25f;
+        label(w, ModesPanel::modeButton(m) + "_label", "", layer, {-2.2f, y + 0.01f, 0}, name);
+        LabelStyle about{22, kInk, false};
+        about.order = kOverlay + 3;
+        about.maxWidth = ModesPanel::kAboutWidth;
+        MLabel* a = label(w, ModesPanel::aboutLabel(m), "", layer, {-1.3f, y, 0}, about);
+        a->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
+        if (m == choices::Mode::Classic) continue;
+        for (size_t s = 0; s < choices::kBoardSizes.size(); ++s) {
+            choices::BoardSize size = choices::kBoardSizes[s];
+            Vec3 at{-0.78f + 1.13f * float(s), y + sizeRow, 0};
+            button(w, ModesPanel::sizeButton(m, size), "ui/button_wide", layer, at, 0.4f,
+                   kOverlay + 2);
+            LabelStyle v{22, kWhite, false};
+            v.order = kOverlay + 4;
+            v.maxWidth = 0.9f;
+            label(w, ModesPanel::sizeButton(m, size) + "_label", ModesPanel::sizeText(size), layer,
+                  {at.x, at.y + 0.01f, 0}, v);
+            // The size this mode plays now.
+            GameObject* mark = sprite(w, ModesPanel::sizeButton(m, size) + "_mark", "ui/checkmark",
+                                      layer, {at.x - 0.43f, at.y + 0.1f, 0}, "ui", kOverlay + 4);
+            mark->localScale = {0.45f, 0.45f, 1};
+        }
+    }
+    LabelStyle why{20, {0.45f, 0.30f, 0.20f, 1}, false};
+    why.order = kOverlay + 3;
+    why.maxWidth = 6.1f;
+    label(w, "L_modes_reason", "", layer, {0, -2.22f, 0}, why);
+    MButton* back =
+        button(w, "B_back_m", "ui/btn_close", layer, {3.0f, 2.38f, 0}, 0.5f, kOverlay + 3);
+    menu->B_back_m = back->gameObject();
+    return layer;
+}
+
 }  // namespace
 
 void buildMenu(World& w) {
@@ -323,6 +385,7 @@ void buildMenu(World& w) {
     sound(w, "Click", "Click", w.createObject("sounds"));
     menu->helpLayer = helpLayer(w, menu);
     menu->bestLayer = bestLayer(w, menu);
+    menu->modesLayer = modesLayer(w, menu);
     menu->settingsLayer = settingsOverlay(w);
     music(w, "music", "sounds/music");
     buttonFocus(w);

@@ -23,6 +23,7 @@
 #include "screens/BestGamesPanel.h"
 #include "screens/HelpPages.h"
 #include "screens/MenuTexts.h"
+#include "screens/ModesPanel.h"
 
 using namespace eng;
 
@@ -74,6 +75,21 @@ void Menu::InitGui() {
         getSound("Click")->play();
         world().loadScene("Game");
     };
+    if (modesLayer) {
+        Localize::instance().Fit(getLabel("L_modes"), ModesPanel::chosenText(st));
+        getButton("B_modes")->onClick = [this](MButton*) {
+            getSound("Click")->play();
+            modesLayer->setActive(true);
+            ModesPanel::fill(*this);
+        };
+        ModesPanel::wire(*this, modesLayer.get());
+        require(require(B_back_m.get(), "B_back_m")->getComponent<MButton>(), "button of B_back_m")
+            ->onClick = [this](MButton*) {
+            getSound("Click")->play();
+            closeModes();
+        };
+        modesLayer->setActive(false);
+    }
     getButton("B_daily")->onClick = [this](MButton*) {
         getSound("Click")->play();
         Game::requestDaily(model::dateOfDay(model::today()));
@@ -164,7 +180,8 @@ void Menu::update() {
     // The settings overlay closes itself on the press: it is left to it.
     // The best-games panel closes on the press, and only that.
     if (bestShown() && w.input.takeEscape()) bestLayer->setActive(false);
-    if (!isSettings && !isHelp && !bestShown() && w.input.takeEscape()) {
+    if (modesShown() && w.input.takeEscape()) closeModes();
+    if (!isSettings && !isHelp && !bestShown() && !modesShown() && w.input.takeEscape()) {
         Log::line("quit");
         w.platform.quit();
     }
@@ -178,6 +195,18 @@ bool Menu::bestShown() const {
     return bestLayer && bestLayer->activeSelf();
 }
 
+bool Menu::modesShown() const {
+    return modesLayer && modesLayer->activeSelf();
+}
+
+void Menu::closeModes() {
+    if (modesLayer) modesLayer->setActive(false);
+}
+
+void Menu::OnResize() {
+    if (modesShown()) ModesPanel::fill(*this);
+}
+
 void Menu::fields(FieldVisitor& v) {
     MScene::fields(v);
     v.field("settingsLayer", settingsLayer);
@@ -185,6 +214,8 @@ void Menu::fields(FieldVisitor& v) {
     v.field("B_back_h", B_back_h);
     v.field("bestLayer", bestLayer);
     v.field("B_back_b", B_back_b);
+    v.field("modesLayer", modesLayer);
+    v.field("B_back_m", B_back_m);
     v.field("help_one_open", help_one_open);
     v.field("helpPages", helpPages);
     v.field("helpDots", helpDots);

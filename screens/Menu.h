@@ -1,6 +1,6 @@
-// The main menu ("Menu"): play, settings, help and the best money; Escape quits unless
-// an overlay is open. On the very first run it writes the defaults of every key the
-// game screen reads, so the first play starts a new game.
+// The main menu ("Menu"): play, the ways to play, settings, help and the best money;
+// Escape quits unless an overlay is open. On the very first run it writes the defaults of every key
+// the game screen reads, so the first play starts a new game.
 #pragma once
 #include <string>
 #include <vector>
@@ -15,6 +15,8 @@ class Menu : public eng::ComponentT<Menu, VLab> {
     eng::Ref<eng::GameObject> B_back_h;
     eng::Ref<eng::GameObject> bestLayer;  // the best games
     eng::Ref<eng::GameObject> B_back_b;
+    eng::Ref<eng::GameObject> modesLayer;  // the ways to play
+    eng::Ref<eng::GameObject> B_back_m;
     bool help_one_open = true;
     // The help layer's pages in order, its arrows and the dots that show the page.
     std::vector<eng::Ref<eng::GameObject>> helpPages;
@@ -28,6 +30,8 @@ class Menu : public eng::ComponentT<Menu, VLab> {
 
     void InitGui() override;
     void update() override;
+    // The ways to play weigh their board sizes again for the new window.
+    void OnResize() override;
     bool ticksOnDemand() const override { return true; }  // keys only
     void fields(eng::FieldVisitor& v) override;
 
@@ -43,5 +47,7 @@ class Menu : public eng::ComponentT<Menu, VLab> {
   private:
     void openHelp();
     bool bestShown() const;
+    bool modesShown() const;
+    void closeModes();
     void closeHelp();
 };
