@@ -345,10 +345,11 @@ GameObject* modesLayer(World& w, Menu* menu) {
         about.maxWidth = ModesPanel::kAboutWidth;
         MLabel* a = label(w, ModesPanel::aboutLabel(m), "", layer, {-1.3f, y, 0}, about);
         a->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
+        a->gameObject()->getComponent<TextMesh>()->alignment = TextAlignment::Left;
         if (m == choices::Mode::Classic) continue;
         for (size_t s = 0; s < choices::kBoardSizes.size(); ++s) {
             choices::BoardSize size = choices::kBoardSizes[s];
-            Vec3 at{-0.78f + 1.13f * float(s), y + sizeRow, 0};
+            Vec3 at{-0.8f + 1.1f * float(s), y + sizeRow, 0};
             button(w, ModesPanel::sizeButton(m, size), "ui/button_wide", layer, at, 0.4f,
                    kOverlay + 2);
             LabelStyle v{22, kWhite, false};
