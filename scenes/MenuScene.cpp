@@ -26,6 +26,7 @@ namespace {
 void title(World& w) {
     LabelStyle big{120, kWhite, false, true};
     big.order = kHud + 2;
+    big.maxWidth = 6.8f;  // within the narrowest view at the largest text size
     MLabel* t = label(w, "L_title", "Pairlink", nullptr, {0, 1.9f, 0}, big);
     t->position = {0.05f, -0.07f, 0};
     // A row of tiles under the title, the game's own pieces in the player's set.
@@ -45,11 +46,11 @@ void buttons(World& w) {
     button(w, "B_setting", "ui/btn_settings", nullptr, {-1.7f, -0.4f, 0}, 0.9f, kHud + 1);
     button(w, "B_help", "ui/btn_help", nullptr, {1.7f, -0.4f, 0}, 0.9f, kHud + 1);
     // Under Play, the way it plays (filled by the menu); a tap opens the ways to play.
-    button(w, "B_modes", "ui/button_wide", nullptr, {0, -1.5f, 0}, 0.62f, kHud + 1);
+    button(w, "B_modes", "ui/button_wide", nullptr, {0, -1.52f, 0}, 0.75f, kHud + 1);
     LabelStyle mode{26, kWhite, false};
     mode.order = kHud + 3;
-    mode.maxWidth = 1.4f;
-    label(w, "L_modes", "", nullptr, {0, -1.48f, 0}, mode);
+    mode.maxWidth = 1.75f;
+    label(w, "L_modes", "", nullptr, {0, -1.5f, 0}, mode);
     // The best games, beside the best score.
     button(w, "B_best", "ui/btn_best", nullptr, {2.0f, -2.3f, 0}, 0.7f, kHud + 1);
     // Today's daily game, opposite, its word under it (filled by the menu).
@@ -60,12 +61,12 @@ void buttons(World& w) {
 
     LabelStyle caption{30, kWhite, true, true};
     caption.maxWidth = 3.0f;
-    label(w, "L_record_t", "Record", nullptr, {0, -2.05f, 0}, caption);
-    sprite(w, "coin_m", "ui/coin", nullptr, {-0.45f, -2.6f, 0}, "ui", kHud + 1);
+    label(w, "L_record_t", "Record", nullptr, {0, -2.12f, 0}, caption);
+    sprite(w, "coin_m", "ui/coin", nullptr, {-0.45f, -2.67f, 0}, "ui", kHud + 1);
     LabelStyle num{44, kWhite, false, true};
-    MLabel* rec = label(w, "L_record", "0", nullptr, {0.05f, -2.6f, 0}, num);
+    MLabel* rec = label(w, "L_record", "0", nullptr, {0.05f, -2.67f, 0}, num);
     rec->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
-    rec->gameObject()->localPosition = {-0.2f, -2.6f, 0};
+    rec->gameObject()->localPosition = {-0.2f, -2.67f, 0};
 }
 
 // Help pictures are small scenes of the game's own tiles and path pieces on a grid.

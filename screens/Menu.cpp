@@ -65,6 +65,12 @@ void Menu::writeFirstRunDefaults() {
 }
 
 void Menu::InitGui() {
+    // The labels fitted below measure against this screen's background (the scene base
+    // hands it to the translator only after this step).
+    if (back) Localize::instance().Back = back;
+    // The name is no key, but at a large text size it must still fit a narrow view.
+    MLabel* name = getLabel("L_title");
+    Localize::instance().Fit(name, name->text());
     require(settingsLayer.get(), "settingsLayer")->setActive(false);
     Settings::reopen(settingsLayer.get());
     help_one_open = true;

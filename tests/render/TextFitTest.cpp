@@ -127,6 +127,11 @@ TEST_P(TextFitTest, MenuPanelsAndHelpPages) {
     expectInside("bestLayer", "best games");
     escape();
     frames(20);
+    // The ways to play, with the reason for the sizes greyed where the window is small.
+    tap("B_modes");
+    expectInside("modesLayer", "ways to play");
+    escape();
+    frames(20);
     tap("B_help");
     for (int page = 1; page <= 5; ++page) {
         expectInside("helpLayer", "help page " + std::to_string(page));
