@@ -77,4 +77,26 @@ TEST_F(MenuLayoutTest, EveryShapeHoldsEveryControlApart) {
             }
 }
 
+// The words the menu fits while it starts keep within their widths (world units) at the
+// largest text size in the longest language, on the first start and on every later one.
+TEST_F(MenuLayoutTest, FittedWordsKeepWithinTheirWidths) {
+    world.platform.language = "Russian";
+    store().setInt(Keys::textSize, 150);
+    store().setString(Keys::mode, "journey");
+    store().setString(Keys::journeySize, "18x10");
+    world.screenWidth = 720;
+    world.screenHeight = 1280;
+    const std::pair<const char*, float> widths[] = {
+        {"L_daily", 1.4f}, {"L_modes", 1.75f}, {"L_title", 6.8f}};
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "first start" : "a later start");
+        openMenu(2);
+        for (auto [name, width] : widths) {
+            TextMesh* t = require(world.find(name), name)->getComponent<TextMesh>();
+            EXPECT_FALSE(t->text.empty()) << name;
+            EXPECT_LE(t->bounds().width(), width + 1e-3f) << name << " \"" << t->text << "\"";
+        }
+    }
+}
+
 }  // namespace
