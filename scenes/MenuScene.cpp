@@ -341,6 +341,10 @@ GameObject* modesLayer(World& w, Menu* menu) {
         name.order = kOverlay + 4;
         name.maxWidth = 1.25f;
         label(w, ModesPanel::modeButton(m) + "_label", "", layer, {-2.2f, y + 0.01f, 0}, name);
+        // The way the menu's Play plays now.
+        GameObject* now = sprite(w, ModesPanel::modeButton(m) + "_mark", "ui/checkmark", layer,
+                                 {-2.85f, y + 0.14f, 0}, "ui", kOverlay + 4);
+        now->localScale = {0.5f, 0.5f, 1};
         LabelStyle about{22, kInk, false};
         about.order = kOverlay + 3;
         about.maxWidth = ModesPanel::kAboutWidth;

@@ -116,7 +116,9 @@ void fill(const MScene& screen) {
     const board_fit::View view = board_fit::current(w);
     GameObject* layer = require(w.find("modesLayer"), "modesLayer");
     std::string tooSmall;
+    const Mode playing = choices::chosenMode(w.store());
     for (Mode m : choices::kModes) {
+        if (GameObject* mark = layer->child(modeButton(m) + "_mark")) mark->setActive(m == playing);
         tr.Fit(screen.getLabel(modeButton(m) + "_label"), LocalizationText::GetText(nameKey(m)));
         fitLines(screen.getLabel(aboutLabel(m)), LocalizationText::GetText(aboutKey(m)),
                  kAboutWidth, 2);

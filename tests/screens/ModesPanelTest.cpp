@@ -94,6 +94,14 @@ TEST_F(ModesPanelTest, ChoosingStoresTheModeAndSizeAndPlays) {
         EXPECT_EQ(choices::chosenSize(store(), c.mode), c.size);
         openMenu(1);
         EXPECT_EQ(text("L_modes"), c.plate);
+        // The panel marks the mode and its size that Play plays now.
+        tap("B_modes");
+        for (Mode m : choices::kModes)
+            EXPECT_EQ(world.find(ModesPanel::modeButton(m) + "_mark") != nullptr, m == c.mode);
+        if (c.mode != Mode::Classic) {
+            EXPECT_TRUE(world.find(ModesPanel::sizeButton(c.mode, c.size) + "_mark"));
+        }
+        escape();
     }
     // Relaxed kept its own size through Journey's and Classic's choices.
     EXPECT_EQ(choices::chosenSize(store(), Mode::Relaxed), (BoardSize{8, 5}));
