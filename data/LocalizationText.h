@@ -45,6 +45,8 @@ class LocalizationText {
     // The game's texts beyond the built-in keys, in the same shape.
     static const char* additionsText();
     static const char* playText();
+    // What a screen reader is told (data/LocalizationAnnounce).
+    static const char* announceText();
     // The additions for the current language, by lower-cased key.
     static const std::unordered_map<std::string, std::string>& Additions();
 
