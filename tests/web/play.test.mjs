@@ -19,6 +19,7 @@ import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
+import {access} from './access.mjs';
 import {serve} from './serve.mjs';
 
 const BUILD = path.resolve(process.argv[2] || '../../build-web/test');
@@ -660,7 +661,8 @@ const only = process.env.PAIRLINK_WEB_ONLY;  // one part, while working on it
 const parts = [['portrait', () => scenario(browser, 'portrait', site)],
                ['landscape', () => scenario(browser, 'landscape', site)],
                ['tabs', () => tabs(browser, site)], ['copies', () => copies(browser, site)],
-               ['loading', () => loading(browser, site)], ['update', () => update(browser)]];
+               ['loading', () => loading(browser, site)], ['update', () => update(browser)],
+               ['access', () => access(browser, site, {Game, until, check, sleep})]];
 try {
   for (const [name, run] of parts) {
     if (only && only !== name) continue;
