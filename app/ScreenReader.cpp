@@ -8,6 +8,7 @@
 #include "board/GL.h"
 #include "board/Game.h"
 #include "board/KeyboardPlay.h"
+#include "board/TileFeedback.h"
 #include "data/LocalizationText.h"
 #include "data/PlayerChoices.h"
 #include "data/Plural.h"
@@ -179,6 +180,8 @@ void ScreenReader::watchGame() {
         level_ = 0;
         clock_ = p.timer1;
         keyShown_ = false;
+        selected_ = Game::CLICK_1.get();
+        shaking_ = false;
     }
     auto& a = world_.platform.assistive;
     if (p.LEVEL != level_) {
@@ -188,6 +191,15 @@ void ScreenReader::watchGame() {
     }
     if (tiles < tiles_ && tiles > 0) a.announce(pairRemoved(tiles / 2));
     tiles_ = tiles;
+    // A tile chosen as the first of a pair, and a pair that cannot be joined (shown by a
+    // shake and a tint, so said too).
+    GameObject* first = Game::CLICK_1.get();
+    if (first && first != selected_) a.announce(said("Selected"));
+    selected_ = first;
+    TileFeedback* fb = TileFeedback::instance.get();
+    bool shaking = fb && fb->shaking();
+    if (shaking && !shaking_) a.announce(said("These two cannot be joined"));
+    shaking_ = shaking;
     if (p.combo > combo_ && p.combo >= 2) a.announce(comboText(p.combo));
     combo_ = p.combo;
     if (p.play_on && clock_ > 10 && p.timer1 <= 10 && p.timer1 > 0) a.announce(secondsLeft(10));

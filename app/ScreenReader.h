@@ -1,9 +1,10 @@
 // What a player who cannot see the screen is told, and the controls they can press
 // without pointing: each frame, what changed in the game since the last is put into
 // words for the platform's assistive hook (engine/Assistive), in the player's language
-// (data/LocalizationAnnounce): a pair removed and the pairs left, a combo, a new level,
-// no moves left, the last ten seconds, the title of a panel as it opens, and the cell
-// the keyboard highlight stands on. It watches the game's state rather than being called
+// (data/LocalizationAnnounce): a tile selected, a pair refused, a pair removed and the
+// pairs left, a combo, a new level, no moves left, the last ten seconds, the title of a
+// panel as it opens, and the cell the keyboard highlight stands on. It watches the
+// game's state rather than being called
 // from it, so the screens know nothing of it. With mirroring asked for (a browser page,
 // Assistive::mirrorControls), the buttons a tap could reach now are listed in the
 // keyboard's order, and a press on one from outside taps it as a finger would.
@@ -46,6 +47,8 @@ class ScreenReader : public eng::WorldService {
     const void* game_ = nullptr;
     int tiles_ = -1, combo_ = 0, level_ = 0;
     float clock_ = 0;
+    const eng::GameObject* selected_ = nullptr;
+    bool shaking_ = false;
     bool keyShown_ = false;
     int keyRow_ = -1, keyCol_ = -1;
     std::map<std::uint64_t, bool> titles_;  // the panels in view by object id: told yet

@@ -21,6 +21,32 @@ const char* LocalizationText::announceText() {
       <PT>Par removido, {#:resta|restam|restam} #</PT>
       <RU>Пара убрана, {#:осталась|осталось|осталось} #</RU>
     </TextKey>
+    <TextKey name="Selected">
+      <CH>已选中</CH>
+      <DE>Ausgewählt</DE>
+      <EN>Selected</EN>
+      <ES>Seleccionada</ES>
+      <FR>Sélectionnée</FR>
+      <IT>Selezionata</IT>
+      <JP>選択しました</JP>
+      <KO>선택됨</KO>
+      <PL>Zaznaczono</PL>
+      <PT>Selecionada</PT>
+      <RU>Выбрано</RU>
+    </TextKey>
+    <TextKey name="These two cannot be joined">
+      <CH>这两块无法连接</CH>
+      <DE>Diese beiden lassen sich nicht verbinden</DE>
+      <EN>These two cannot be joined</EN>
+      <ES>Estas dos no se pueden unir</ES>
+      <FR>Ces deux-là ne peuvent pas être reliées</FR>
+      <IT>Queste due non si possono unire</IT>
+      <JP>この2つはつなげません</JP>
+      <KO>이 둘은 이을 수 없습니다</KO>
+      <PL>Tych dwóch nie da się połączyć</PL>
+      <PT>Estas duas não podem ser ligadas</PT>
+      <RU>Эти две не соединить</RU>
+    </TextKey>
     <TextKey name="Combo # (said)">
       <CH>连击 #</CH>
       <DE>Kombo #</DE>

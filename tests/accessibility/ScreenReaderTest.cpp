@@ -191,6 +191,7 @@ TEST_F(ScreenReaderTest, ALevelPlayedByKeyboardIsToldCellByCell) {
     keyTo(0, 0);
     EXPECT_EQ(said().back(), "Row 1, column 1, dog");
     press(Key::Enter);
+    EXPECT_EQ(said().back(), "Selected");
     press(Key::Right);
     EXPECT_EQ(said().back(), "Row 1, column 2, dog");
     press(Key::Enter);
@@ -207,6 +208,23 @@ TEST_F(ScreenReaderTest, ALevelPlayedByKeyboardIsToldCellByCell) {
     keyTo(0, 0);
     press(Key::Up);  // at the edge already
     EXPECT_EQ(world.platform.assistive.announcedCount(), before + 3);
+}
+
+TEST_F(ScreenReaderTest, APairThatCannotBeJoinedIsToldOnce) {
+    // The 1s are walled in by 2s, 3s and 4s; the 5s keep the board in play.
+    savedGame({"1234......", "3412......", "..........", "..........", "..........", "..........",
+               "........55"},
+              1, 0);
+    startGame();
+    frames(2);
+    tapCell(0, 0);
+    frames(1);
+    tapCell(1, 2);
+    frames(2);
+    EXPECT_EQ(said().back(), "These two cannot be joined");
+    waitSeconds(1);
+    EXPECT_EQ(std::count(said().begin(), said().end(), "These two cannot be joined"), 1);
+    EXPECT_EQ(std::count(said().begin(), said().end(), "Selected"), 1);
 }
 
 TEST_F(ScreenReaderTest, ATurnedBoardIsToldAsThePlayerSeesIt) {
