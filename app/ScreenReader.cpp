@@ -158,7 +158,10 @@ void ScreenReader::beginFrame() {
     watchGame();
     watchPanels();
     auto& a = world_.platform.assistive;
-    a.name = said("Pairlink, a puzzle game: join pairs of equal tiles");
+    if (LocalizationText::GetLanguage() != nameLanguage_) {
+        nameLanguage_ = LocalizationText::GetLanguage();
+        a.name = said("Pairlink, a puzzle game: join pairs of equal tiles");
+    }
     pressAsked();
     if (a.mirrorControls) listControls();
 }

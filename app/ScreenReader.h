@@ -44,6 +44,7 @@ class ScreenReader : public eng::WorldService {
 
     eng::World& world_;
     std::string scene_;
+    std::string nameLanguage_;  // the language the game's name was last put in
     const void* game_ = nullptr;
     int tiles_ = -1, combo_ = 0, level_ = 0;
     float clock_ = 0;
