@@ -300,6 +300,14 @@ void ScreenReader::listControls() {
 }
 
 void ScreenReader::pressAsked() {
+    if (auto id = world_.platform.assistive.takeFocus())
+        for (const auto& r : controls_)
+            if (GameObject* o = r.get(); o && std::to_string(o->id()) == *id)
+                if (auto* focus = world_.findFirst<ButtonFocus>();
+                    focus && o->getComponent<MButton>()) {
+                    focus->focused = o;
+                    focus->active = true;
+                }
     auto id = world_.platform.assistive.takePress();
     if (!id) return;
     for (const auto& r : controls_) {

@@ -7,7 +7,8 @@
 // game's state rather than being called
 // from it, so the screens know nothing of it. With mirroring asked for (a browser page,
 // Assistive::mirrorControls), the buttons a tap could reach now are listed in the
-// keyboard's order, and a press on one from outside taps it as a finger would.
+// keyboard's order, a press on one from outside taps it as a finger would, and one
+// focused from outside gets the game's focus ring.
 #pragma once
 #include <cstdint>
 #include <map>

@@ -40,6 +40,17 @@ std::optional<std::string> Assistive::takePress() {
     return p;
 }
 
+void Assistive::focus(std::uint64_t revision, std::size_t index) {
+    if (revision != revision_ || index >= controls_.size()) return;
+    focused_ = controls_[index].id;
+}
+
+std::optional<std::string> Assistive::takeFocus() {
+    auto f = std::move(focused_);
+    focused_.reset();
+    return f;
+}
+
 bool followSystemMotion(SettingsStore& store, bool systemAsks) {
     if (!systemAsks || store.hasKey(kReduceMotionKey)) return false;
     store.setInt(kReduceMotionKey, 1);

@@ -49,6 +49,10 @@ class Assistive {
     void press(std::uint64_t revision, std::size_t index);
     // The id of the control pressed since the last call, if any.
     std::optional<std::string> takePress();
+    // A control the outside put its focus on (a page button focused), so the game can
+    // show its own focus there; the same rule of the list in view.
+    void focus(std::uint64_t revision, std::size_t index);
+    std::optional<std::string> takeFocus();
 
     // Set by a backend that mirrors the controls (a page): only then are they listed.
     bool mirrorControls = false;
@@ -61,7 +65,7 @@ class Assistive {
     std::uint64_t count_ = 0;
     std::vector<Control> controls_;
     std::uint64_t revision_ = 0;
-    std::optional<std::string> pressed_;
+    std::optional<std::string> pressed_, focused_;
 };
 
 // The store key of the game's reduce-motion choice.

@@ -283,7 +283,8 @@ Module.plAudio = (function() {
 // What the game says goes to a polite live region, one paragraph a frame (a screen
 // reader reads what is added; the last few stay). The buttons in view are mirrored by
 // page buttons in the same order, out of sight but focusable: a screen reader, a switch
-// or the Tab key reaches them, and a press on one presses the game's button. They are
+// or the Tab key reaches them, a press on one presses the game's button, and the one in
+// focus carries the game's focus ring, for a player who also looks. They are
 // made again only when the game's list changes, keeping the element (and the focus) of
 // a button that stays.
 Module.plAccess = (function() {
@@ -320,6 +321,9 @@ Module.plAccess = (function() {
         b.dataset.id = c[0];
         b.addEventListener('click', function() {
           Module._pairlink_press_control(self.revision, Number(b.dataset.index));
+        });
+        b.addEventListener('focus', function() {
+          Module._pairlink_focus_control(self.revision, Number(b.dataset.index));
         });
       }
       b.dataset.index = String(i);

@@ -65,6 +65,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pairlink_press_control(double revision, int
     eng::web::world->wakeWithin(0);
 }
 
+// A page button took the focus (the keyboard, a switch, a screen reader's cursor): the
+// game's focus ring goes to its button, for a player who also looks.
+extern "C" EMSCRIPTEN_KEEPALIVE void pairlink_focus_control(double revision, int index) {
+    if (!eng::web::world || index < 0) return;
+    eng::web::world->platform.assistive.focus(std::uint64_t(revision), std::size_t(index));
+    eng::web::world->wakeWithin(0);
+}
+
 namespace eng::web {
 
 void startPageAccess(World& w) {

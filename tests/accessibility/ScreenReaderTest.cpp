@@ -296,6 +296,12 @@ TEST_F(ScreenReaderTest, TheButtonsInViewAreMirroredAndPressedFromOutside) {
                   std::to_string(reach[i]->gameObject()->id()));
 
     auto& a = world.platform.assistive;
+    // Focused from outside: the game's focus ring shows on that button.
+    a.focus(a.controlsRevision(), size_t(controlIndex("Help")));
+    frames(2);
+    ASSERT_TRUE(focus->focused);
+    EXPECT_EQ(focus->focused->name, "B_help");
+    EXPECT_TRUE(world.find("focus_marker"));
     a.press(a.controlsRevision(), size_t(controlIndex("Settings")));
     frames(4);
     ASSERT_TRUE(world.find("settingsLayer"));

@@ -112,6 +112,16 @@ export async function access(browser, site, {Game, until, check, sleep}) {
         JSON.stringify(buttons) === JSON.stringify(dom),
         `the accessibility tree: the menu's buttons in the game's order (${buttons.join(', ')})`);
 
+  // A page button in focus carries the game's focus ring, for a switch player who looks.
+  const help = (await mirrored()).indexOf('Help') + 1;
+  await page.focus(`#controls button:nth-child(${help})`);
+  const ring = await until('the focus ring on Help', async () => {
+    const f = (await game.json('dump keyboard_focus')).components?.find((c) => c.type === 'ButtonFocus')?.fields;
+    return f && f.active && f.focused ? f : undefined;
+  }, 3000).catch(() => undefined);
+  check(help > 0 && JSON.stringify(ring?.focused ?? '').includes('B_help') && await game.shown('focus_marker'),
+        `a page button in focus shows the game's focus ring on its button (${JSON.stringify(ring?.focused)})`);
+
   // The settings by page buttons: the panel's title is said, its buttons replace the
   // menu's, and the language chosen there becomes the page's.
   let from = (await said()).length;
