@@ -117,10 +117,11 @@ export async function access(browser, site, {Game, until, check, sleep}) {
   await page.focus(`#controls button:nth-child(${help})`);
   const ring = await until('the focus ring on Help', async () => {
     const f = (await game.json('dump keyboard_focus')).components?.find((c) => c.type === 'ButtonFocus')?.fields;
-    return f && f.active && f.focused ? f : undefined;
+    return f && f.active && f.focused === 'B_help' ? f : undefined;
   }, 3000).catch(() => undefined);
-  check(help > 0 && JSON.stringify(ring?.focused ?? '').includes('B_help') && await game.shown('focus_marker'),
-        `a page button in focus shows the game's focus ring on its button (${JSON.stringify(ring?.focused)})`);
+  const marker = await game.command('dump focus_marker');
+  check(help > 0 && ring?.focused === 'B_help' && marker.includes('"name":"focus_marker"'),
+        `a page button in focus shows the game's focus ring on its button (${ring?.focused})`);
 
   // The settings by page buttons: the panel's title is said, its buttons replace the
   // menu's, and the language chosen there becomes the page's.
@@ -205,8 +206,8 @@ export async function access(browser, site, {Game, until, check, sleep}) {
   await sleep(100);
   await walkTo(r2, c2);
   await page.keyboard.press('Enter');
-  const left = (await game.cells()).filter((c) => c.active_on && c.icon > 0).length;
   const removed = await saidLater(from, (t) => t.startsWith('Pair removed'), 'the pair said');
+  const left = (await game.cells()).filter((c) => c.active_on && c.icon > 0).length;
   check(cellsOk && moves >= 1, `keyboard play is said cell by cell (${moves} moves, the last ` +
                                `"${(await said()).filter((t) => t.startsWith('Row ')).pop()}")`);
   check(removed === `Pair removed, ${left / 2} left`, `a pair removed by keyboard is said (${removed})`);
