@@ -6,7 +6,8 @@
 // areas of a phone with a notch and a home bar, the page's language. Then what happens
 // around the game: two tabs of it, the browser's back, a damaged or out-of-date copy of
 // the save, a download that fails, a browser without WebAssembly or WebGL, and a new
-// build deployed on a host that sends no Cache-Control. Screenshots of every step go to
+// build deployed on a host that sends no Cache-Control, and the page for a screen reader,
+// a switch, the keyboard and zoom (access.mjs). Screenshots of every step go to
 // OUT (default build-web/browser-test). Prints what it measured: the first frame, frame
 // cost in play, memory, the size of what the page loads (under 3 MB gzipped).
 //
