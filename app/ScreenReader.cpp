@@ -150,7 +150,8 @@ std::string ScreenReader::controlName(GameObject* o) {
 }
 
 void ScreenReader::beginFrame() {
-    if (world_.sceneName() != scene_) {
+    const bool changedScene = world_.sceneName() != scene_;
+    if (changedScene) {
         scene_ = world_.sceneName();
         titles_.clear();
         game_ = nullptr;
@@ -162,8 +163,17 @@ void ScreenReader::beginFrame() {
         nameLanguage_ = LocalizationText::GetLanguage();
         a.name = said("Pairlink, a puzzle game: join pairs of equal tiles");
     }
-    pressAsked();
-    if (a.mirrorControls) listControls();
+    bool asked = pressAsked();
+    if (!a.mirrorControls) return;
+    // The list costs a walk of the buttons: a few times a second is soon enough for a
+    // reader, and the frame after a change the world rests no longer than that.
+    const double now = world_.time.realtime;
+    if (asked || changedScene || now - listedAt_ >= kListEvery || now < listedAt_) {
+        listedAt_ = now;
+        listControls();
+    } else {
+        world_.wakeWithin(kListEvery - (now - listedAt_));
+    }
 }
 
 void ScreenReader::watchGame() {
@@ -299,7 +309,7 @@ void ScreenReader::listControls() {
     world_.platform.assistive.showControls(std::move(list));
 }
 
-void ScreenReader::pressAsked() {
+bool ScreenReader::pressAsked() {
     if (auto id = world_.platform.assistive.takeFocus())
         for (const auto& r : controls_)
             if (GameObject* o = r.get(); o && std::to_string(o->id()) == *id)
@@ -309,7 +319,7 @@ void ScreenReader::pressAsked() {
                     focus->active = true;
                 }
     auto id = world_.platform.assistive.takePress();
-    if (!id) return;
+    if (!id) return false;
     for (const auto& r : controls_) {
         GameObject* o = r.get();
         if (!o || std::to_string(o->id()) != *id || !o->activeInHierarchy()) continue;
@@ -323,10 +333,11 @@ void ScreenReader::pressAsked() {
             Rect rect = rt->screenRect();
             s = {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
         } else {
-            return;
+            return false;
         }
         world_.input.queuePointer(PointerEventType::Down, s);
         world_.input.queuePointer(PointerEventType::Up, s);
-        return;
+        return true;
     }
+    return false;
 }

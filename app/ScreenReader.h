@@ -41,7 +41,8 @@ class ScreenReader : public eng::WorldService {
     void watchGame();
     void watchPanels();
     void listControls();
-    void pressAsked();
+    // Carries out a press or a focus asked from outside; true after a press.
+    bool pressAsked();
 
     eng::World& world_;
     std::string scene_;
@@ -55,4 +56,6 @@ class ScreenReader : public eng::WorldService {
     int keyRow_ = -1, keyCol_ = -1;
     std::map<std::uint64_t, bool> titles_;  // the panels in view by object id: told yet
     std::vector<eng::Ref<eng::GameObject>> controls_;
+    static constexpr double kListEvery = 0.1;  // seconds between lists of the controls
+    double listedAt_ = -1;
 };

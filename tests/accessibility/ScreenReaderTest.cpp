@@ -283,6 +283,7 @@ TEST_F(ScreenReaderTest, APanelsTitleIsToldOnceAsItOpensInThePlayersLanguage) {
 TEST_F(ScreenReaderTest, TheButtonsInViewAreMirroredAndPressedFromOutside) {
     world.platform.assistive.mirrorControls = true;
     openMenu(3);
+    waitSeconds(0.15f);  // listed a few times a second
     std::vector<std::string> menu = labels();
     for (const char* name : {"Play", "Settings", "Help", "Best games"})
         EXPECT_NE(controlIndex(name), -1) << name;
@@ -303,7 +304,7 @@ TEST_F(ScreenReaderTest, TheButtonsInViewAreMirroredAndPressedFromOutside) {
     EXPECT_EQ(focus->focused->name, "B_help");
     EXPECT_TRUE(world.find("focus_marker"));
     a.press(a.controlsRevision(), size_t(controlIndex("Settings")));
-    frames(4);
+    waitSeconds(0.15f);
     ASSERT_TRUE(world.find("settingsLayer"));
     EXPECT_TRUE(wasSaid("Settings"));
     EXPECT_NE(labels(), menu);  // the panel's buttons, the menu's beneath it covered
@@ -315,7 +316,7 @@ TEST_F(ScreenReaderTest, TheButtonsInViewAreMirroredAndPressedFromOutside) {
     int was = a.controls()[size_t(solvable)].pressed;
     EXPECT_NE(was, -1);
     a.press(a.controlsRevision(), size_t(solvable));
-    frames(3);
+    waitSeconds(0.15f);
     EXPECT_EQ(a.controls()[size_t(controlIndex("Only boards that can be cleared"))].pressed,
               1 - was);
 }
