@@ -93,5 +93,8 @@ json dumpTree(const World& w) {
     json roots = json::array();
     for (auto* r : w.roots())
         if (!r->destroyed() && r->activeSelf()) roots.push_back(dumpObject(*r));
-    return {{"scene", w.sceneName()}, {"objects", roots}};
+    const auto& said = w.platform.assistive.announced();
+    return {{"scene", w.sceneName()},
+            {"objects", roots},
+            {"announced", std::vector<std::string>(said.begin(), said.end())}};
 }

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/Driver.h"
+#include "app/ScreenReader.h"
 #include "app/Soak.h"
 #include "data/Keys.h"
 #include "data/Localize.h"
@@ -69,6 +70,7 @@ void setUpWorld(eng::World& world, const Options& o) {
     world.looks.seed(seed ^ 0x9E3779B97F4A7C15ull);
     eng::Log::line("seed " + std::to_string(seed));
     registerScenes();
+    world.service<ScreenReader>();  // what a screen reader is told, from the first frame
 }
 
 namespace {

@@ -46,6 +46,8 @@ class LocalizationText {
     static const char* additionsText();
     static const char* playText();
     static const char* modesText();
+    // What a screen reader is told (data/LocalizationAnnounce).
+    static const char* announceText();
     // The additions for the current language, by lower-cased key.
     static const std::unordered_map<std::string, std::string>& Additions();
 

@@ -1,9 +1,11 @@
 // What the game asks of the device: its language as an English name ("German"),
 // opening an address in the browser (http, https, a page file on this machine, or a page
-// beside the game's own in a browser), quitting.
+// beside the game's own in a browser), quitting, and what assistive technology is told.
 #pragma once
 #include <optional>
 #include <string>
+
+#include "engine/Assistive.h"
 
 namespace eng {
 
@@ -34,6 +36,10 @@ class Platform {
         fullscreenWanted_.reset();
         return r;
     }
+
+    // What the game tells a screen reader and offers to switch access (engine/Assistive).
+    Assistive assistive;
+    void announce(const std::string& text) { assistive.announce(text); }
 
   private:
     Backend* backend_ = nullptr;

@@ -278,3 +278,64 @@ Module.plAudio = (function() {
   });
   return contexts;
 })();
+
+// --- assistive technology ----------------------------------------------------------
+// What the game says goes to a polite live region, one paragraph a frame (a screen
+// reader reads what is added; the last few stay). The buttons in view are mirrored by
+// page buttons in the same order, out of sight but focusable: a screen reader, a switch
+// or the Tab key reaches them, a press on one presses the game's button, and the one in
+// focus carries the game's focus ring, for a player who also looks. They are
+// made again only when the game's list changes, keeping the element (and the focus) of
+// a button that stays.
+Module.plAccess = (function() {
+  var KEEP = 6;
+  var self = {revision: 0};
+  function $(id) { return document.getElementById(id); }
+  self.say = function(text) {
+    var region = $('said');
+    if (!region || !text) return;
+    var p = document.createElement('p');
+    p.textContent = text;
+    region.appendChild(p);
+    while (region.childElementCount > KEEP) region.removeChild(region.firstElementChild);
+  };
+  self.name = function(text) {
+    var canvas = $('canvas');
+    if (canvas && text) canvas.setAttribute('aria-label', text);
+  };
+  self.controls = function(revision, list) {
+    var box = $('controls');
+    if (!box) return;
+    self.revision = revision;
+    var had = {};
+    Array.prototype.forEach.call(box.children, function(b) { had[b.dataset.id] = b; });
+    var focused = document.activeElement && document.activeElement.parentNode === box;
+    var kept = false;
+    list.forEach(function(c, i) {
+      var b = had[c[0]];
+      if (b) {
+        delete had[c[0]];
+      } else {
+        b = document.createElement('button');
+        b.type = 'button';
+        b.dataset.id = c[0];
+        b.addEventListener('click', function() {
+          Module._pairlink_press_control(self.revision, Number(b.dataset.index));
+        });
+        b.addEventListener('focus', function() {
+          Module._pairlink_focus_control(self.revision, Number(b.dataset.index));
+        });
+      }
+      b.dataset.index = String(i);
+      if (b.textContent !== c[1]) b.textContent = c[1];
+      if (c[2] >= 0) b.setAttribute('aria-pressed', c[2] ? 'true' : 'false');
+      else b.removeAttribute('aria-pressed');
+      if (box.children[i] !== b) box.insertBefore(b, box.children[i] || null);
+      if (b === document.activeElement) kept = true;
+    });
+    for (var id in had) box.removeChild(had[id]);
+    // The button pressed went with its panel: the focus goes on to the new first one.
+    if (focused && !kept && box.firstElementChild) box.firstElementChild.focus();
+  };
+  return self;
+})();

@@ -17,6 +17,7 @@
 #include "engine/sdl/Offscreen.h"
 #include "engine/sdl/Painter.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/web/PageAccess.h"
 
 // clang-format off
 // navigator.languages as a LANGUAGE list ("de-AT:en-US"), copied into out.
@@ -185,6 +186,7 @@ bool WebBackend::open(World& world, const WindowOptions& o, std::string& error) 
     followCanvasSize();
     events_->syncScreenSize();
     pl_watch_page();
+    startPageAccess(world);
     last_ = emscripten_get_now();
     return true;
 }
@@ -254,6 +256,7 @@ void WebBackend::endFrame(World& world) {
         language_ = world.platform.language;
         pl_set_lang(languageCode(language_));
     }
+    pageAccessFrame(world);
     echoLog();
     persistIfCommitted();
     pl_frame_cost(emscripten_get_now() - frameStart_);

@@ -33,6 +33,9 @@ RANGES = ['U+0020-007E', 'U+00A0-00FF', 'U+0100-017F', 'U+0400-04FF', 'U+2010-20
 TEXT_DIRS = ['assets', 'app', 'audio', 'board', 'data', 'framework', 'level', 'scenes',
              'screens', 'services', 'config', 'engine']
 TEXT_EXT = ('.xml', '.txt', '.json', '.cpp', '.h')
+# Texts the game never draws: what a screen reader is told goes to the page, in the
+# browser's own fonts.
+UNDRAWN = ('LocalizationAnnounce.cpp',)
 
 
 # Vorbis quality (oggenc -q) of the page's sounds: music and effects alike stay clear of
@@ -126,7 +129,7 @@ def font(out):
     for d in TEXT_DIRS:
         for folder, _, files in os.walk(os.path.join(ROOT, d)):
             for name in files:
-                if name.endswith(TEXT_EXT):
+                if name.endswith(TEXT_EXT) and name not in UNDRAWN:
                     with open(os.path.join(folder, name), encoding='utf-8', errors='ignore') as f:
                         chars.update(c for c in f.read() if ord(c) >= 0x80)
     text = os.path.join(os.path.dirname(out), 'font-text.txt')

@@ -6,7 +6,8 @@
 // areas of a phone with a notch and a home bar, the page's language. Then what happens
 // around the game: two tabs of it, the browser's back, a damaged or out-of-date copy of
 // the save, a download that fails, a browser without WebAssembly or WebGL, and a new
-// build deployed on a host that sends no Cache-Control. Screenshots of every step go to
+// build deployed on a host that sends no Cache-Control, and the page for a screen reader,
+// a switch, the keyboard and zoom (access.mjs). Screenshots of every step go to
 // OUT (default build-web/browser-test). Prints what it measured: the first frame, frame
 // cost in play, memory, the size of what the page loads (under 3 MB gzipped).
 //
@@ -19,6 +20,7 @@ import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
+import {access} from './access.mjs';
 import {serve} from './serve.mjs';
 
 const BUILD = path.resolve(process.argv[2] || '../../build-web/test');
@@ -660,7 +662,8 @@ const only = process.env.PAIRLINK_WEB_ONLY;  // one part, while working on it
 const parts = [['portrait', () => scenario(browser, 'portrait', site)],
                ['landscape', () => scenario(browser, 'landscape', site)],
                ['tabs', () => tabs(browser, site)], ['copies', () => copies(browser, site)],
-               ['loading', () => loading(browser, site)], ['update', () => update(browser)]];
+               ['loading', () => loading(browser, site)], ['update', () => update(browser)],
+               ['access', () => access(browser, site, {Game, until, check, sleep})]];
 try {
   for (const [name, run] of parts) {
     if (only && only !== name) continue;
