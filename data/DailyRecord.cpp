@@ -1,6 +1,7 @@
 #include "data/DailyRecord.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <sstream>
 
 #include "model/Daily.h"
@@ -27,6 +28,54 @@ std::vector<std::string> daysPlayed(const eng::SettingsStore& st) {
     for (std::string d; std::getline(in, d, ',');)
         if (model::dayNumber(d)) days.push_back(d);
     return days;
+}
+
+int streak(const eng::SettingsStore& st) {
+    return std::max(st.getInt(kStreak), 0);
+}
+
+namespace {
+std::vector<std::string> dates(const std::string& list) {
+    std::vector<std::string> out;
+    std::istringstream in(list);
+    for (std::string d; std::getline(in, d, ',');)
+        if (model::dayNumber(d)) out.push_back(d);
+    return out;
+}
+std::string joined(const std::vector<std::string>& list) {
+    std::string t;
+    for (const std::string& d : list)
+        t += (t.empty() ? "" : ",") + d;
+    return t;
+}
+}  // namespace
+
+void keepPlayed(eng::SettingsStore& st, const std::string& date, const Played& p) {
+    st.setString(key(date, "log"), p.log);
+    st.setInt(key(date, "endMs"), int32_t(std::clamp<int64_t>(p.endMs, 0, INT32_MAX)));
+    st.setString(key(date, "outcome"), p.outcome);
+    std::vector<std::string> q = queued(st);
+    if (std::find(q.begin(), q.end(), date) == q.end()) q.push_back(date);
+    st.setString(kQueue, joined(q));
+}
+
+std::optional<Played> played(const eng::SettingsStore& st, const std::string& date) {
+    if (!st.hasKey(key(date, "log"))) return std::nullopt;
+    Played p;
+    p.log = st.getString(key(date, "log"));
+    p.endMs = st.getInt(key(date, "endMs"));
+    p.outcome = st.getString(key(date, "outcome"));
+    return p;
+}
+
+std::vector<std::string> queued(const eng::SettingsStore& st) {
+    return dates(st.getString(kQueue));
+}
+
+void unqueue(eng::SettingsStore& st, const std::string& date) {
+    std::vector<std::string> q = queued(st);
+    q.erase(std::remove(q.begin(), q.end(), date), q.end());
+    st.setString(kQueue, joined(q));
 }
 
 bool finish(eng::SettingsStore& st, const std::string& date, const Result& r) {

@@ -1,0 +1,144 @@
+// The day's game keeps its move log in the store, and the server's replay of that log
+// gives the game's own money: bonuses, a kill of the game midway and its resume
+// included (the bombs and the reshuffle after the resume draw what they would have).
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "server/DailyDeal.h"
+#include "server/RulesReplayer.h"
+#include "server/Submission.h"
+#include "tests/server/DriverSession.h"
+#include "tests/support/TempDir.h"
+
+using namespace server;
+using nlohmann::json;
+using testing_support::DriverSession;
+
+namespace {
+
+const char* kDate = "2027-01-02";
+
+// Plays the board in play with the solver's order, buying a bomb and a reshuffle when
+// the plan says and the money allows.
+struct Player {
+    DriverSession& s;
+    int bombsWanted = 0, shufflesWanted = 0;
+    int bombs = 0, shuffles = 0;
+
+    // False when the solver has no pair to offer.
+    bool step() {
+        const int money = s.game()["SCORE"].get<int>();
+        if (shuffles < shufflesWanted && money >= 3000) {
+            s.ask("tap s_bonus4");
+            s.ask("frames 40");
+            ++shuffles;
+            return true;
+        }
+        if (bombs < bombsWanted && money >= 2000) {
+            s.ask("tap s_bonus2");
+            s.ask("frames 40");
+            ++bombs;
+            return true;
+        }
+        const json o = s.ask("solve");
+        if (!o.is_object() || o["order"].empty()) return false;
+        const json& p = o["order"][0];
+        s.ask("tap cell" + std::to_string(p[0].get<int>()) + std::to_string(p[1].get<int>()));
+        s.ask("frames 18");
+        s.ask("tap cell" + std::to_string(p[2].get<int>()) + std::to_string(p[3].get<int>()));
+        s.ask("frames 18");
+        return true;
+    }
+};
+
+std::string value(const json& store, const std::string& key) {
+    return store.contains(key) ? store[key]["value"].dump() : "";
+}
+
+// The day's scored game as the store keeps it, sent to the server's own parser and replay.
+Verdict replayStored(const json& st) {
+    const std::string k = std::string("daily.") + kDate + ".";
+    json body = {
+        {"date", kDate},
+        {"mode", "classic"},
+        {"rules", kRulesVersion},
+        {"build", "test"},
+        {"device", "device-of-the-test-0001"},
+        {"nickname", "tester"},
+        {"log", json::parse(st[k + "log"]["value"].get<std::string>())},
+        {"end", {{"ms", st[k + "endMs"]["value"]}, {"outcome", st[k + "outcome"]["value"]}}}};
+    Parsed p = parseSubmission(body.dump());
+    if (!p.ok) {
+        Verdict v;
+        v.reason = "parse: " + p.reason;
+        return v;
+    }
+    return RulesReplayer().replay(dailyParams(kDate, "classic"), p.game.log);
+}
+
+}  // namespace
+
+TEST(DailyLogTest, ALogAcrossAKillAndAResumeReplaysToTheGamesMoney) {
+    testing_support::TempDir dir;
+    const std::string data = dir.file("data");
+    bool undone = false;
+    {
+        DriverSession s(data);
+        ASSERT_TRUE(s.running());
+        s.ask("store set policy_accept int 1");
+        s.ask("scene Menu");
+        s.ask(std::string("daily classic ") + kDate);
+        s.ask("frames 18");
+        // A chain past the bomb's price, an undo, a pair more; then a tile selected and a
+        // stop long enough for the game to have saved itself, and the kill.
+        Player p{s};
+        while (s.game()["SCORE"].get<int>() < 2300 && p.step()) {
+        }
+        s.ask("tap B_undo");
+        s.ask("frames 18");
+        p.step();
+        const json o = s.ask("solve");
+        ASSERT_FALSE(o["order"].empty());
+        s.ask("tap cell" + std::to_string(o["order"][0][0].get<int>()) +
+              std::to_string(o["order"][0][1].get<int>()));
+        s.ask("frames 90");
+        const json st = s.store();
+        undone = value(st, "daily.game.log").find("undo") != std::string::npos;
+        EXPECT_NE(value(st, "daily.game.selected"), "-1");
+        ASSERT_TRUE(s.errors.empty()) << s.errors.front();
+        s.kill();
+    }
+    ASSERT_TRUE(undone) << "the undo is in the saved log";
+    DriverSession s(data);
+    s.ask(std::string("daily classic ") + kDate);
+    const json resumed = s.game();
+    ASSERT_EQ(resumed["date"], kDate);
+    ASSERT_GE(resumed["SCORE"].get<int>(), 2000) << "the attempt came back";
+    s.ask("frames 18");
+    // After the resume: the pair of the tile selected before the kill (the screen lost
+    // the selection, and so must the log), a bomb (its draws from the day's generator go
+    // on from the deal's), then the board played on until the solver has nothing, then
+    // the clock runs out.
+    Player p{s};
+    p.step();
+    p.bombsWanted = 1;
+    for (int k = 0; k < 40 && p.step(); ++k) {
+    }
+    EXPECT_EQ(p.bombs, 1);
+    s.ask("wait 400");
+    const json st = s.store();
+    ASSERT_TRUE(s.errors.empty()) << s.errors.front();
+    const std::string k = std::string("daily.") + kDate + ".";
+    ASSERT_TRUE(st.contains(k + "score")) << "the day's game ended";
+    ASSERT_TRUE(st.contains(k + "log"));
+    Verdict v = replayStored(st);
+    ASSERT_TRUE(v.ok) << v.reason;
+    EXPECT_EQ(v.score, st[k + "score"]["value"].get<int>()) << "the game's own money";
+    EXPECT_EQ(v.bonusesUsed, 1);
+    EXPECT_EQ(v.bonusesUsed, st[k + "bonusesUsed"]["value"].get<int>());
+    EXPECT_EQ(v.bestCombo, st[k + "bestCombo"]["value"].get<int>());
+    EXPECT_EQ(outcomeName(v.outcome), st[k + "outcome"]["value"].get<std::string>());
+    EXPECT_EQ(value(st, "leaderboard.queue"), std::string("\"") + kDate + "\"");
+}
