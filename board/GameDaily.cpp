@@ -149,11 +149,13 @@ void Game::endDaily(bool won) {
     st.setString(DailyRecord::kGameDate, "");
     st.setString(DailyRecord::kGameLog, "");
     const bool first = DailyRecord::finish(st, date_, r);
+    const char* outcome = won ? "won" : model::clockRanOut(timer1) ? "time" : "stuck";
+    if (first) st.setString(DailyRecord::key(date_, "outcome"), outcome);
     if (first && !dailyLogLost_ && !dailyLog_.overflowed()) {
         DailyRecord::Played game;
         game.log = dailyLog_.json();
         game.endMs = dailyLog_.at(timer1);
-        game.outcome = won ? "won" : model::clockRanOut(timer1) ? "time" : "stuck";
+        game.outcome = outcome;
         DailyRecord::keepPlayed(st, date_, game);
     }
     const std::string& code = LocalizationText::Language();

@@ -1,9 +1,11 @@
 #include "data/DailyRecord.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 
+#include "data/LocalizationText.h"
 #include "model/Daily.h"
 
 namespace DailyRecord {
@@ -76,6 +78,58 @@ void unqueue(eng::SettingsStore& st, const std::string& date) {
     std::vector<std::string> q = queued(st);
     q.erase(std::remove(q.begin(), q.end(), date), q.end());
     st.setString(kQueue, joined(q));
+}
+
+std::array<bool, kCalendarDays> calendar(const eng::SettingsStore& st, int64_t today) {
+    std::array<bool, kCalendarDays> days{};
+    for (const std::string& d : daysPlayed(st)) {
+        const int64_t back = today - *model::dayNumber(d);
+        if (back >= 0 && back < kCalendarDays) days[size_t(kCalendarDays - 1 - back)] = true;
+    }
+    return days;
+}
+
+namespace {
+std::string filled(const std::string& key, long long n) {
+    std::string t = LocalizationText::GetText(key);
+    const size_t at = t.find('#');
+    if (at != std::string::npos) t.replace(at, 1, std::to_string(n));
+    return t;
+}
+std::string repeated(const char* piece, int n) {
+    std::string t;
+    for (int k = 0; k < n; ++k)
+        t += piece;
+    return t;
+}
+}  // namespace
+
+std::string shareCard(const eng::SettingsStore& st, const std::string& date) {
+    if (!scored(st, date)) return "";
+    const int money = st.getInt(key(date, "score"));
+    const float left = std::max(0.0f, st.getFloat(key(date, "timeLeft")));
+    const int combo = std::max(0, st.getInt(key(date, "bestCombo")));
+    const int bonuses = std::max(0, st.getInt(key(date, "bonusesUsed")));
+    const float full = model::dailyParams(date, "classic").clockSeconds;
+    std::string card = "Pairlink - " + LocalizationText::GetText("Daily game") + " " + date + "\n";
+    const std::string outcome = st.getString(key(date, "outcome"));
+    const char* ended = outcome == "won"     ? "Board cleared!"
+                        : outcome == "time"  ? "Time ran out"
+                        : outcome == "stuck" ? "No moves left"
+                                             : nullptr;
+    if (ended) card += LocalizationText::GetText(ended) + "\n";
+    card += "\xF0\x9F\xAA\x99 " + filled("Coins: #", money) + "\n";  // coin
+    // The clock left, in tenths of the day's full clock (extra time can overfill it).
+    const int tenths = full > 0 ? std::clamp(int(std::lround(10.0f * left / full)), 0, 10) : 0;
+    card += "\xE2\x8F\xB1 " + repeated("\xF0\x9F\x9F\xA9", tenths) +  // stopwatch, green squares
+            repeated("\xE2\xAC\x9C", 10 - tenths) + " " + std::to_string(int(std::lround(left))) +
+            " s\n";  // white squares
+    // A flame for each five of the best chain (at least one for any chain), at most 7.
+    const int flames = combo <= 0 ? 0 : std::min(7, (combo + 4) / 5);
+    card +=
+        repeated("\xF0\x9F\x94\xA5", flames) + (flames ? " " : "") + filled("Best combo: #", combo);
+    if (bonuses > 0) card += "\n\xF0\x9F\x8E\x81 " + filled("Bonuses: #", bonuses);  // gift
+    return card;
 }
 
 bool finish(eng::SettingsStore& st, const std::string& date, const Result& r) {

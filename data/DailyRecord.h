@@ -26,6 +26,7 @@
 //                            comma-separated (services/Leaderboard.h sends them)
 // A day is played when an attempt of it is finished (won or lost).
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -75,5 +76,12 @@ void keepPlayed(eng::SettingsStore& st, const std::string& date, const Played& p
 std::optional<Played> played(const eng::SettingsStore& st, const std::string& date);
 std::vector<std::string> queued(const eng::SettingsStore& st);
 void unqueue(eng::SettingsStore& st, const std::string& date);
+
+// The 56 days up to `today` (a day number), oldest first: whether each was played.
+std::array<bool, kCalendarDays> calendar(const eng::SettingsStore& st, int64_t today);
+// A few lines to share a day's scored game, in the language in use: the date, how it
+// ended, the coins, the clock left as a bar of squares, the best chain as flames. ""
+// when the day has no score.
+std::string shareCard(const eng::SettingsStore& st, const std::string& date);
 
 }  // namespace DailyRecord
