@@ -243,6 +243,8 @@ class Game : public eng::ComponentT<Game, VLab> {
     // A bonus bought: counted for the day's score and logged; extra time's clock after it.
     void noteBonus(model::Bonus b);
     void noteClock();
+    // The way from a daily game's end panel to the day's leaderboard, beside its menu button.
+    void addLeaderboardButton(const char* beside);
     model::MoveLog dailyLog_;
     bool dailyLogLost_ = false;  // a saved attempt came back without its log: not sent
     // Play is saved after a change of the board at most once a second, so a crash or a

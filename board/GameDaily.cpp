@@ -12,6 +12,7 @@
 #include "data/Localize.h"
 #include "data/StoreSaves.h"
 #include "engine/BoxCollider2D.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
@@ -20,6 +21,8 @@
 #include "level/WinCelebration.h"
 #include "model/Daily.h"
 #include "model/LevelEnd.h"
+#include "services/Leaderboard.h"
+#include "services/LeaderboardLink.h"
 
 using namespace eng;
 
@@ -172,6 +175,7 @@ void Game::endDaily(bool won) {
         fitText(done, wrapToWidth(said, code, done->mesh()->fontSize, 4.2f));
         for (auto* party : winlayer->getComponentsInChildren<WinCelebration>())
             party->play(levelStartMoney_, SCORE, false);
+        addLeaderboardButton("B_menu_W");
     } else {
         require(loselayer.get(), "loselayer")->setActive(true);
         playSound("lose");
@@ -180,7 +184,33 @@ void Game::endDaily(bool won) {
         getLabel("L_completed")->text("");
         getLabel("L_rec")->text("");
         getLabel("L_score_l")->text(std::to_string(SCORE));
+        addLeaderboardButton("B_menu_L");
     }
+    // The day's game goes out now if the player takes part (and later from any screen
+    // with the leaderboard's link, if it cannot).
+    if (!gameObject()->getComponent<LeaderboardLink>())
+        gameObject()->addComponent<LeaderboardLink>();
+}
+
+void Game::addLeaderboardButton(const char* beside) {
+    GameObject* menu = GF(beside);
+    if (!menu || GF("B_board")) return;
+    GameObject* o = world().createObject("B_board", menu->parent());
+    o->localPosition = {0, menu->localPosition.y, menu->localPosition.z};
+    o->localScale = {0.55f, 0.55f, 1};
+    const SpriteRenderer* like = menu->getComponent<SpriteRenderer>();
+    auto* r = o->addComponent<SpriteRenderer>();
+    r->sprite = Sprite::load("ui/btn_best");
+    if (like) {
+        r->sortingLayerName = like->sortingLayerName;
+        r->sortingOrder = like->sortingOrder;
+    }
+    o->addComponent<BoxCollider2D>();
+    o->addComponent<MButton>()->onClick = [this](MButton*) {
+        playSound("Click");
+        leaderboard::openOn(date_);
+        world().loadScene("Leaderboard");
+    };
 }
 
 void Game::againDaily() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <utility>
 
 #include "data/DailyRecord.h"
 #include "engine/base/Log.h"
@@ -69,6 +70,21 @@ bool definiteRefusal(long status) {
 }
 
 }  // namespace
+
+namespace {
+std::string& openDate() {
+    static std::string d;
+    return d;
+}
+}  // namespace
+
+void openOn(const std::string& date) {
+    openDate() = date;
+}
+
+std::string takeOpenDate() {
+    return std::exchange(openDate(), std::string());
+}
 
 bool on(const eng::SettingsStore& st) {
     return st.getInt(kOn) == 1;

@@ -32,6 +32,11 @@ inline constexpr const char* kDevice = "leaderboard.device";
 inline constexpr int kTopCount = 20;
 inline constexpr int kYesterdayCount = 3;
 
+// The day the leaderboard's screen shows when it next opens (a daily game's end names its
+// own); taken once, today when none was named.
+void openOn(const std::string& date);
+std::string takeOpenDate();
+
 bool on(const eng::SettingsStore& st);
 // Turning it on makes the device id and a nickname when there are none.
 void setOn(eng::SettingsStore& st, bool on);
