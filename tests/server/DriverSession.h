@@ -107,4 +107,37 @@ class DriverSession {
     FILE* from_ = nullptr;
 };
 
+// Plays the board in play with the solver's order, buying a bomb and a reshuffle when
+// the plan says and the money allows.
+struct SolverPlayer {
+    DriverSession& s;
+    int bombsWanted = 0, shufflesWanted = 0;
+    int bombs = 0, shuffles = 0;
+
+    // False when the solver has no pair to offer.
+    bool step() {
+        const int money = s.game()["SCORE"].get<int>();
+        if (shuffles < shufflesWanted && money >= 3000) {
+            s.ask("tap s_bonus4");
+            s.ask("frames 40");
+            ++shuffles;
+            return true;
+        }
+        if (bombs < bombsWanted && money >= 2000) {
+            s.ask("tap s_bonus2");
+            s.ask("frames 40");
+            ++bombs;
+            return true;
+        }
+        const nlohmann::json o = s.ask("solve");
+        if (!o.is_object() || o["order"].empty()) return false;
+        const nlohmann::json& p = o["order"][0];
+        s.ask("tap cell" + std::to_string(p[0].get<int>()) + std::to_string(p[1].get<int>()));
+        s.ask("frames 18");
+        s.ask("tap cell" + std::to_string(p[2].get<int>()) + std::to_string(p[3].get<int>()));
+        s.ask("frames 18");
+        return true;
+    }
+};
+
 }  // namespace testing_support
