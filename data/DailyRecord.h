@@ -22,7 +22,9 @@
 //   daily.<date>.log         string, the scored attempt's moves (the submission's "log")
 //   daily.<date>.endMs       int, when it ended on the level clock
 //   daily.<date>.outcome     string, won, stuck or time
-//   leaderboard.queue        string, the days whose scored game waits to be sent,
+//   daily.<date>.sent        int, 1 once the leaderboard has the day's game
+//   daily.<date>.refused     string, why the leaderboard refused it
+//   daily.queue              string, the days whose scored game waits to be sent,
 //                            comma-separated (services/Leaderboard.h sends them)
 // A day is played when an attempt of it is finished (won or lost).
 #pragma once
@@ -44,7 +46,7 @@ inline constexpr const char* kGameBest = "daily.game.best";
 inline constexpr const char* kGameLog = "daily.game.log";
 inline constexpr const char* kGameDraws = "daily.game.draws";
 inline constexpr const char* kGameSelected = "daily.game.selected";
-inline constexpr const char* kQueue = "leaderboard.queue";
+inline constexpr const char* kQueue = "daily.queue";
 
 // A day's own key: "daily.<date>.<name>".
 std::string key(const std::string& date, const char* name);

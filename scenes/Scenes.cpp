@@ -7,7 +7,7 @@
 namespace scene {
 void buildMenu(eng::World& w);
 void buildLeaderboard(eng::World& w);
-}
+}  // namespace scene
 
 void registerScenes() {
     eng::World::registerScene("Menu", scene::buildMenu);

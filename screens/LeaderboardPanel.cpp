@@ -87,7 +87,9 @@ void LeaderboardPanel::InitGui() {
 
 void LeaderboardPanel::update() {
     VLab::update();
-    const lb::Client& c = lb::Client::shared();
+    lb::Client& c = lb::Client::shared();
+    // The player's game has just gone: the top is asked again to hold it.
+    if (shownSending_ && !c.sending()) c.requestTop(world().store(), date_, "classic");
     if (int(c.state()) != shownState_ || c.sending() != shownSending_) fillBoard();
 }
 

@@ -13,7 +13,7 @@
 //
 // Keys: leaderboard (int), nickname (string, 2 to 16 printable characters),
 // leaderboard.device (string, 32 random letters and digits, made when turned on),
-// daily.<date>.sent (int 1 once the server has it), daily.<date>.refused (string, why).
+// and the day's keys of data/DailyRecord.h (daily.queue, daily.<date>.sent, .refused).
 #pragma once
 #include <cstdint>
 #include <memory>

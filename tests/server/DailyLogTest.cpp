@@ -108,5 +108,5 @@ TEST(DailyLogTest, ALogAcrossAKillAndAResumeReplaysToTheGamesMoney) {
     EXPECT_EQ(v.bonusesUsed, st[k + "bonusesUsed"]["value"].get<int>());
     EXPECT_EQ(v.bestCombo, st[k + "bestCombo"]["value"].get<int>());
     EXPECT_EQ(outcomeName(v.outcome), st[k + "outcome"]["value"].get<std::string>());
-    EXPECT_EQ(value(st, "leaderboard.queue"), std::string("\"") + kDate + "\"");
+    EXPECT_EQ(value(st, "daily.queue"), std::string("\"") + kDate + "\"");
 }

@@ -101,7 +101,7 @@ TEST_F(LeaderboardGameTest, TheDaysGameIsSentReplayedAndRankedWithTheGamesMoney)
     ASSERT_TRUE(st.contains(day + "score")) << "the day's game ended";
     ASSERT_TRUE(st.contains(day + "sent")) << "the game was not sent";
     EXPECT_EQ(st[day + "outcome"]["value"], "won");
-    EXPECT_EQ(st["leaderboard.queue"]["value"], "");
+    EXPECT_EQ(st["daily.queue"]["value"], "");
     const int money = st[day + "score"]["value"];
     const std::string nick = st["nickname"]["value"], device = st["leaderboard.device"]["value"];
     ASSERT_GT(money, 0);
@@ -146,7 +146,7 @@ TEST_F(LeaderboardGameTest, AGameFinishedOfflineIsSentWhenTheServerIsBack) {
         }
         const json st = s.store();
         ASSERT_TRUE(st.contains(day + "score"));
-        EXPECT_EQ(st["leaderboard.queue"]["value"], today) << "kept while the server is away";
+        EXPECT_EQ(st["daily.queue"]["value"], today) << "kept while the server is away";
         EXPECT_FALSE(st.contains(day + "sent"));
         EXPECT_EQ(st[day + "outcome"]["value"], "time");
         ASSERT_EQ(s.finish(), 0);
@@ -158,7 +158,7 @@ TEST_F(LeaderboardGameTest, AGameFinishedOfflineIsSentWhenTheServerIsBack) {
     s.ask("scene Menu");  // the menu sends what waits
     const json st = storeOnce(s, day + "sent");
     ASSERT_TRUE(st.contains(day + "sent"));
-    EXPECT_EQ(st["leaderboard.queue"]["value"], "");
+    EXPECT_EQ(st["daily.queue"]["value"], "");
     const json t = top(server.port, st["leaderboard.device"]["value"]);
     ASSERT_EQ(t["top"].size(), 1u);
     EXPECT_EQ(t["top"][0]["score"], st[day + "score"]["value"]);
