@@ -56,13 +56,22 @@ void keepPlayed(eng::SettingsStore& st, const std::string& date, const Played& p
     st.setString(key(date, "log"), p.log);
     st.setInt(key(date, "endMs"), int32_t(std::clamp<int64_t>(p.endMs, 0, INT32_MAX)));
     st.setString(key(date, "outcome"), p.outcome);
-    std::vector<std::string> q = queued(st);
-    if (std::find(q.begin(), q.end(), date) == q.end()) q.push_back(date);
+    // The server takes a day's game for a day after it: older ones are let go (with
+    // their logs), so a player who never takes part does not pile logs up.
+    const int64_t day = *model::dayNumber(date);
+    std::vector<std::string> q;
+    for (const std::string& d : queued(st)) {
+        if (*model::dayNumber(d) >= day - kDaysSendable && d != date)
+            q.push_back(d);
+        else if (d != date)
+            st.setString(key(d, "log"), "");
+    }
+    q.push_back(date);
     st.setString(kQueue, joined(q));
 }
 
 std::optional<Played> played(const eng::SettingsStore& st, const std::string& date) {
-    if (!st.hasKey(key(date, "log"))) return std::nullopt;
+    if (st.getString(key(date, "log")).empty()) return std::nullopt;
     Played p;
     p.log = st.getString(key(date, "log"));
     p.endMs = st.getInt(key(date, "endMs"));
@@ -75,6 +84,7 @@ std::vector<std::string> queued(const eng::SettingsStore& st) {
 }
 
 void unqueue(eng::SettingsStore& st, const std::string& date) {
+    st.setString(key(date, "log"), "");  // sent or refused: its moves are not needed again
     std::vector<std::string> q = queued(st);
     q.erase(std::remove(q.begin(), q.end(), date), q.end());
     st.setString(kQueue, joined(q));

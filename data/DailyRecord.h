@@ -68,7 +68,10 @@ std::vector<std::string> daysPlayed(const eng::SettingsStore& st);
 int streak(const eng::SettingsStore& st);
 
 // The scored attempt's moves and end, kept for the leaderboard, and its day queued to be
-// sent (whether or not the player takes part yet: nothing is sent before that).
+// sent (whether or not the player takes part yet: nothing is sent before that). Days
+// more than kDaysSendable before it leave the queue, their moves dropped; so does a day
+// sent or refused (unqueue).
+inline constexpr int kDaysSendable = 2;
 struct Played {
     std::string log;  // the JSON array of moves
     int64_t endMs = 0;

@@ -91,14 +91,27 @@ TEST_F(DailyLeaderTest, TheShareCardSaysTheDayInThePlayersLanguage) {
               "Board cleared!\n"
               "\xF0\x9F\xAA\x99 Coins: 6300\n"
               "\xE2\x8F\xB1 "
-                  "\xF0\x9F\x9F\xA9\xF0\x9F\x9F\xA9\xF0\x9F\x9F\xA9\xF0\x9F\x9F\xA9\xF0\x9F\x9F\xA9"
-                  "\xE2\xAC\x9C\xE2\xAC\x9C\xE2\xAC\x9C\xE2\xAC\x9C\xE2\xAC\x9C 128 s\n"
-                  "\xF0\x9F\x94\xA5\xF0\x9F\x94\xA5\xF0\x9F\x94\xA5 Best combo: 12\n"
-                  "\xF0\x9F\x8E\x81 Bonuses: 2");
+              "\xF0\x9F\x9F\xA9\xF0\x9F\x9F\xA9\xF0\x9F\x9F\xA9\xF0\x9F\x9F\xA9\xF0\x9F\x9F\xA9"
+              "\xE2\xAC\x9C\xE2\xAC\x9C\xE2\xAC\x9C\xE2\xAC\x9C\xE2\xAC\x9C 128 s\n"
+              "\xF0\x9F\x94\xA5\xF0\x9F\x94\xA5\xF0\x9F\x94\xA5 Best combo: 12\n"
+              "\xF0\x9F\x8E\x81 Bonuses: 2");
     LocalizationText::SetLanguage("FR");
     const std::string fr = DailyRecord::shareCard(st, "2027-01-02");
     EXPECT_NE(fr.find("Partie du jour 2027-01-02"), std::string::npos) << fr;
     EXPECT_NE(fr.find("Plateau vidé !"), std::string::npos) << fr;
     EXPECT_NE(fr.find("Pièces : 6300"), std::string::npos) << fr;
     EXPECT_NE(fr.find("Meilleur combo : 12"), std::string::npos) << fr;
+}
+
+TEST_F(DailyLeaderTest, OnlyDaysTheServerStillTakesStayQueued) {
+    const DailyRecord::Played game{R"([[1500,"tap",0,4]])", 2000, "won"};
+    for (const char* d : {"2027-01-02", "2027-01-03", "2027-01-05", "2027-01-05"})
+        DailyRecord::keepPlayed(st, d, game);
+    EXPECT_EQ(DailyRecord::queued(st), (std::vector<std::string>{"2027-01-03", "2027-01-05"}));
+    EXPECT_FALSE(DailyRecord::played(st, "2027-01-02")) << "its moves were let go";
+    ASSERT_TRUE(DailyRecord::played(st, "2027-01-03"));
+    EXPECT_EQ(DailyRecord::played(st, "2027-01-03")->log, game.log);
+    DailyRecord::unqueue(st, "2027-01-03");
+    EXPECT_EQ(DailyRecord::queued(st), (std::vector<std::string>{"2027-01-05"}));
+    EXPECT_FALSE(DailyRecord::played(st, "2027-01-03"));
 }
