@@ -39,7 +39,7 @@ void buildLeaderboard(World& w) {
     on->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
     label(w, "L_lb_nick", "", layer, {-0.4f, 1.85f, 0}, style(26, 4.0f));
     button(w, "B_lb_roll", "ui/btn_restart", layer, {2.4f, 1.85f, 0}, 0.42f, kHud + 2);
-    label(w, "L_lb_sent", "", layer, {0, 1.52f, 0}, style(18, 5.8f));
+    label(w, "L_lb_sent", "", layer, {0, 1.52f, 0}, style(18, 5.4f));
     label(w, "L_lb_status", "", layer, {0, 1.22f, 0}, style(24, 5.8f));
     // The top 20: two columns of ten.
     for (int k = 0; k < LeaderboardPanel::kRows; ++k) {

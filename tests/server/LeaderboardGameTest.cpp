@@ -182,11 +182,32 @@ TEST_F(LeaderboardGameTest, APlayerWhoHasNotOptedInSendsNothing) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_EQ(textOnce(s, "L_lb_status"), "Turn it on to see the day's best");
+    // The share card needs no server.
+    s.ask("tap B_lb_share");
+    s.ask("frames 2");
+    EXPECT_EQ(textOnce(s, "L_lb_copied"), "Copied");
+    EXPECT_EQ(
+        textOnce(s, "L_lb_card").rfind("Pairlink - Daily game " + today + "\nBoard cleared!", 0),
+        0u);
     s.ask("tap B_lb_back");
     s.ask("frames 10");
     const json st = s.store();
     EXPECT_TRUE(st.contains(day + "score"));
     EXPECT_FALSE(st.contains("leaderboard.device")) << "no id is made before the opt-in";
     EXPECT_TRUE(watcher.seen().empty()) << watcher.seen().front().path;
+    EXPECT_TRUE(s.errors.empty()) << s.errors.front();
+}
+
+TEST_F(LeaderboardGameTest, WithoutAServerTheBoardSaysItIsNotConnected) {
+    DriverSession s(dir.file("data"), servedBy(""));
+    optIn(s);
+    EXPECT_EQ(textOnce(s, "L_lb_status"), "Not connected");
+    s.ask("daily");
+    s.ask("wait 260");
+    s.ask("frames 5");
+    s.ask("tap B_board");
+    s.ask("frames 2");
+    EXPECT_EQ(textOnce(s, "L_lb_status"), "Not connected - Your game waits to be sent");
+    EXPECT_EQ(textOnce(s, "L_lb_streak"), "Streak: 1");
     EXPECT_TRUE(s.errors.empty()) << s.errors.front();
 }
