@@ -110,3 +110,70 @@ TEST(DailyLogTest, ALogAcrossAKillAndAResumeReplaysToTheGamesMoney) {
     EXPECT_EQ(outcomeName(v.outcome), st[k + "outcome"]["value"].get<std::string>());
     EXPECT_EQ(value(st, "daily.queue"), std::string("\"") + kDate + "\"");
 }
+
+TEST(DailyLogTest, ALongPressThatPutsTheSelectionBackIsLoggedAsSuch) {
+    testing_support::TempDir dir;
+    DriverSession s(dir.file("data"));
+    s.ask("store set policy_accept int 1");
+    s.ask("scene Menu");
+    s.ask(std::string("daily classic ") + kDate);
+    s.ask("frames 18");
+    // A long press on the first tile of the solver's first pair lights its kind and takes
+    // the selection the press made back; the pair is then taken with two taps.
+    const json o = s.ask("solve");
+    ASSERT_FALSE(o["order"].empty());
+    const std::string cell = "cell" + std::to_string(o["order"][0][0].get<int>()) +
+                             std::to_string(o["order"][0][1].get<int>());
+    const json at = s.ask("dump " + cell)["position"];
+    const std::string where =
+        std::to_string(at[0].get<float>()) + " " + std::to_string(at[1].get<float>());
+    s.ask("press " + where);
+    s.ask("frames 45");
+    EXPECT_TRUE(s.game()["CLICK_1"].is_null()) << "the press's selection was taken back";
+    s.ask("release " + where);
+    s.ask("frames 18");
+    Player p{s};
+    while (p.step()) {
+    }
+    s.ask("frames 30");
+    const json st = s.store();
+    ASSERT_TRUE(s.errors.empty()) << s.errors.front();
+    const std::string k = std::string("daily.") + kDate + ".";
+    ASSERT_EQ(st[k + "outcome"]["value"], "won");
+    Verdict v = replayStored(st);
+    ASSERT_TRUE(v.ok) << v.reason;
+    EXPECT_EQ(v.score, st[k + "score"]["value"].get<int>());
+}
+
+TEST(DailyLogTest, ATapTooQuickForTheReplayIsNotTaken) {
+    testing_support::TempDir dir;
+    DriverSession s(dir.file("data"));
+    s.ask("store set policy_accept int 1");
+    s.ask("scene Menu");
+    s.ask(std::string("daily classic ") + kDate);
+    s.ask("frames 18");
+    const json o = s.ask("solve");
+    ASSERT_FALSE(o["order"].empty());
+    auto cell = [&](int i) {
+        return "cell" + std::to_string(o["order"][0][i].get<int>()) +
+               std::to_string(o["order"][0][i + 1].get<int>());
+    };
+    // The pair's second tap one frame (17 ms) after the first: not taken.
+    s.ask("tap " + cell(0));
+    s.ask("tap " + cell(2));
+    EXPECT_EQ(s.game()["SCORE"], 0);
+    s.ask("frames 18");
+    s.ask("tap " + cell(2));
+    s.ask("frames 18");
+    EXPECT_GT(s.game()["SCORE"].get<int>(), 0) << "taken 0.3 s later";
+    Player p{s};
+    while (p.step()) {
+    }
+    s.ask("frames 30");
+    const json st = s.store();
+    const std::string k = std::string("daily.") + kDate + ".";
+    ASSERT_EQ(st[k + "outcome"]["value"], "won");
+    Verdict v = replayStored(st);
+    ASSERT_TRUE(v.ok) << v.reason;
+    EXPECT_EQ(v.score, st[k + "score"]["value"].get<int>());
+}
