@@ -122,11 +122,18 @@ std::string device(const eng::SettingsStore& st) {
     return validDevice(d) ? d : "";
 }
 
-void setOn(eng::SettingsStore& st, bool turnOn) {
-    st.setInt(kOn, turnOn ? 1 : 0);
-    if (!turnOn) return;
+namespace {
+// Taking part needs an id and a name; they are made for a player who has none (the key
+// set on by hand, a store from an older build, an edited nickname).
+void ensureIdentity(eng::SettingsStore& st) {
     if (device(st).empty()) st.setString(kDevice, makeDevice());
     if (nickname(st).empty()) st.setString(kNickname, rollNickname());
+}
+}  // namespace
+
+void setOn(eng::SettingsStore& st, bool turnOn) {
+    st.setInt(kOn, turnOn ? 1 : 0);
+    if (turnOn) ensureIdentity(st);
 }
 
 std::string submissionBody(const eng::SettingsStore& st, const std::string& date,
@@ -224,7 +231,8 @@ void Client::pump(eng::SettingsStore& st, double now) {
     if ((todayT_ && todayT_->done()) || (yesterdayT_ && yesterdayT_->done())) finishTop();
     if (submission_ || !on(st) || now < retryAt_) return;
     const std::string url = serverUrl();
-    if (url.empty()) return;
+    if (url.empty() || DailyRecord::queued(st).empty()) return;
+    ensureIdentity(st);
     for (const std::string& date : DailyRecord::queued(st)) {
         const std::string body = submissionBody(st, date, build);
         if (body.empty()) {

@@ -157,6 +157,21 @@ TEST_F(LeaderboardTest, EachAnswerKeepsOrDropsTheGame) {
     }
 }
 
+TEST_F(LeaderboardTest, TurnedOnInTheStoreAloneTheGameStillGoesWithAnIdMade) {
+    server.serve(kGames, {201, R"({"score": 10})", "application/json"});
+    st.setInt(lb::kOn, 1);
+    st.setString(lb::kNickname, "x");  // not a name the server takes
+    keepGame();
+    client.pump(st, 0);
+    settle();
+    ASSERT_EQ(server.count(kGames), 1u);
+    const json body = json::parse(server.seen().front().body);
+    EXPECT_TRUE(lb::validDevice(body["device"].get<std::string>()));
+    EXPECT_TRUE(lb::validNickname(body["nickname"].get<std::string>()));
+    EXPECT_EQ(body["device"], lb::device(st)) << "the id is kept for the next days";
+    EXPECT_FALSE(queued());
+}
+
 TEST_F(LeaderboardTest, AnUnreachableServerKeepsTheGameAndSaysSo) {
     connectTo("http://127.0.0.1:1");
     lb::setOn(st, true);
