@@ -15,8 +15,9 @@ void GL::start() {
 
 void GL::onPointerDown() {
     if (world().input.isPointerOverCanvas()) return;
-    if (TileFeedback* fb = TileFeedback::instance.get()) fb->tapped();
     Game* g = require(Games.get(), "game screen of ", gameObject()->name);
+    if (!g->noteTap(Y, X)) return;
+    if (TileFeedback* fb = TileFeedback::instance.get()) fb->tapped();
     GameObject* self = gameObject();
     if (GameObject* first = Game::CLICK_1.get()) {
         if (first == self) {

@@ -22,6 +22,7 @@
 #include "model/Deal.h"
 #include "model/Grid.h"
 #include "model/LevelRules.h"
+#include "model/MoveLog.h"
 #include "model/MoveScan.h"
 #include "model/Play.h"
 #include "model/SavedGame.h"
@@ -160,6 +161,12 @@ class Game : public eng::ComponentT<Game, VLab> {
     // day (practice once the day is scored), and leaving it for the menu.
     void againDaily();
     void leaveDaily();
+    // The day's moves as the screen takes them (the log the leaderboard replays). A tap
+    // the replay would refuse as too quick is dropped: false.
+    bool noteTap(int row, int col);
+    void noteUndo();
+    // The long press's put-back of the selection, as the taps that do the same.
+    void notePutBack(eng::GameObject* now, eng::GameObject* before);
 
   private:
     // Whether an overlay layer is up.
@@ -233,8 +240,13 @@ class Game : public eng::ComponentT<Game, VLab> {
     void dealDaily();
     void saveDailyCounters();
     void endDaily(bool won);
-    // A bonus bought: counted for the day's score.
-    void noteBonus();
+    // A bonus bought: counted for the day's score and logged; extra time's clock after it.
+    void noteBonus(model::Bonus b);
+    void noteClock();
+    // The way from a daily game's end panel to the day's leaderboard, beside its menu button.
+    void addLeaderboardButton(const char* beside);
+    model::MoveLog dailyLog_;
+    bool dailyLogLost_ = false;  // a saved attempt came back without its log: not sent
     // Play is saved after a change of the board at most once a second, so a crash or a
     // kill costs at most that much; a pause or a deal saves at once.
     static constexpr double kPlaySaveEvery = 1.0;

@@ -135,7 +135,7 @@ Routine Game::offer() {
 
 void Game::bonusHint(MButton* b) {
     if (refuseUnoffered(model::Bonus::Hint, b)) return;
-    noteBonus();
+    noteBonus(model::Bonus::Hint);
     playSound("bs_find");
     SCORE = model::afterPurchase(model::Bonus::Hint, SCORE, mode_god);
     getLabel("L_money")->text(std::to_string(SCORE));
@@ -149,7 +149,7 @@ void Game::bonusHint(MButton* b) {
 
 void Game::bonusBomb(MButton* b) {
     if (refuseUnoffered(model::Bonus::Bomb, b)) return;
-    noteBonus();
+    noteBonus(model::Bonus::Bomb);
     playSound("bs_bomb");
     model::BonusResult bought = play().bonus(model::Bonus::Bomb, world().random);
     if (!bought.removal) {
@@ -177,9 +177,10 @@ void Game::bonusBomb(MButton* b) {
 
 void Game::bonusTime(MButton* b) {
     if (refuseUnoffered(model::Bonus::Time, b)) return;
-    noteBonus();
+    noteBonus(model::Bonus::Time);
     playSound("bs_time");
     play().bonus(model::Bonus::Time, world().random);
+    noteClock();
     noteChange();
     getLabel("L_money")->text(std::to_string(SCORE));
     if (TileFeedback* fb = TileFeedback::instance.get())
@@ -189,7 +190,7 @@ void Game::bonusTime(MButton* b) {
 
 void Game::bonusShuffle(MButton* b) {
     if (refuseUnoffered(model::Bonus::Shuffle, b)) return;
-    noteBonus();
+    noteBonus(model::Bonus::Shuffle);
     playSound("bs_refresh");
     const bool clearable = daily() || world().store().getInt(Keys::solvable) == 1;
     model::BonusResult bought = play().bonus(model::Bonus::Shuffle, world().random, clearable);

@@ -2,13 +2,17 @@
 // server deals it, saves under the day's own prefix and keeps its end in the store
 // (data/DailyRecord.h); Classic's keys, level, money and records are never written.
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
+#include "board/GL.h"
 #include "board/Game.h"
 #include "data/DailyRecord.h"
 #include "data/LocalizationText.h"
 #include "data/Localize.h"
 #include "data/StoreSaves.h"
 #include "engine/BoxCollider2D.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
@@ -16,6 +20,9 @@
 #include "level/PanelTexts.h"
 #include "level/WinCelebration.h"
 #include "model/Daily.h"
+#include "model/LevelEnd.h"
+#include "services/Leaderboard.h"
+#include "services/LeaderboardLink.h"
 
 using namespace eng;
 
@@ -52,6 +59,18 @@ void Game::beginDaily() {
         saveCodec().readLevel(saves, play());
         dailyBonuses_ = std::max(0, st.getInt(DailyRecord::kGameBonuses));
         dailyBest_ = std::max(0, st.getInt(DailyRecord::kGameBest));
+        // The log and the generator go on where the save left them: the bombs and
+        // reshuffles after the stop draw what they would have drawn without it.
+        std::optional<model::MoveLog> log =
+            model::MoveLog::load(st.getString(DailyRecord::kGameLog));
+        dailyLogLost_ = !log || !st.hasKey(DailyRecord::kGameDraws);
+        dailyLog_ = log.value_or(model::MoveLog());
+        world().random.seed(p.seed, uint64_t(std::max(0, st.getInt(DailyRecord::kGameDraws))));
+        // The screen starts without a selection; the log's is cleared the same way.
+        const int selected =
+            st.hasKey(DailyRecord::kGameSelected) ? st.getInt(DailyRecord::kGameSelected) : -1;
+        if (selected >= 0 && selected < model::kColumns * model::kRows && !dailyLogLost_)
+            dailyLog_.deselect(timer1, selected / model::kColumns, selected % model::kColumns);
     } else {
         play().newGame();
         play().LEVEL = p.level;
@@ -72,6 +91,8 @@ void Game::dealDaily() {
     SCORE = std::max(p.startMoney, 0);
     dailyBonuses_ = dailyBest_ = 0;
     world().random.seed(p.seed);
+    dailyLog_.start(timer1);
+    dailyLogLost_ = false;
     getLabel("L_money")->text(std::to_string(SCORE));
 }
 
@@ -81,10 +102,42 @@ void Game::saveDailyCounters() {
     st.setString(DailyRecord::kGameDate, date_);
     st.setInt(DailyRecord::kGameBonuses, dailyBonuses_);
     st.setInt(DailyRecord::kGameBest, dailyBest_);
+    st.setString(DailyRecord::kGameLog, dailyLog_.save());
+    st.setInt(DailyRecord::kGameDraws,
+              int32_t(std::min<uint64_t>(world().random.draws(), INT32_MAX)));
+    const GameObject* sel = CLICK_1.get();
+    st.setInt(DailyRecord::kGameSelected, sel ? placeOf(sel) : -1);
 }
 
-void Game::noteBonus() {
-    if (daily()) ++dailyBonuses_;
+void Game::noteBonus(model::Bonus b) {
+    if (!daily()) return;
+    ++dailyBonuses_;
+    dailyLog_.bonus(timer1, b);
+}
+
+void Game::noteClock() {
+    if (daily()) dailyLog_.clockSet(timer1);
+}
+
+bool Game::noteTap(int row, int col) {
+    if (!daily() || boardEnded_) return true;
+    if (!dailyLog_.tapAllowed(timer1)) return false;
+    dailyLog_.tap(timer1, row, col);
+    return true;
+}
+
+void Game::noteUndo() {
+    if (daily()) dailyLog_.undo(timer1);
+}
+
+void Game::notePutBack(GameObject* now, GameObject* before) {
+    if (!daily() || boardEnded_) return;
+    // The put-back is one more tap: on the tile selected before (selecting it again), or
+    // with none before, on the tile the press selected (clearing it).
+    GameObject* on = before ? before : now;
+    const GL* g = on ? on->getComponent<GL>() : nullptr;
+    if (!g || !g->active_on) return;
+    dailyLog_.deselect(timer1, g->Y, g->X);
 }
 
 void Game::endDaily(bool won) {
@@ -97,7 +150,17 @@ void Game::endDaily(bool won) {
     r.bestCombo = std::max(dailyBest_, combo);
     // The attempt and its keeping go in one commit: a kill cannot score it twice.
     st.setString(DailyRecord::kGameDate, "");
+    st.setString(DailyRecord::kGameLog, "");
     const bool first = DailyRecord::finish(st, date_, r);
+    const char* outcome = won ? "won" : model::clockRanOut(timer1) ? "time" : "stuck";
+    if (first) st.setString(DailyRecord::key(date_, "outcome"), outcome);
+    if (first && !dailyLogLost_ && !dailyLog_.overflowed()) {
+        DailyRecord::Played game;
+        game.log = dailyLog_.json();
+        game.endMs = dailyLog_.at(timer1);
+        game.outcome = outcome;
+        DailyRecord::keepPlayed(st, date_, game);
+    }
     const std::string& code = LocalizationText::Language();
     const std::string& said =
         (first ? panel_texts::dailyScored : panel_texts::dailyPractice).in(code);
@@ -112,6 +175,7 @@ void Game::endDaily(bool won) {
         fitText(done, wrapToWidth(said, code, done->mesh()->fontSize, 4.2f));
         for (auto* party : winlayer->getComponentsInChildren<WinCelebration>())
             party->play(levelStartMoney_, SCORE, false);
+        addLeaderboardButton("B_menu_W");
     } else {
         require(loselayer.get(), "loselayer")->setActive(true);
         playSound("lose");
@@ -120,7 +184,33 @@ void Game::endDaily(bool won) {
         getLabel("L_completed")->text("");
         getLabel("L_rec")->text("");
         getLabel("L_score_l")->text(std::to_string(SCORE));
+        addLeaderboardButton("B_menu_L");
     }
+    // The day's game goes out now if the player takes part (and later from any screen
+    // with the leaderboard's link, if it cannot).
+    if (!gameObject()->getComponent<LeaderboardLink>())
+        gameObject()->addComponent<LeaderboardLink>();
+}
+
+void Game::addLeaderboardButton(const char* beside) {
+    GameObject* menu = GF(beside);
+    if (!menu || GF("B_board")) return;
+    GameObject* o = world().createObject("B_board", menu->parent());
+    o->localPosition = {0, menu->localPosition.y, menu->localPosition.z};
+    o->localScale = {0.55f, 0.55f, 1};
+    const SpriteRenderer* like = menu->getComponent<SpriteRenderer>();
+    auto* r = o->addComponent<SpriteRenderer>();
+    r->sprite = Sprite::load("ui/btn_best");
+    if (like) {
+        r->sortingLayerName = like->sortingLayerName;
+        r->sortingOrder = like->sortingOrder;
+    }
+    o->addComponent<BoxCollider2D>();
+    o->addComponent<MButton>()->onClick = [this](MButton*) {
+        playSound("Click");
+        leaderboard::openOn(date_);
+        world().loadScene("Leaderboard");
+    };
 }
 
 void Game::againDaily() {

@@ -30,6 +30,7 @@ bool Game::canUndo() const {
 
 void Game::undo() {
     if (!canUndo()) return;
+    noteUndo();
     // The model takes the step back (tiles, chain, the removal's money); the cells follow.
     model::UndoStep s = *play().undo();
     noteChange();

@@ -55,6 +55,7 @@ void KindLight::update() {
                 // The press itself selected or deselected a tile: that is put back.
                 GameObject* now = Game::CLICK_1.get();
                 if (now != selectedBefore_.get()) {
+                    if (Game* g = Game::instance.get()) g->notePutBack(now, selectedBefore_.get());
                     if (now) VLab::VcolorSprite(now, VLab::kKeep, VLab::kKeep, VLab::kKeep, 255);
                     Game::CLICK_1 = selectedBefore_;
                     if (GameObject* b = selectedBefore_.get())

@@ -15,8 +15,22 @@
 //   dailyLast                string, the latest day played (YYYY-MM-DD)
 //   dailyDays                string, the days played of the 56 up to dailyLast, as
 //                            comma-separated dates, oldest first
+//   daily.game.log           string, the attempt's move log (model::MoveLog::save)
+//   daily.game.draws         int, numbers drawn from the day's seed so far (deal, bombs,
+//                            reshuffles): a resumed attempt's generator goes on from there
+//   daily.game.selected      int, the place of the selected tile (-1 for none)
+//   daily.<date>.log         string, the scored attempt's moves (the submission's "log")
+//   daily.<date>.endMs       int, when it ended on the level clock
+//   daily.<date>.outcome     string, won, stuck or time
+//   daily.<date>.sent        int, 1 once the leaderboard has the day's game
+//   daily.<date>.refused     string, why the leaderboard refused it
+//   daily.queue              string, the days whose scored game waits to be sent,
+//                            comma-separated (services/Leaderboard.h sends them)
 // A day is played when an attempt of it is finished (won or lost).
 #pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +43,10 @@ inline constexpr const char* kGamePrefix = "daily.game";
 inline constexpr const char* kGameDate = "daily.game.date";
 inline constexpr const char* kGameBonuses = "daily.game.bonuses";
 inline constexpr const char* kGameBest = "daily.game.best";
+inline constexpr const char* kGameLog = "daily.game.log";
+inline constexpr const char* kGameDraws = "daily.game.draws";
+inline constexpr const char* kGameSelected = "daily.game.selected";
+inline constexpr const char* kQueue = "daily.queue";
 
 // A day's own key: "daily.<date>.<name>".
 std::string key(const std::string& date, const char* name);
@@ -47,5 +65,28 @@ bool scored(const eng::SettingsStore& st, const std::string& date);
 bool finish(eng::SettingsStore& st, const std::string& date, const Result& r);
 // The days played of the 8 weeks up to dailyLast.
 std::vector<std::string> daysPlayed(const eng::SettingsStore& st);
+int streak(const eng::SettingsStore& st);
+
+// The scored attempt's moves and end, kept for the leaderboard, and its day queued to be
+// sent (whether or not the player takes part yet: nothing is sent before that). Days
+// more than kDaysSendable before it leave the queue, their moves dropped; so does a day
+// sent or refused (unqueue).
+inline constexpr int kDaysSendable = 2;
+struct Played {
+    std::string log;  // the JSON array of moves
+    int64_t endMs = 0;
+    std::string outcome;  // won, stuck, time
+};
+void keepPlayed(eng::SettingsStore& st, const std::string& date, const Played& p);
+std::optional<Played> played(const eng::SettingsStore& st, const std::string& date);
+std::vector<std::string> queued(const eng::SettingsStore& st);
+void unqueue(eng::SettingsStore& st, const std::string& date);
+
+// The 56 days up to `today` (a day number), oldest first: whether each was played.
+std::array<bool, kCalendarDays> calendar(const eng::SettingsStore& st, int64_t today);
+// A few lines to share a day's scored game, in the language in use: the date, how it
+// ended, the coins, the clock left as a bar of squares, the best chain as flames. ""
+// when the day has no score.
+std::string shareCard(const eng::SettingsStore& st, const std::string& date);
 
 }  // namespace DailyRecord

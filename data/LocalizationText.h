@@ -48,6 +48,7 @@ class LocalizationText {
     static const char* modesText();
     // What a screen reader is told (data/LocalizationAnnounce).
     static const char* announceText();
+    static const char* leaderText();
     // The additions for the current language, by lower-cased key.
     static const std::unordered_map<std::string, std::string>& Additions();
 

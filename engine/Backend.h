@@ -70,6 +70,8 @@ class Backend {
     virtual AudioOutput* audio() = 0;
     // Shows an address in the browser; it was checked to be http or https.
     virtual void openURL(const std::string& url) = 0;
+    // Hands a text to the device's clipboard (or its share sheet); false when it has none.
+    virtual bool copyText(const std::string& text) { return false; }
 
     // Puts the backend under the world (drawing, sound, text, addresses) and opens it.
     bool start(World& world, const WindowOptions& options, std::string& error);

@@ -84,6 +84,11 @@ bool Platform::openURL(const std::string& url) {
     return true;
 }
 
+bool Platform::copyText(const std::string& text) {
+    copied_ = text;
+    return backend_ && backend_->copyText(text);
+}
+
 void Platform::quit() {
     quit_ = true;
 }

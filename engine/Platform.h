@@ -23,6 +23,10 @@ class Platform {
     bool openURL(const std::string& url);
     void quit();
     bool quitRequested() const { return quit_; }
+    // Puts a text on the clipboard (the browser: its share sheet where it has one);
+    // false when the device took none. The last text given is kept (tests read it).
+    bool copyText(const std::string& text);
+    const std::string& copiedText() const { return copied_; }
 
     // Full screen, where the backend's window can have it (set by the backend):
     // `fullscreen` is how the window is now; a request is carried out by the backend
@@ -44,6 +48,7 @@ class Platform {
   private:
     Backend* backend_ = nullptr;
     bool quit_ = false;
+    std::string copied_;
     std::optional<bool> fullscreenWanted_;
 };
 

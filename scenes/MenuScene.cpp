@@ -16,6 +16,7 @@
 #include "screens/HelpTexts.h"
 #include "screens/Menu.h"
 #include "screens/ModesPanel.h"
+#include "services/LeaderboardLink.h"
 
 using namespace eng;
 
@@ -58,6 +59,8 @@ void buttons(World& w) {
     LabelStyle daily{26, kWhite, true, true};
     daily.maxWidth = 1.4f;
     label(w, "L_daily", "", nullptr, {-2.0f, -2.85f, 0}, daily);
+    // The daily leaderboard, beside the day's game.
+    button(w, "B_leaders", "ui/btn_best", nullptr, {-1.2f, -2.3f, 0}, 0.55f, kHud + 1);
 
     LabelStyle caption{30, kWhite, true, true};
     caption.maxWidth = 3.0f;
@@ -396,6 +399,7 @@ void buildMenu(World& w) {
     music(w, "music", "sounds/music");
     buttonFocus(w);
     addServices(w);
+    screen->addComponent<LeaderboardLink>();  // a game that waits is sent from here too
 }
 
 }  // namespace scene

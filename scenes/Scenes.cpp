@@ -6,10 +6,12 @@
 
 namespace scene {
 void buildMenu(eng::World& w);
-}
+void buildLeaderboard(eng::World& w);
+}  // namespace scene
 
 void registerScenes() {
     eng::World::registerScene("Menu", scene::buildMenu);
     eng::World::registerScene("Game", scene::buildGame);
     eng::World::registerScene("Level", scene::buildLevel);
+    eng::World::registerScene("Leaderboard", scene::buildLeaderboard);
 }

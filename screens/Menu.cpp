@@ -102,6 +102,11 @@ void Menu::InitGui() {
         world().loadScene("Game");
     };
     Localize::instance().Fit(getLabel("L_daily"), menu_texts::daily.text());
+    if (GF("B_leaders"))
+        getButton("B_leaders")->onClick = [this](MButton*) {
+            getSound("Click")->play();
+            world().loadScene("Leaderboard");
+        };
     getButton("B_setting")->onClick = [this](MButton*) {
         getSound("Click")->play();
         settingsLayer->setActive(true);

@@ -161,6 +161,14 @@ ServiceConfig ServiceConfig::parse(const std::string& text, std::vector<std::str
     Reader policy(top.object("policy"), "policy.", problems);
     policy.text("url", c.policy.url);
     policy.text("file", c.policy.file);
+
+    Reader board(top.object("leaderboard"), "leaderboard.", problems);
+    board.text("url", c.leaderboard.url);
+    if (!c.leaderboard.url.empty() && c.leaderboard.url.rfind("https://", 0) != 0 &&
+        c.leaderboard.url.rfind("http://", 0) != 0) {
+        problems.push_back("leaderboard.url must be an http or https address");
+        c.leaderboard.url.clear();
+    }
     return c;
 }
 

@@ -1,8 +1,8 @@
 // The build's settings of the services (advertising unit ids and test devices, the
-// cross-promotion endpoint and package id, the policy address), read from a JSON file
-// that the app names; by default config/services.json beside the assets folder. A
-// missing or malformed file, or a field of the wrong type, logs a line and leaves the
-// built-in default: the "none" ad provider and empty ids and addresses.
+// cross-promotion endpoint and package id, the policy address, the leaderboard's
+// server), read from a JSON file that the app names; by default config/services.json beside the
+// assets folder. A missing or malformed file, or a field of the wrong type, logs a line and leaves
+// the built-in default: the "none" ad provider and empty ids and addresses.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -23,6 +23,9 @@ struct ServiceConfig {
         bool AppListEnable = false;
         float timeoutSeconds = 10;
     } crossPromotion;
+    struct Leaderboard {
+        std::string url;  // the daily leaderboard's server; empty: not connected
+    } leaderboard;
     struct Policy {
         std::string url;   // the page to open: an address, or a page beside the game's own
         std::string file;  // a page shipped with the game's data, opened instead if found

@@ -199,6 +199,7 @@ void CurlHttpClient::done(void* easy, int code) {
         out.error = r.errorText[0] ? r.errorText : c.easy_strerror(result);
     } else if (status >= 400) {
         out.error = "HTTP " + std::to_string(status);
+        out.body = std::move(r.body);  // what the server says of it
     } else {
         out.ok = true;
         out.body = std::move(r.body);

@@ -138,6 +138,7 @@ void FetchHttpClient::poll() {
             out.error = why;
         } else if (status >= 400) {
             out.error = "HTTP " + std::to_string(status);
+            out.body = std::move(body);  // what the server says of it
         } else {
             out.ok = true;
             out.body = std::move(body);

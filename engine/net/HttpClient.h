@@ -32,7 +32,7 @@ struct HttpResponse {
     bool ok = false;
     long status = 0;    // HTTP status, 0 when none arrived
     std::string error;  // why it failed; empty when ok
-    std::string body;
+    std::string body;   // the reply; with an HTTP error status, what the server said
 };
 
 // One request on its way; done() turns true once, in a poll().

@@ -205,6 +205,12 @@ AudioOutput* DesktopBackend::audio() {
     return audio_ && audio_->isOpen() ? audio_.get() : nullptr;
 }
 
+bool DesktopBackend::copyText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+    Log::line(std::string("Cannot copy to the clipboard: ") + SDL_GetError());
+    return false;
+}
+
 void DesktopBackend::openURL(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0)
         Log::line(std::string("Cannot open ") + url + ": " + SDL_GetError());

@@ -42,6 +42,7 @@ class DesktopBackend : public Backend {
     Vec2 measureText(const std::string& text, int fontSize) override;
     AudioOutput* audio() override;
     void openURL(const std::string& url) override;
+    bool copyText(const std::string& text) override;
 
     // The window once open, else null.
     SDL_Window* window() const { return window_; }

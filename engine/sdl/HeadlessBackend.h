@@ -28,6 +28,8 @@ class HeadlessBackend : public Backend {
     Vec2 measureText(const std::string& text, int fontSize) override;
     AudioOutput* audio() override { return nullptr; }
     void openURL(const std::string& url) override { opened_.push_back(url); }
+    // A clipboard that takes everything (the platform keeps the text).
+    bool copyText(const std::string&) override { return true; }
 
     // The addresses the game asked to open, in order.
     const std::vector<std::string>& openedURLs() const { return opened_; }

@@ -31,6 +31,24 @@ EM_JS(void, pl_open_tab, (const char* url), {
     window.open(UTF8ToString(url), "_blank", "noopener");
 });
 
+// The share sheet where the device has one, else the clipboard; both run on after the
+// call returns, their failures (a refused permission) stay in the page.
+EM_JS(int, pl_share_text, (const char* text), {
+    const t = UTF8ToString(text);
+    try {
+        if (navigator.share) {
+            navigator.share({text: t}).catch(function() {});
+            return 1;
+        }
+        if (navigator.clipboard && navigator.clipboard.writeText) {
+            navigator.clipboard.writeText(t).catch(function() {});
+            return 1;
+        }
+    } catch (e) {
+    }
+    return 0;
+});
+
 // The page's persistent folder goes to IndexedDB (web/pre.js: one copy at a time, and
 // only from the tab that holds the game).
 EM_JS(void, pl_persist, (), {
@@ -339,6 +357,10 @@ AudioOutput* WebBackend::audio() {
 
 void WebBackend::openURL(const std::string& url) {
     pl_open_tab(url.c_str());
+}
+
+bool WebBackend::copyText(const std::string& text) {
+    return pl_share_text(text.c_str()) != 0;
 }
 
 int WebBackend::run(World& world) {

@@ -48,6 +48,7 @@ class WebBackend : public Backend {
     Vec2 measureText(const std::string& text, int fontSize) override;
     AudioOutput* audio() override;
     void openURL(const std::string& url) override;
+    bool copyText(const std::string& text) override;
     // Hands the loop to the browser and returns.
     int run(World& world) override;
 

@@ -83,7 +83,8 @@ TEST_F(HttpClientTest, FailuresEndWithAReason) {
         q.timeoutSeconds = 0.2;
         HttpResponse r = run(q);
         EXPECT_FALSE(r.ok);
-        EXPECT_TRUE(r.body.empty());
+        // An error status keeps what the server said; no other failure has a body.
+        EXPECT_EQ(r.body, c.error == "HTTP 404" ? "no" : "");
         EXPECT_FALSE(r.error.empty());
         EXPECT_EQ(r.error.rfind(c.error, 0), 0u) << r.error;
     }

@@ -20,7 +20,8 @@ TEST(ServiceConfigTest, ReadsEveryField) {
       "crossPromotion": {"url": "http://127.0.0.1/crossprom/returnapp.php",
                          "bundleID": "org.pairlink", "AppListEnable": true,
                          "timeoutSeconds": 3},
-      "policy": {"url": "https://example.com/policy"}})",
+      "policy": {"url": "https://example.com/policy"},
+      "leaderboard": {"url": "https://board.example.com/"}})",
                                            problems);
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(c.ads.provider, "house");
@@ -36,6 +37,7 @@ TEST(ServiceConfigTest, ReadsEveryField) {
     EXPECT_TRUE(c.crossPromotion.AppListEnable);
     EXPECT_FLOAT_EQ(c.crossPromotion.timeoutSeconds, 3);
     EXPECT_EQ(c.policy.url, "https://example.com/policy");
+    EXPECT_EQ(c.leaderboard.url, "https://board.example.com/");
 }
 
 TEST(ServiceConfigTest, WrongFieldsKeepTheirDefaults) {
@@ -53,6 +55,9 @@ TEST(ServiceConfigTest, WrongFieldsKeepTheirDefaults) {
         {R"({"crossPromotion": {"AppListEnable": "yes"}})",
          "crossPromotion.AppListEnable must be true or false"},
         {R"({"policy": {"url": null}})", "policy.url must be a string"},
+        {R"({"leaderboard": {"url": 5}})", "leaderboard.url must be a string"},
+        {R"({"leaderboard": {"url": "file:///etc/passwd"}})",
+         "leaderboard.url must be an http or https address"},
     };
     const ServiceConfig defaults;
     for (const auto& c : cases) {
@@ -67,6 +72,7 @@ TEST(ServiceConfigTest, WrongFieldsKeepTheirDefaults) {
         EXPECT_TRUE(got.ads.testDevices.empty());
         EXPECT_FALSE(got.crossPromotion.AppListEnable);
         EXPECT_EQ(got.policy.url, "");
+        EXPECT_EQ(got.leaderboard.url, "");
     }
 }
 

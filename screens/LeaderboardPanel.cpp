@@ -1,0 +1,182 @@
+#include "screens/LeaderboardPanel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "audio/MSound.h"
+#include "data/DailyRecord.h"
+#include "data/LocalizationText.h"
+#include "data/Localize.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "framework/MButton.h"
+#include "framework/MLabel.h"
+#include "model/Daily.h"
+#include "services/Leaderboard.h"
+
+using namespace eng;
+namespace lb = leaderboard;
+
+namespace {
+
+std::string text(const std::string& key) {
+    return LocalizationText::GetText(key);
+}
+
+// A text with "#" (and "$") filled in.
+std::string filled(const std::string& key, const std::string& hash,
+                   const std::string& dollar = "") {
+    std::string t = text(key);
+    if (size_t at = t.find('#'); at != std::string::npos) t.replace(at, 1, hash);
+    if (size_t at = t.find('$'); at != std::string::npos) t.replace(at, 1, dollar);
+    return t;
+}
+
+void show(MLabel* l, const std::string& t) {
+    l->translateThis = false;
+    Localize::instance().Fit(l, t);
+}
+
+std::string row(const lb::Entry& e) {
+    return std::to_string(e.rank) + ". " + e.nickname + "  " + std::to_string(e.score);
+}
+
+}  // namespace
+
+void LeaderboardPanel::InitGui() {
+    VLab::InitGui();
+    date_ = lb::takeOpenDate();
+    if (!model::dayNumber(date_)) date_ = model::dateOfDay(model::today());
+    SettingsStore& st = world().store();
+    check_ = GF("lb_check");
+    roll_ = GF("B_lb_roll");
+    getButton("B_lb_on")->onClick = [this](MButton*) {
+        getSound("Click")->play();
+        SettingsStore& s = world().store();
+        lb::setOn(s, !lb::on(s));
+        fillOptIn();
+        lb::Client::shared().requestTop(s, date_, "classic");
+        shownState_ = -1;
+    };
+    getButton("B_lb_roll")->onClick = [this](MButton*) {
+        getSound("Click")->play();
+        world().store().setString(lb::kNickname, lb::rollNickname());
+        fillOptIn();
+    };
+    getButton("B_lb_share")->onClick = [this](MButton*) {
+        getSound("Click")->play();
+        share();
+    };
+    getButton("B_lb_back")->onClick = [this](MButton*) { OnBackClick(); };
+    show(getLabel("L_lb_title"), text("Daily leaderboard") + "  " + date_);
+    show(getLabel("L_lb_on"), text("Take part in the daily leaderboard"));
+    show(
+        getLabel("L_lb_sent"),
+        text("Sent when on: the day's moves, your nickname and a random device id. Nothing else."));
+    show(getLabel("L_lb_yesterday_t"), text("Yesterday's top 3"));
+    show(getLabel("L_lb_calendar_t"), text("The last 8 weeks"));
+    show(getLabel("L_lb_share_t"), text("Share"));
+    show(getLabel("L_lb_copied"), "");
+    fillOptIn();
+    fillCalendar();
+    lb::Client::shared().requestTop(st, date_, "classic");
+    fillBoard();
+}
+
+void LeaderboardPanel::update() {
+    VLab::update();
+    lb::Client& c = lb::Client::shared();
+    // The player's game has just gone: the top is asked again to hold it.
+    if (shownSending_ && !c.sending()) c.requestTop(world().store(), date_, "classic");
+    if (int(c.state()) != shownState_ || c.sending() != shownSending_) fillBoard();
+}
+
+void LeaderboardPanel::OnBackClick() {
+    getSound("Click")->play();
+    world().loadScene("Menu");
+}
+
+void LeaderboardPanel::fillOptIn() {
+    const SettingsStore& st = world().store();
+    const bool on = lb::on(st);
+    // Shown or hidden by their renderers: a lookup by name finds only active objects.
+    if (GameObject* mark = check_.get())
+        if (auto* r = mark->getComponent<SpriteRenderer>()) r->setEnabled(on);
+    if (GameObject* roll = roll_.get()) {
+        if (auto* r = roll->getComponent<SpriteRenderer>()) r->setEnabled(on);
+        if (auto* c = roll->getComponent<BoxCollider2D>()) c->setEnabled(on);
+    }
+    const std::string name = lb::nickname(st);
+    show(getLabel("L_lb_nick"), on && !name.empty() ? filled("Nickname: #", name) : "");
+}
+
+void LeaderboardPanel::fillBoard() {
+    const SettingsStore& st = world().store();
+    const lb::Client& c = lb::Client::shared();
+    shownState_ = int(c.state());
+    shownSending_ = c.sending();
+    std::string status;
+    switch (c.state()) {
+        case lb::State::Off:
+            status = text("Turn it on to see the day's best");
+            break;
+        case lb::State::NotConnected:
+            status = text("Not connected");
+            break;
+        case lb::State::Loading:
+            status = text("Loading");
+            break;
+        case lb::State::Unreachable:
+            status = text("The leaderboard cannot be reached now");
+            break;
+        case lb::State::Ready:
+            if (c.today().top.empty()) status = text("No games yet today");
+            break;
+    }
+    // The player's own game of the day, while it waits or once refused.
+    const auto queue = DailyRecord::queued(st);
+    if (lb::on(st) && std::find(queue.begin(), queue.end(), date_) != queue.end())
+        status += (status.empty() ? "" : " - ") + text("Your game waits to be sent");
+    else if (st.hasKey(DailyRecord::key(date_, "refused")))
+        status += (status.empty() ? "" : " - ") + text("The leaderboard refused your game");
+    show(getLabel("L_lb_status"), status);
+
+    const bool ready = c.state() == lb::State::Ready;
+    const auto& top = c.today().top;
+    for (int k = 0; k < kRows; ++k)
+        show(getLabel("L_lb_row" + std::to_string(k)),
+             ready && size_t(k) < top.size() ? row(top[size_t(k)]) : "");
+    std::string you;
+    if (ready && c.today().you) {
+        const lb::Standing& s = *c.today().you;
+        you = filled("Your rank: # of $", std::to_string(s.rank), std::to_string(s.of)) + "  " +
+              filled("As good as or better than #% of the day's games",
+                     std::to_string(int(std::lround(s.percentile))));
+    }
+    show(getLabel("L_lb_you"), you);
+    const auto& before = c.yesterday().top;
+    for (int k = 0; k < lb::kYesterdayCount; ++k)
+        show(getLabel("L_lb_y" + std::to_string(k)),
+             ready && size_t(k) < before.size() ? row(before[size_t(k)]) : "");
+}
+
+void LeaderboardPanel::fillCalendar() {
+    const SettingsStore& st = world().store();
+    show(getLabel("L_lb_streak"), filled("Streak: #", std::to_string(DailyRecord::streak(st))));
+    const auto days = DailyRecord::calendar(st, model::today());
+    for (int k = 0; k < DailyRecord::kCalendarDays; ++k)
+        if (GameObject* o = GF("lb_day" + std::to_string(k)))
+            Vsprite(o, days[size_t(k)] ? "ui/dot_active" : "ui/dot");
+}
+
+void LeaderboardPanel::share() {
+    const std::string card = DailyRecord::shareCard(world().store(), date_);
+    if (card.empty()) {
+        show(getLabel("L_lb_copied"), text("Play the day's game to share it"));
+        return;
+    }
+    show(getLabel("L_lb_card"), card);
+    show(getLabel("L_lb_copied"), world().platform.copyText(card) ? text("Copied") : "");
+}

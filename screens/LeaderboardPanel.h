@@ -1,0 +1,31 @@
+// The daily leaderboard's screen: the opt-in with the nickname (two words the player can
+// roll again: the engine has no text field) and a line saying what is sent; the day's top
+// 20 of the mode, the player's rank and percentile, yesterday's final top 3, or why there
+// are none (off, not connected, unreachable); the streak and the calendar of the last 8
+// weeks; the share card of the day's game, copied to the clipboard.
+#pragma once
+#include <string>
+
+#include "framework/VLab.h"
+
+class LeaderboardPanel : public eng::ComponentT<LeaderboardPanel, VLab> {
+  public:
+    static inline constexpr int kRows = 20;
+
+    void InitGui() override;
+    void update() override;
+    void OnBackClick() override;
+
+    const std::string& date() const { return date_; }
+
+  private:
+    void fillOptIn();
+    void fillBoard();
+    void fillCalendar();
+    void share();
+
+    std::string date_;
+    eng::Ref<eng::GameObject> check_, roll_;
+    int shownState_ = -1;
+    bool shownSending_ = false;
+};

@@ -1,0 +1,11 @@
+#include "services/LeaderboardLink.h"
+
+#include "engine/World.h"
+#include "services/Leaderboard.h"
+
+void LeaderboardLink::update() {
+    eng::World& w = world();
+    leaderboard::Client& c = leaderboard::Client::shared();
+    c.pump(w.store(), w.time.realtime);
+    if (c.sending() || c.state() == leaderboard::State::Loading) w.wakeWithin(0.05);
+}
