@@ -44,6 +44,7 @@ void Game::bonus_on() {
     setBonus("s_bonus2", offered(Bonus::Bomb), true);
     setBonus("s_bonus3", offered(Bonus::Time), true);
     setBonus("s_bonus4", offered(Bonus::Shuffle), true);
+    if (!play().plan.timed()) showClock();
 }
 
 Routine Game::off_on() {
@@ -134,6 +135,7 @@ Routine Game::offer() {
 }
 
 void Game::bonusHint(MButton* b) {
+    settleSlide();
     if (refuseUnoffered(model::Bonus::Hint, b)) return;
     noteBonus();
     playSound("bs_find");
@@ -148,6 +150,7 @@ void Game::bonusHint(MButton* b) {
 }
 
 void Game::bonusBomb(MButton* b) {
+    settleSlide();
     if (refuseUnoffered(model::Bonus::Bomb, b)) return;
     noteBonus();
     playSound("bs_bomb");
@@ -172,10 +175,12 @@ void Game::bonusBomb(MButton* b) {
     noteChange();
     showChain(pair.step);
     showUndoButton();
+    showMoves(pair.moved);
     startRoutine(off_on(), "off_on");
 }
 
 void Game::bonusTime(MButton* b) {
+    if (!play().plan.timed()) return;  // Relaxed has no clock to add to
     if (refuseUnoffered(model::Bonus::Time, b)) return;
     noteBonus();
     playSound("bs_time");
@@ -188,6 +193,7 @@ void Game::bonusTime(MButton* b) {
 }
 
 void Game::bonusShuffle(MButton* b) {
+    settleSlide();
     if (refuseUnoffered(model::Bonus::Shuffle, b)) return;
     noteBonus();
     playSound("bs_refresh");
