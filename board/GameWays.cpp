@@ -253,8 +253,8 @@ Routine Game::banner() {
         o->localPosition = {x, o->localPosition.y, o->localPosition.z};
         o->localRotation = rot;
     };
-    put(first, a.count >= 1, a.count == 2 ? -0.45f : 0, a.first + turn);
-    put(second, a.count == 2, 0.45f, a.second + turn);
+    put(first, a.count >= 1, a.count == 2 ? -0.5f : 0, a.first + turn);
+    put(second, a.count == 2, 0.5f, a.second + turn);
     put(lock, a.count == 0, 0, 0);
     if (GameObject* t = b->child("L_way")) {
         MLabel* l = require(t->getComponent<MLabel>(), "label of L_way");

@@ -362,10 +362,10 @@ void wayBanner(World& w, Game* g) {
     back->localScale = {70, 22, 1};  // 5.6 x 1.76 units over the 0.08-unit image
     for (const char* name : {"way_arrow1", "way_arrow2"}) {
         GameObject* a = sprite(w, name, "ui/btn_next", b, {0, 0.3f, 0}, "ui", kHud + 7);
-        a->localScale = {0.4f, 0.4f, 1};
+        a->localScale = {1.1f, 1.1f, 1};
     }
     GameObject* lock = sprite(w, "way_lock", "ui/lock", b, {0, 0.3f, 0}, "ui", kHud + 7);
-    lock->localScale = {0.4f, 0.4f, 1};
+    lock->localScale = {1.1f, 1.1f, 1};
     LabelStyle word{34, {1, 1, 1, 1}, false};
     word.order = kHud + 7;
     word.maxWidth = 5.2f;
