@@ -27,13 +27,19 @@ struct GameWorld {
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("pairlink-bench-" + std::to_string(getpid()));
     eng::World w;
-    explicit GameWorld(eng::Backend* backend = nullptr) {
+    // `mode` and `size`: the way to play as the menu's chooser stores it ("" for Classic).
+    explicit GameWorld(eng::Backend* backend = nullptr, const char* mode = "",
+                       const char* size = "") {
         w.setBackend(backend);
         eng::Resources::setRoot(PAIRLINK_ASSETS_DIR);
         w.dataDir = dir;
         registerScenes();
         w.store().setString(Keys::one, "yes");
         w.store().setInt(Keys::newgames, 1);
+        if (*mode) {
+            w.store().setString(Keys::mode, mode);
+            w.store().setString(std::string(mode) + ".size", size);
+        }
         w.loadSceneNow("Game");
         for (int i = 0; i < 30; ++i)
             w.frame(1.0f / 60);
@@ -100,6 +106,15 @@ void BM_GameFrame(benchmark::State& state) {
         timedFrame(g.w);
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame on the largest board, a Journey level with its movement.
+void BM_GameFrameJourney18x10(benchmark::State& state) {
+    GameWorld g(nullptr, "journey", "18x10");
+    state.counters["cells"] = double(Game::instance->m_ob.rows() * Game::instance->m_ob.cols());
+    for (auto _ : state)
+        timedFrame(g.w);
+}
+BENCHMARK(BM_GameFrameJourney18x10)->Unit(benchmark::kMicrosecond);
 
 // A press and a release on the cell at row i, column j, queued for the next frame.
 void tapCell(GameWorld& g, int i, int j) {
