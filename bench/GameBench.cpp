@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "board/GL.h"
@@ -14,6 +16,9 @@
 #include "engine/World.h"
 #include "engine/base/Resources.h"
 #include "framework/MApplication.h"
+#include "model/ClearableDeal.h"
+#include "model/Journey.h"
+#include "model/Solver.h"
 #include "scenes/Scenes.h"
 #include "tests/support/Taps.h"
 
@@ -266,3 +271,37 @@ void BM_GameFrameInPlay(benchmark::State& state) {
 BENCHMARK(BM_GameFrameInPlay)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+// The clearable-board watch's first frame on a Journey 18 x 10 board of level 30 with a
+// third of its pairs taken: the solver made and run for one frame's slice. The watch
+// runs one slice a frame, so this is what it adds to a frame.
+void BM_WatchSliceJourney18x10(benchmark::State& state) {
+    const model::Shape shape{18, 10};
+    const model::JourneyLevel level = model::journeyLevel(30);
+    const model::Rules& rules = model::movementRules(level.movement);
+    eng::Random rnd;
+    rnd.seed(3018);
+    model::ClearableDeal d = model::dealClearable(shape.rows, shape.cols, level.kinds, rnd, &rules);
+    model::Play p;
+    p.rules = &rules;
+    p.board = model::Board(shape);
+    for (int n = 0; n < shape.places(); ++n)
+        p.board.set(n, d.deal.icons[size_t(n)], d.deal.icons[size_t(n)] != 0);
+    model::SolveResult r =
+        model::solve(p.board.cells(), shape.rows, shape.cols, model::kSolveBudget, &rules);
+    for (size_t k = 0; k < r.order.size() / 3; ++k)
+        p.remove(r.order[k].a, r.order[k].b, false);
+    double worst = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        model::Solver s(p.board.cells(), shape.rows, shape.cols, model::kSolveBudget, &rules);
+        benchmark::DoNotOptimize(s.run(Game::kWatchSlice));
+        worst = std::max(
+            worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                       .count());
+    }
+    state.counters["worst_ms"] = worst;
+}
+}  // namespace
+BENCHMARK(BM_WatchSliceJourney18x10)->Unit(benchmark::kMicrosecond);

@@ -101,6 +101,8 @@ class Game : public eng::ComponentT<Game, VLab> {
     // moment, a slice of positions per frame; a board with moves left but no clearing
     // order gets a notice, once per board, and the reshuffle bonus glows.
     eng::Routine watchClearable();
+    // Positions the solver expands per frame: well under a millisecond, on every board.
+    static constexpr long kWatchSlice = 60;
     eng::Routine glowShuffle();
     void saveBoard();
     // The game as it stands: board, level's numbers and the day's counters, in the frame's

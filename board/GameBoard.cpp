@@ -415,11 +415,6 @@ Routine Game::allturn() {
     }
 }
 
-namespace {
-// Positions the solver expands per frame: well under a millisecond.
-constexpr long kWatchSlice = 60;
-}  // namespace
-
 Routine Game::watchClearable() {
     model::Solver solver(play().board.cells(), y_size, x_size, model::kSolveBudget, play().rules);
     while (!solver.run(kWatchSlice))
