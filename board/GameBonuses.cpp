@@ -14,6 +14,7 @@
 #include "framework/MLabel.h"
 #include "framework/VToast.h"
 #include "model/Bonuses.h"
+#include "model/MoveScan.h"
 
 using namespace eng;
 
@@ -142,6 +143,16 @@ void Game::bonusHint(MButton* b) {
     SCORE = model::afterPurchase(model::Bonus::Hint, SCORE, mode_god);
     getLabel("L_money")->text(std::to_string(SCORE));
     if (GameObject* sel = CLICK_1.get()) VcolorSprite(sel, kKeep, kKeep, kKeep, 255);
+    // Tiles that slid since the last move check may have taken its pair apart: the pair
+    // is looked for again on the board as it is.
+    if (!play().rules->removalsOnlyOpen()) {
+        model::MoveScanResult scan =
+            model::scanMoves(play().board.cells(), play().board.padded(), l_x, l_y, play().rules);
+        if (scan.PRO1 >= 0) {
+            PRO1 = m_ob(scan.PRO1 / x_size, scan.PRO1 % x_size);
+            PRO2 = m_ob(scan.PRO2 / x_size, scan.PRO2 % x_size);
+        }
+    }
     CLICK_1 = PRO1;
     CLICK_2 = PRO2;
     PUTIN(1);

@@ -164,6 +164,24 @@ TEST_F(WaysTest, EachMovementSlidesTheCellsAndUndoPutsThemBack) {
     }
 }
 
+TEST_F(WaysTest, AHintRightAfterASlideFindsAPairOnTheBoardAsItIs) {
+    firstRun();
+    start(choices::Mode::Journey, {8, 5}, levelOf(model::Movement::Down));
+    // The move check's pair is the 2s of column 0; taking the 1s between them lets the
+    // upper 2 fall, so that pair's first place is empty when the hint is pressed.
+    lay({"2.......", "3.......", "1.......", "1.......", "23......"});
+    game()->startRoutine(game()->allturn(), "allturn");
+    waitSeconds(0.3f);
+    ASSERT_EQ(game()->PRO1.get(), cell(0, 0));
+    Game::SCORE = 5000;
+    tapCell(2, 0);
+    tapCell(3, 0);
+    ASSERT_EQ(Game::play().board.left(), 4);
+    tap("s_bonus1");
+    EXPECT_EQ(Game::play().board.left(), 2) << "the hint took no pair";
+    EXPECT_EQ(Game::SCORE, 5000 + 10 - 1000 + 20);
+}
+
 TEST_F(WaysTest, RelaxedRunsNoClock) {
     firstRun();
     start(choices::Mode::Relaxed, {14, 8});
