@@ -248,6 +248,7 @@ class Game : public eng::ComponentT<Game, VLab> {
     static inline int pendingLevel_ = 0;
     std::string tileset_ = "animals";
     bool sliding_ = false;
+    bool bonusesSpaced_ = false;    // Relaxed's three bonuses closed up
     std::vector<int> slidePlaces_;  // the places a running slide will show afresh
     // Picks the way to play from the choices (or the day's game), the board's shape and
     // the tiles' images.

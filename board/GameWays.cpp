@@ -17,6 +17,7 @@
 #include "engine/World.h"
 #include "engine/base/Log.h"
 #include "framework/MLabel.h"
+#include "framework/MUIComponent.h"
 #include "model/Deal.h"
 
 using namespace eng;
@@ -278,4 +279,13 @@ void Game::showClock() {
         if (GameObject* price = b->child("s_bonus3_price"))
             if (auto* r = price->getComponent<Renderer>()) r->setEnabled(timed);
     }
+    if (timed || bonusesSpaced_) return;
+    // The three bonuses left close up where the time bonus was.
+    bonusesSpaced_ = true;
+    const std::pair<const char*, float> spaced[] = {
+        {"s_bonus1", -130}, {"s_bonus2", 0}, {"s_bonus4", 130}};
+    for (const auto& [name, x] : spaced)
+        if (GameObject* o = GF(name))
+            if (auto* ui = o->getComponent<MUIComponent>())
+                ui->setAligment(ui->aligment, {x, ui->aligmentPadding.y});
 }
