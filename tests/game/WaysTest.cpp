@@ -6,6 +6,7 @@
 
 #include "data/PlayerChoices.h"
 #include "engine/Renderer.h"
+#include "framework/MApplication.h"
 #include "model/Journey.h"
 #include "model/Solver.h"
 #include "tests/game/GameFixture.h"
@@ -180,6 +181,56 @@ TEST_F(WaysTest, AHintRightAfterASlideFindsAPairOnTheBoardAsItIs) {
     tap("s_bonus1");
     EXPECT_EQ(Game::play().board.left(), 2) << "the hint took no pair";
     EXPECT_EQ(Game::SCORE, 5000 + 10 - 1000 + 20);
+}
+
+// Every board size at every shape from 9:21 to 32:9: each cell and ring place inside the
+// view, the cells between the strips of controls, the field under all of them and clear
+// of the strips, the board upright on the tall shapes.
+TEST_F(WaysTest, EveryBoardSizeFitsEveryShape) {
+    const std::pair<int, int> shapes[] = {{1080, 2520}, {720, 1280}, {1000, 1000},
+                                          {800, 600},   {1280, 720}, {3840, 1080}};
+    firstRun();
+    for (const choices::BoardSize size : choices::kBoardSizes) {
+        start(choices::Mode::Journey, size);
+        for (auto [w, h] : shapes) {
+            SCOPED_TRACE(choices::sizeName(size) + " at " + std::to_string(w) + "x" +
+                         std::to_string(h));
+            world.screenWidth = w;
+            world.screenHeight = h;
+            frames(1);
+            Game* g = game();
+            EXPECT_EQ(g->boardTurned(), h > w);
+            const Rect& v = MApplication::instance().worldViewArea;
+            const float half = cell(0, 0)->lossyScale().x * 0.32f;
+            auto inside = [&](Vec3 p) {
+                return p.x - half >= v.x - 1e-3f && p.x + half <= v.xMax() + 1e-3f &&
+                       p.y - half >= v.y - 1e-3f && p.y + half <= v.yMax() + 1e-3f;
+            };
+            const float top = world.find("ob_timer2")->getComponent<Renderer>()->bounds().min.y;
+            const float bottom = world.find("s_bonus1")->getComponent<Renderer>()->bounds().max.y;
+            const Bounds field = world.find("board_field")->getComponent<Renderer>()->bounds();
+            EXPECT_LE(field.max.y, top + 1e-3f);
+            EXPECT_GE(field.min.y, bottom - 1e-3f);
+            for (int i = 0; i < rows(); ++i)
+                for (int j = 0; j < cols(); ++j) {
+                    const Vec3 p = cell(i, j)->position();
+                    EXPECT_TRUE(inside(p)) << i << "," << j;
+                    EXPECT_LT(p.y + half, top) << i << "," << j;
+                    EXPECT_GT(p.y - half, bottom) << i << "," << j;
+                    EXPECT_TRUE(p.x - half >= field.min.x && p.x + half <= field.max.x &&
+                                p.y - half >= field.min.y && p.y + half <= field.max.y)
+                        << "off the field: " << i << "," << j;
+                }
+            for (auto& side : g->m_ob_dop) {
+                EXPECT_EQ(side.size(), size_t(&side < &g->m_ob_dop[2] ? cols() : rows()));
+                for (auto& o : side)
+                    EXPECT_TRUE(inside(o->position())) << o->name;
+            }
+        }
+        world.screenWidth = 1280;
+        world.screenHeight = 720;
+        frames(1);
+    }
 }
 
 TEST_F(WaysTest, RelaxedRunsNoClock) {
