@@ -114,7 +114,8 @@ void Game::InitGui() {
         play().newGame();
         getLabel("L_level")->text("1");
         // START saves the fresh board at once; the values it belongs with go with it.
-        st.setInt(gameKey("newgames"), 1);
+        // A mode's first game has no mark yet: START deals it by this one.
+        if (st.getInt(gameKey("newgames")) != 1) st.setInt(gameKey("newgames"), 1);
         saveCodec().writeLevel(saves, play());
     } else {
         // A damaged or edited store must not give a level without a clock or money

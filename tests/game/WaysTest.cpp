@@ -4,6 +4,7 @@
 // Classic's names and keys as they always were.
 #include <map>
 
+#include "board/KeyboardPlay.h"
 #include "data/PlayerChoices.h"
 #include "engine/Renderer.h"
 #include "framework/MApplication.h"
@@ -38,6 +39,10 @@ const Slide kSlides[] = {
     {model::Movement::In, {".2.5....", "...67...", ".3......", "...89...", "44......"}},
     {model::Movement::Out, {".2.5....", "6......7", ".3......", "8......9", "44......"}},
 };
+
+bool near(Vec3 a, Vec3 b) {
+    return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f;
+}
 
 // The first Journey level with movement `m`.
 int levelOf(model::Movement m) {
@@ -231,6 +236,34 @@ TEST_F(WaysTest, EveryBoardSizeFitsEveryShape) {
         world.screenHeight = 720;
         frames(1);
     }
+}
+
+TEST_F(WaysTest, TheKeysReachTheFarCornerOfTheLargestBoard) {
+    firstRun();
+    start(choices::Mode::Journey, {18, 10});
+    auto* keys = world.findFirst<KeyboardPlay>();
+    ASSERT_NE(keys, nullptr);
+    // The first press shows the highlight; the rest walk it, held at the board's edges.
+    for (int k = 0; k < 40; ++k) {
+        world.input.queueKey(k % 2 ? Key::Right : Key::Down);
+        frames(1);
+    }
+    EXPECT_EQ(keys->row, 9);
+    EXPECT_EQ(keys->col, 17);
+    world.input.queueKey(Key::Enter);
+    frames(1);
+    EXPECT_EQ(Game::CLICK_1.get(), cell(9, 17));
+    EXPECT_TRUE(near(world.find("cell_highlight")->position(), cell(9, 17)->position()));
+}
+
+TEST_F(WaysTest, TheMenusPlayResumesTheChosenModesGame) {
+    openMenu(3);
+    choose(choices::Mode::Relaxed, {14, 8});
+    tap("B_play");
+    frames(3);
+    EXPECT_EQ(game()->modeName(), "relaxed");
+    EXPECT_EQ(cols(), 14);
+    EXPECT_EQ(cell(7, 13)->name, "cell7_13");
 }
 
 TEST_F(WaysTest, RelaxedRunsNoClock) {
