@@ -207,6 +207,7 @@ void TileFeedback::afterReshuffle() {
     moveT_ = 0;
     glideTime_ = moveTime;
     arc_ = true;
+    coverBoard();
     if (GameObject* bl = blocker.get()) bl->setActive(!moves_.empty());
 }
 
@@ -225,9 +226,22 @@ void TileFeedback::slide(const std::vector<Glide>& glides, float seconds) {
     block(!moves_.empty());
 }
 
+void TileFeedback::coverBoard() {
+    GameObject* bl = blocker.get();
+    Game* g = Game::instance.get();
+    if (!bl || !g) return;
+    // The white image is 0.08 units and a cell's pitch 0.67 in the board's units: the
+    // square covers the longer side and its ring with room to spare (110 for 10 x 7).
+    constexpr float kImage = 0.08f, kPitch = 0.67f, kClassic = 110;
+    const float side = float(std::max(g->x_size, g->y_size) + 3) * kPitch / kImage;
+    const float k = std::max(kClassic, side);
+    bl->localScale = {k, k, 1};
+}
+
 void TileFeedback::block(bool on) {
     GameObject* bl = blocker.get();
     if (!bl) return;
+    coverBoard();
     bl->setActive(on);
     if (GameObject* field = VLab::GF("board_field")) {
         Vec3 p = field->position();

@@ -83,6 +83,8 @@ class TileFeedback : public eng::ComponentT<TileFeedback> {
         eng::Vec3 at;
     };
     void follow();
+    // The blocker made large enough for the board in play, turned or not.
+    void coverBoard();
     void runShakes(float dt);
     void runMoves(float dt);
     void runParticles(float dt);

@@ -170,6 +170,30 @@ TEST_F(WaysTest, EachMovementSlidesTheCellsAndUndoPutsThemBack) {
     }
 }
 
+// The board takes no tap anywhere while its tiles slide, the far corners of the largest
+// board included, and takes them again once they have landed.
+TEST_F(WaysTest, TheWholeLargestBoardWaitsForASlide) {
+    firstRun();
+    start(choices::Mode::Journey, {18, 10}, levelOf(model::Movement::Down));
+    std::vector<std::string> b(10, std::string(18, '.'));
+    b[0][0] = b[9][17] = b[0][17] = b[9][0] = '3';
+    b[4][8] = '2';
+    b[5][8] = b[6][8] = '1';
+    b[9][9] = '2';
+    lay(b);
+    tapCell(5, 8);
+    tapCell(6, 8);
+    ASSERT_TRUE(game()->sliding());
+    for (auto [i, j] : {std::pair{0, 0}, {9, 17}, {0, 17}, {9, 0}}) {
+        tapCell(i, j);
+        EXPECT_EQ(Game::CLICK_1.get(), nullptr) << i << "," << j << " took a tap mid-slide";
+    }
+    waitSeconds(0.5f);
+    EXPECT_EQ(gl(9, 8)->icon, 2);  // fallen to the bottom row
+    tapCell(9, 17);
+    EXPECT_EQ(Game::CLICK_1.get(), cell(9, 17));
+}
+
 TEST_F(WaysTest, AHintRightAfterASlideFindsAPairOnTheBoardAsItIs) {
     firstRun();
     start(choices::Mode::Journey, {8, 5}, levelOf(model::Movement::Down));
