@@ -194,6 +194,21 @@ TEST_F(WaysTest, TheWholeLargestBoardWaitsForASlide) {
     EXPECT_EQ(Game::CLICK_1.get(), cell(9, 17));
 }
 
+// A board with a move left that no order clears under its movement is told, as in
+// Classic: the solver searches it by the level's rules (Classic's would clear this one:
+// the 2s first, then the 1s and the 3s and the 4s; falling, the 1s end up apart).
+TEST_F(WaysTest, TheStuckWarningSpeaksUnderAMovement) {
+    firstRun();
+    store().setInt(Keys::solvable, 1);
+    start(choices::Mode::Journey, {8, 5}, levelOf(model::Movement::Down));
+    lay({"........", "13......", "22......", "41......", "34......"});
+    ASSERT_EQ(model::solve(Game::play().board.cells(), 5, 8).answer, model::SolveAnswer::Clear);
+    game()->startRoutine(game()->allturn(), "allturn");
+    waitSeconds(0.6f);
+    EXPECT_TRUE(Game::turn_on) << "the 2s still join";
+    EXPECT_EQ(text("L_notice"), LocalizationText::GetText(Game::kNoClearingText));
+}
+
 TEST_F(WaysTest, AHintRightAfterASlideFindsAPairOnTheBoardAsItIs) {
     firstRun();
     start(choices::Mode::Journey, {8, 5}, levelOf(model::Movement::Down));
