@@ -34,7 +34,7 @@ struct GameWorld {
     eng::World w;
     // `mode` and `size`: the way to play as the menu's chooser stores it ("" for Classic).
     explicit GameWorld(eng::Backend* backend = nullptr, const char* mode = "",
-                       const char* size = "") {
+                       const char* size = "", int level = 0) {
         w.setBackend(backend);
         eng::Resources::setRoot(PAIRLINK_ASSETS_DIR);
         w.dataDir = dir;
@@ -45,6 +45,7 @@ struct GameWorld {
             w.store().setString(Keys::mode, mode);
             w.store().setString(std::string(mode) + ".size", size);
         }
+        if (level > 0) Game::requestLevel(level);
         w.loadSceneNow("Game");
         for (int i = 0; i < 30; ++i)
             w.frame(1.0f / 60);
@@ -160,6 +161,44 @@ void BM_TapPairRemoval(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TapPairRemoval)->Unit(benchmark::kMicrosecond);
+
+// The same on a Journey 18 x 10 board whose tiles close up on the middle row after each
+// removal (level 15, rows-in): the removal's frame, and the frames of the slide after it
+// (counter slide_frame_us: their mean, path shown and glide, taps blocked).
+void BM_TapPairRemovalJourney18x10(benchmark::State& state) {
+    GameWorld g(nullptr, "journey", "18x10", 15);
+    Game* game = Game::instance.get();
+    double slideTotal = 0;
+    long slideFrames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game->START(2);
+        for (int f = 0; f < 20; ++f)
+            g.w.frame(1.0f / 60);
+        GL* a = game->PRO1 ? game->PRO1->getComponent<GL>() : nullptr;
+        GL* b = game->PRO2 ? game->PRO2->getComponent<GL>() : nullptr;
+        if (!game->turn_on || !a || !b) {
+            state.SkipWithError("no joinable pair on the board");
+            break;
+        }
+        tapCell(g, a->Y, a->X);
+        g.w.frame(1.0f / 60);
+        tapCell(g, b->Y, b->X);
+        state.ResumeTiming();
+        timedFrame(g.w);
+        state.PauseTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        for (int f = 0; f < 18; ++f)
+            g.w.frame(1.0f / 60);
+        slideTotal +=
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
+                .count();
+        slideFrames += 18;
+        state.ResumeTiming();
+    }
+    if (slideFrames) state.counters["slide_frame_us"] = slideTotal / double(slideFrames);
+}
+BENCHMARK(BM_TapPairRemovalJourney18x10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
