@@ -46,7 +46,8 @@ void Game::placeBoard() {
     GameObject* pole = ob_pole.get();
     auto* builder = pole ? pole->getComponent<CREATE_M>() : nullptr;
     if (!builder || m_ob.rows() != y_size || m_ob.cols() != x_size) return;
-    // Animations end first: every cell is placed from the grid below.
+    // Animations end first (a slide's tiles land): every cell is placed from the grid below.
+    settleSlide();
     if (TileFeedback* fb = TileFeedback::instance.get()) fb->settle();
     model::BoardGeometry geo = builder->geometry();
     const Rect& view = MApplication::instance().worldViewArea;

@@ -194,6 +194,23 @@ TEST_F(WaysTest, TheWholeLargestBoardWaitsForASlide) {
     EXPECT_EQ(Game::CLICK_1.get(), cell(9, 17));
 }
 
+// A window turned mid-slide lands the tiles at once on the new layout.
+TEST_F(WaysTest, AResizeMidSlideLandsTheTiles) {
+    firstRun();
+    start(choices::Mode::Journey, {8, 5}, levelOf(model::Movement::Down));
+    lay(kBefore);
+    tapCell(1, 1);
+    tapCell(3, 1);
+    frames(2);  // the path still shows; nothing has moved on screen yet
+    ASSERT_TRUE(game()->sliding());
+    world.screenWidth = 720;
+    world.screenHeight = 1280;
+    frames(1);
+    EXPECT_FALSE(game()->sliding());
+    EXPECT_FALSE(world.find("tile_blocker")) << "the board still takes no tap";
+    EXPECT_EQ(picture(places()), kSlides[1].after);
+}
+
 // A board with a move left that no order clears under its movement is told, as in
 // Classic: the solver searches it by the level's rules (Classic's would clear this one:
 // the 2s first, then the 1s and the 3s and the 4s; falling, the 1s end up apart).
