@@ -3,6 +3,7 @@
 #include <cmath>
 #include <istream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "board/GL.h"
 #include "board/Game.h"
 #include "data/Localize.h"
+#include "data/PlayerChoices.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
@@ -167,6 +169,7 @@ const std::vector<Driver::Command>& Driver::commands() {
         {"lang", &Driver::lang},        {"screen", &Driver::screen},
         {"data", &Driver::data},        {"store", &Driver::storeCmd},
         {"scene", &Driver::scene},      {"daily", &Driver::daily},
+        {"mode", &Driver::mode},        {"set", &Driver::set},
         {"frames", &Driver::framesCmd}, {"wait", &Driver::wait},
         {"tap", &Driver::tap},          {"hover", &Driver::hover},
         {"press", &Driver::pointer},    {"drag", &Driver::pointer},
@@ -332,6 +335,63 @@ bool Driver::daily(const Args& a) {
     return true;
 }
 
+// `mode classic|journey|relaxed [COLSxROWS] [level N]`: the way to play (and its board
+// size) of the next `scene Game`, as the menu's chooser stores it; with `level N` that
+// game starts at level N on a fresh deal.
+bool Driver::mode(const Args& a) {
+    if (a.count() < 1 || a.count() > 4) return false;
+    choices::Mode m{};
+    if (!choices::modeOf(a.w[1], m)) {
+        error("mode: '" + a.w[1] + "' is none of classic, journey, relaxed");
+        return true;
+    }
+    size_t k = 2;
+    std::optional<choices::BoardSize> size;
+    if (k < a.w.size() && a.w[k] != "level") {
+        choices::BoardSize s;
+        if (!choices::sizeOf(a.w[k], s)) {
+            error("mode: '" + a.w[k] + "' is not a board size (8x5, 10x7, 14x8, 18x10)");
+            return true;
+        }
+        if (m == choices::Mode::Classic && !(s == choices::BoardSize{})) {
+            error("mode: Classic is always 10x7");
+            return true;
+        }
+        size = s;
+        ++k;
+    }
+    long long level = 0;
+    if (k < a.w.size()) {
+        if (a.w[k] != "level" || k + 2 != a.w.size()) return false;
+        if (!toInt(a.w[k + 1], level) || level < 1 || level > 100000) {
+            error("mode: bad level '" + a.w[k + 1] + "'");
+            return true;
+        }
+    }
+    choices::chooseMode(world_, m);
+    if (size) choices::chooseSize(world_, m, *size);
+    Game::requestLevel(int(level));
+    world_.store().commit();
+    ok("mode");
+    return true;
+}
+
+// `set tiles NAME`: the tile set, as the settings choose it.
+bool Driver::set(const Args& a) {
+    if (a.count() != 2 || a.w[1] != "tiles") return false;
+    bool known = false;
+    for (const char* t : choices::kTilesets)
+        known = known || a.w[2] == t;
+    if (!known) {
+        error("set tiles: no tile set named '" + a.w[2] + "'");
+        return true;
+    }
+    choices::chooseTileset(world_, a.w[2]);
+    world_.store().commit();
+    ok("set");
+    return true;
+}
+
 bool Driver::framesCmd(const Args& a) {
     long long n = 0;
     if (a.count() != 1 || !toInt(a.w[1], n) || n < 0) return false;
@@ -469,15 +529,12 @@ bool Driver::solve(const Args& a) {
         error("solve: no board in play");
         return true;
     }
-    const int rows = game->m_ob.rows(), cols = game->m_ob.cols();
-    std::vector<model::CellState> cells;
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j) {
-            GameObject* o = game->m_ob(i, j).get();
-            GL* g = o ? o->getComponent<GL>() : nullptr;
-            cells.push_back(g ? model::CellState{g->icon, g->active_on} : model::CellState{});
-        }
-    model::SolveResult r = model::solve(cells, rows, cols);
+    // The model's board under the level's rules: with tiles that move, each pair of the
+    // order is given by its places as they are at its step.
+    const model::Play& play = Game::play();
+    const int rows = play.board.rows(), cols = play.board.cols();
+    model::SolveResult r =
+        model::solve(play.board.cells(), rows, cols, model::kSolveBudget, play.rules);
     json order = json::array();
     for (const model::SolvedPair& p : r.order)
         order.push_back({p.a / cols, p.a % cols, p.b / cols, p.b % cols});

@@ -49,6 +49,8 @@ class Driver {
     bool storeCmd(const Args& a);
     bool scene(const Args& a);
     bool daily(const Args& a);
+    bool mode(const Args& a);
+    bool set(const Args& a);
     bool framesCmd(const Args& a);
     bool wait(const Args& a);
     bool tap(const Args& a);

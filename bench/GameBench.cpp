@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "board/GL.h"
@@ -14,6 +16,9 @@
 #include "engine/World.h"
 #include "engine/base/Resources.h"
 #include "framework/MApplication.h"
+#include "model/ClearableDeal.h"
+#include "model/Journey.h"
+#include "model/Solver.h"
 #include "scenes/Scenes.h"
 #include "tests/support/Taps.h"
 
@@ -27,13 +32,20 @@ struct GameWorld {
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("pairlink-bench-" + std::to_string(getpid()));
     eng::World w;
-    explicit GameWorld(eng::Backend* backend = nullptr) {
+    // `mode` and `size`: the way to play as the menu's chooser stores it ("" for Classic).
+    explicit GameWorld(eng::Backend* backend = nullptr, const char* mode = "",
+                       const char* size = "", int level = 0) {
         w.setBackend(backend);
         eng::Resources::setRoot(PAIRLINK_ASSETS_DIR);
         w.dataDir = dir;
         registerScenes();
         w.store().setString(Keys::one, "yes");
         w.store().setInt(Keys::newgames, 1);
+        if (*mode) {
+            w.store().setString(Keys::mode, mode);
+            w.store().setString(std::string(mode) + ".size", size);
+        }
+        if (level > 0) Game::requestLevel(level);
         w.loadSceneNow("Game");
         for (int i = 0; i < 30; ++i)
             w.frame(1.0f / 60);
@@ -101,6 +113,15 @@ void BM_GameFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
 
+// The same frame on the largest board, a Journey level with its movement.
+void BM_GameFrameJourney18x10(benchmark::State& state) {
+    GameWorld g(nullptr, "journey", "18x10");
+    state.counters["cells"] = double(Game::instance->m_ob.rows() * Game::instance->m_ob.cols());
+    for (auto _ : state)
+        timedFrame(g.w);
+}
+BENCHMARK(BM_GameFrameJourney18x10)->Unit(benchmark::kMicrosecond);
+
 // A press and a release on the cell at row i, column j, queued for the next frame.
 void tapCell(GameWorld& g, int i, int j) {
     testing_support::queueTapAt(g.w, Game::instance->m_ob(i, j)->position());
@@ -140,6 +161,44 @@ void BM_TapPairRemoval(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TapPairRemoval)->Unit(benchmark::kMicrosecond);
+
+// The same on a Journey 18 x 10 board whose tiles close up on the middle row after each
+// removal (level 15, rows-in): the removal's frame, and the frames of the slide after it
+// (counter slide_frame_us: their mean, path shown and glide, taps blocked).
+void BM_TapPairRemovalJourney18x10(benchmark::State& state) {
+    GameWorld g(nullptr, "journey", "18x10", 15);
+    Game* game = Game::instance.get();
+    double slideTotal = 0;
+    long slideFrames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game->START(2);
+        for (int f = 0; f < 20; ++f)
+            g.w.frame(1.0f / 60);
+        GL* a = game->PRO1 ? game->PRO1->getComponent<GL>() : nullptr;
+        GL* b = game->PRO2 ? game->PRO2->getComponent<GL>() : nullptr;
+        if (!game->turn_on || !a || !b) {
+            state.SkipWithError("no joinable pair on the board");
+            break;
+        }
+        tapCell(g, a->Y, a->X);
+        g.w.frame(1.0f / 60);
+        tapCell(g, b->Y, b->X);
+        state.ResumeTiming();
+        timedFrame(g.w);
+        state.PauseTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        for (int f = 0; f < 18; ++f)
+            g.w.frame(1.0f / 60);
+        slideTotal +=
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
+                .count();
+        slideFrames += 18;
+        state.ResumeTiming();
+    }
+    if (slideFrames) state.counters["slide_frame_us"] = slideTotal / double(slideFrames);
+}
+BENCHMARK(BM_TapPairRemovalJourney18x10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -251,3 +310,37 @@ void BM_GameFrameInPlay(benchmark::State& state) {
 BENCHMARK(BM_GameFrameInPlay)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+// The clearable-board watch's first frame on a Journey 18 x 10 board of level 30 with a
+// third of its pairs taken: the solver made and run for one frame's slice. The watch
+// runs one slice a frame, so this is what it adds to a frame.
+void BM_WatchSliceJourney18x10(benchmark::State& state) {
+    const model::Shape shape{18, 10};
+    const model::JourneyLevel level = model::journeyLevel(30);
+    const model::Rules& rules = model::movementRules(level.movement);
+    eng::Random rnd;
+    rnd.seed(3018);
+    model::ClearableDeal d = model::dealClearable(shape.rows, shape.cols, level.kinds, rnd, &rules);
+    model::Play p;
+    p.rules = &rules;
+    p.board = model::Board(shape);
+    for (int n = 0; n < shape.places(); ++n)
+        p.board.set(n, d.deal.icons[size_t(n)], d.deal.icons[size_t(n)] != 0);
+    model::SolveResult r =
+        model::solve(p.board.cells(), shape.rows, shape.cols, model::kSolveBudget, &rules);
+    for (size_t k = 0; k < r.order.size() / 3; ++k)
+        p.remove(r.order[k].a, r.order[k].b, false);
+    double worst = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        model::Solver s(p.board.cells(), shape.rows, shape.cols, model::kSolveBudget, &rules);
+        benchmark::DoNotOptimize(s.run(Game::kWatchSlice));
+        worst = std::max(
+            worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                       .count());
+    }
+    state.counters["worst_ms"] = worst;
+}
+}  // namespace
+BENCHMARK(BM_WatchSliceJourney18x10)->Unit(benchmark::kMicrosecond);

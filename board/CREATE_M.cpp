@@ -28,12 +28,44 @@ GameObject* CREATE_M::fromSpare(std::vector<Ref<GameObject>>& spare, GameObject*
     return VINSTA(tmpl, parent, position, 1, name);
 }
 
+void CREATE_M::shapeFor(int cols, int rows) {
+    if (!designKept_) {
+        designKept_ = true;
+        designXy1_ = xy1;
+        designXy2_ = xy2;
+        designCols_ = x_N;
+        designRows_ = y_N;
+    }
+    x_N = cols;
+    y_N = rows;
+    if (cols == designCols_ && rows == designRows_) {
+        xy1 = designXy1_;
+        xy2 = designXy2_;
+        return;
+    }
+    const float w0 = std::fabs(designXy2_.x - designXy1_.x);
+    const float h0 = std::fabs(designXy2_.y - designXy1_.y);
+    const float cw = (w0 - otstup_x * float(designCols_ - 1)) / float(designCols_);
+    const float ch = (h0 - otstup_y * float(designRows_ - 1)) / float(designRows_);
+    const float w = float(cols) * cw + float(cols - 1) * otstup_x;
+    const float h = float(rows) * ch + float(rows - 1) * otstup_y;
+    const Vec2 c{(designXy1_.x + designXy2_.x) * 0.5f, (designXy1_.y + designXy2_.y) * 0.5f};
+    xy1 = {c.x - w * 0.5f, c.y + h * 0.5f};
+    xy2 = {c.x + w * 0.5f, c.y - h * 0.5f};
+}
+
+std::string CREATE_M::cellName(int i, int j) const {
+    // Past one digit a row and a column would run together: other boards separate them.
+    if (x_N == 10 && y_N == 7) return "cell" + std::to_string(i) + std::to_string(j);
+    return "cell" + std::to_string(i) + "_" + std::to_string(j);
+}
+
 void CREATE_M::STROY() {
     CELL.clear();
     std::reverse(spare.begin(), spare.end());
     GameObject* self = gameObject();
     GameObject* first = fromSpare(spare, require(p_cell.get(), "cell template"), self,
-                                  {x_Scale, y_Scale, 1}, "cell00");
+                                  {x_Scale, y_Scale, 1}, cellName(0, 0));
     ob = first;
     // Measure one unscaled cell in the builder's local units.
     Renderer* r = require(first->getComponent<Renderer>(), "renderer of the cell template");
@@ -61,8 +93,7 @@ void CREATE_M::STROY() {
                 cell = first;
                 cell->localPosition = pos;
             } else {
-                cell = fromSpare(spare, p_cell.get(), self, pos,
-                                 "cell" + std::to_string(i) + std::to_string(j));
+                cell = fromSpare(spare, p_cell.get(), self, pos, cellName(i, j));
             }
             ob = cell;
             cell->localScale = {x_Scale, y_Scale, 1};

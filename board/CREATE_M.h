@@ -25,6 +25,11 @@ class CREATE_M : public eng::ComponentT<CREATE_M, VLab> {
     // destroys those it does not need); the board looks the same either way.
     std::vector<eng::Ref<eng::GameObject>> spare;
 
+    // Sets the grid to `cols` x `rows`: the classic 10 x 7 keeps its corners as the scene
+    // set them; any other shape keeps the cells' size and gaps, its corners around the
+    // same centre. Its cells are named "cell{i}_{j}" (the classic board's "cell{i}{j}").
+    void shapeFor(int cols, int rows);
+    std::string cellName(int i, int j) const;
     void STROY();
     // The built board's centre and pitch in local units, for drawing it elsewhere.
     model::BoardGeometry geometry() const;
@@ -33,4 +38,9 @@ class CREATE_M : public eng::ComponentT<CREATE_M, VLab> {
                                       eng::GameObject* tmpl, eng::GameObject* parent,
                                       eng::Vec3 position, const std::string& name);
     void fields(eng::FieldVisitor& v) override;
+
+  private:
+    bool designKept_ = false;
+    eng::Vec2 designXy1_{0, 0}, designXy2_{0, 0};
+    int designCols_ = 10, designRows_ = 7;
 };

@@ -97,20 +97,31 @@ void Game::InitGui() {
     FirstRun::writeDefaultsIfMissing(st);
     StoreSaves saves(st);
     date_ = std::exchange(pendingDaily_, std::string());
-    mode_ = daily() ? "daily" : "classic";
+    chooseWay();
     if (!daily() && classicGod_) mode_god = *std::exchange(classicGod_, std::nullopt);
+    const int startAt = std::exchange(pendingLevel_, 0);
     if (daily()) {
         beginDaily();
-    } else if (st.getInt(Keys::newgames) == 1) {
+    } else if (startAt > 0) {
+        // A chosen level on a fresh deal: the level's board is dealt by START.
+        play().newGame();
+        LEVEL = model::storedLevel(startAt);
+        getLabel("L_level")->text(std::to_string(LEVEL));
+        st.setInt(gameKey("newgames"), 0);
+        st.setInt(gameKey("new"), 1);
+        saveCodec().writeLevel(saves, play());
+    } else if (newGamePending()) {
         play().newGame();
         getLabel("L_level")->text("1");
         // START saves the fresh board at once; the values it belongs with go with it.
-        model::SavedGame().writeLevel(saves, play());
+        // A mode's first game has no mark yet: START deals it by this one.
+        if (st.getInt(gameKey("newgames")) != 1) st.setInt(gameKey("newgames"), 1);
+        saveCodec().writeLevel(saves, play());
     } else {
         // A damaged or edited store must not give a level without a clock or money
         // that overflows: every value is brought into its range, and one that cannot be
         // read is the level's own (a full clock), never one that loses the game.
-        model::SavedGame().readLevel(saves, play());
+        saveCodec().readLevel(saves, play());
         getLabel("L_level")->text(std::to_string(LEVEL));
         getLabel("L_money")->text(std::to_string(SCORE));
         getLabel("L_combo")->text(combo >= 2 ? chainText(combo) : "");
@@ -161,7 +172,10 @@ void Game::update() {
                 bar->localScale = {play().comboBarLength(), 1, 1};
         if (tick.chainEnded) getLabel("L_combo")->text("");
         showLowTime();
-        askNextFrame(ratio);
+        if (play().plan.timed())
+            askNextFrame(ratio);
+        else if (play_combo)
+            w.wakeWithin(0);  // no clock to count: only a chain's bar moves
     }
     saveWhilePlaying();
     if (unsaved_) w.wakeWithin(std::max(0.0, kPlaySaveEvery - (w.time.realtime - lastPlaySave_)));
@@ -291,7 +305,7 @@ void Game::showChain(const model::ChainStep& step) {
     if (daily())
         dailyBest_ = std::max(dailyBest_, combo);
     else
-        BestGames::noteCombo(store(), combo);
+        BestGames::noteCombo(store(), combo, bestPrefix());
     getLabel("L_money")->text(std::to_string(SCORE));
     if (combo - 1 >= 0 && combo - 1 < int(l_snd_ochko.size()))
         if (GameObject* s = l_snd_ochko[size_t(combo - 1)].get())
@@ -338,7 +352,7 @@ Routine Game::ie_combo() {
 
 void Game::AddCoins(int value) {
     SCORE = model::addMoney(SCORE, value);
-    if (!daily()) store().setInt(Keys::money, SCORE);
+    if (!daily()) store().setInt(gameKey("money"), SCORE);
     getLabel("L_money")->text(std::to_string(SCORE));
     bonus_on();
 }
@@ -353,10 +367,10 @@ bool Game::claimEnd() {
 bool Game::keepRecord() {
     SettingsStore& st = store();
     auto record =
-        model::beatenRecord(SCORE, model::levelsCompleted(LEVEL), st.getInt(Keys::moneyr));
+        model::beatenRecord(SCORE, model::levelsCompleted(LEVEL), st.getInt(gameKey("moneyr")));
     if (!record) return false;
-    st.setInt(Keys::moneyr, record->money);
-    st.setInt(Keys::levelr, record->levels);
+    st.setInt(gameKey("moneyr"), record->money);
+    st.setInt(gameKey("levelr"), record->levels);
     return true;
 }
 
@@ -381,9 +395,9 @@ Routine Game::WINS() {
     // the end of this frame): a kill on the win screen must not bring the won board
     // back under the new level's number.
     SettingsStore& st = store();
-    st.setInt(Keys::level, LEVEL);
-    st.setInt(Keys::money, SCORE);
-    st.setInt(Keys::newLevel, 1);
+    st.setInt(gameKey("level"), LEVEL);
+    st.setInt(gameKey("money"), SCORE);
+    st.setInt(gameKey("new"), 1);
     bool record = keepRecord();
     for (auto* party : winlayer->getComponentsInChildren<WinCelebration>())
         party->play(levelStartMoney_, SCORE, record);
@@ -396,18 +410,20 @@ void Game::LOSE() {
         return;
     }
     SettingsStore& st = store();
-    st.setInt(Keys::newgames, 1);
+    st.setInt(gameKey("newgames"), 1);
     require(loselayer.get(), "loselayer")->setActive(true);
     playSound("lose");
     translateWith(getLabel("L_completed"), "# levels completed", model::levelsCompleted(LEVEL));
-    BestGames::recordGame(st, {model::levelsCompleted(LEVEL), SCORE, BestGames::today()});
+    BestGames::recordGame(st, {model::levelsCompleted(LEVEL), SCORE, BestGames::today()},
+                          bestPrefix());
     if (keepRecord()) {
         enableRenderer(GF("s_marki"));
         enableRenderer(GF("l_record"));
     }
     getLabel("L_score_l")->text(std::to_string(SCORE));
-    translateWith(getLabel("L_rec"), "R # l, $ p!", model::storedRecord(st.getInt(Keys::levelr)),
-                  model::storedRecord(st.getInt(Keys::moneyr)));
+    translateWith(getLabel("L_rec"), "R # l, $ p!",
+                  model::storedRecord(st.getInt(gameKey("levelr"))),
+                  model::storedRecord(st.getInt(gameKey("moneyr"))));
 }
 
 void Game::closeNoMoves() {

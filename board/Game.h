@@ -27,6 +27,7 @@
 #include "model/Play.h"
 #include "model/SavedGame.h"
 #include "model/UndoHistory.h"
+#include "model/Ways.h"
 
 class MButton;
 class MSound;
@@ -101,6 +102,8 @@ class Game : public eng::ComponentT<Game, VLab> {
     // moment, a slice of positions per frame; a board with moves left but no clearing
     // order gets a notice, once per board, and the reshuffle bonus glows.
     eng::Routine watchClearable();
+    // Positions the solver expands per frame: well under a millisecond, on every board.
+    static constexpr long kWatchSlice = 60;
     eng::Routine glowShuffle();
     void saveBoard();
     // The game as it stands: board, level's numbers and the day's counters, in the frame's
@@ -157,6 +160,26 @@ class Game : public eng::ComponentT<Game, VLab> {
     const std::string& dailyDate() const { return date_; }
     // The codec of the game in play: Classic's keys, or the day's prefix.
     model::SavedGame saveCodec() const;
+
+    // ---- the ways to play (GameWays.cpp) ----
+    // The next start of the screen begins the chosen mode's game at level `n` on a fresh
+    // deal, with no money (the driver's `mode ... level N`).
+    static void requestLevel(int n) { pendingLevel_ = n; }
+    // A key of the game in play: Classic's own ("newgames", "new", "moneyr"), or the
+    // same name under the mode's prefix ("journey.14x8.newgames").
+    std::string gameKey(const char* name) const { return saveCodec().key(name); }
+    // The prefix of the best-games table of the game in play ("" for Classic).
+    std::string bestPrefix() const;
+    const std::string& modeName() const { return mode_; }
+    const std::string& tileset() const { return tileset_; }
+    model::Movement movement() const { return play().plan.movement(LEVEL); }
+    // Whether tiles are sliding after a removal (taps wait for them).
+    bool sliding() const { return sliding_; }
+    // Ends a slide at once: every cell shows the model's board.
+    void settleSlide();
+    // The banner that tells a Journey level's movement (scene data), and its words.
+    ObjRef wayBanner;
+    static const char* movementText(model::Movement m);
     // From the win, lose and pause panels of a daily game: another attempt of the same
     // day (practice once the day is scored), and leaving it for the menu.
     void againDaily();
@@ -229,6 +252,26 @@ class Game : public eng::ComponentT<Game, VLab> {
 
     bool boardEnded_ = false;
     static inline std::string pendingDaily_;
+    static inline int pendingLevel_ = 0;
+    std::string tileset_ = "animals";
+    bool sliding_ = false;
+    bool bonusesSpaced_ = false;    // Relaxed's three bonuses closed up
+    std::vector<int> slidePlaces_;  // the places a running slide will show afresh
+    // Picks the way to play from the choices (or the day's game), the board's shape and
+    // the tiles' images.
+    void chooseWay();
+    // Whether the game in play is to start anew (lost, given up, or never played).
+    bool newGamePending() const;
+    // The cell at a place shows the model's tile there (or nothing).
+    void refreshPlace(int place);
+    // The tiles the rules moved after a removal: the cells follow, sliding.
+    void showMoves(const std::vector<model::TileMove>& moved);
+    eng::Routine slide(std::vector<model::TileMove> moved);
+    // The level's movement told on the board: an arrow and a word, for a moment.
+    void tellMovement();
+    eng::Routine banner();
+    // Relaxed shows no clock: no time bar, no time bonus.
+    void showClock();
     // Classic's free-bonus mode, kept aside while daily games are played.
     static inline std::optional<bool> classicGod_;
     std::string date_;  // the day of a daily game, "" in Classic

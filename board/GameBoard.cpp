@@ -46,7 +46,7 @@ void Game::L_DEL(std::vector<int>& list, int coun) {
 }
 
 void Game::levelReset() {
-    ico_count = model::iconKinds(LEVEL);
+    ico_count = play().plan.kinds(LEVEL);
     getLabel("L_combo")->text("");
     timer1 = tim_count;
     timer2 = model::kComboWindow;
@@ -58,7 +58,9 @@ void Game::levelReset() {
 void Game::START(int tip) {
     World& w = world();
     play().ended = false;
-    tim_count = model::levelTime(LEVEL);
+    tim_count = play().plan.fullTime(LEVEL);
+    play().useLevelRules();
+    settleSlide();
     boardEnded_ = false;
     levelStartMoney_ = SCORE;
     clearUndo();
@@ -93,8 +95,8 @@ void Game::START(int tip) {
     }
     bool fresh = tip == 2;
     bool restoring = !fresh && (daily() ? dailyResume_
-                                        : store().getInt(Keys::newgames) != 1 &&
-                                              store().getInt(Keys::newLevel) != 1);
+                                        : store().getInt(gameKey("newgames")) != 1 &&
+                                              store().getInt(gameKey("new")) != 1);
     if (daily()) {
         if (restoring && !savedBoardPlayable()) {
             Log::line("Saved daily board cannot be played; dealing the day's board afresh");
@@ -111,9 +113,9 @@ void Game::START(int tip) {
         // A board that cannot be played is not restored: the stored level gets a fresh one.
         Log::line("Saved board cannot be played; dealing a fresh board for level " +
                   std::to_string(LEVEL));
-        store().setInt(Keys::newLevel, 1);
+        store().setInt(gameKey("new"), 1);
     }
-    if (!daily() && store().getInt(Keys::newLevel) == 1) {
+    if (!daily() && store().getInt(gameKey("new")) == 1) {
         combo = 0;
         play_on = true;
         play_combo = false;
@@ -122,6 +124,7 @@ void Game::START(int tip) {
     }
     auto* builder =
         require(require(ob_pole.get(), "ob_pole")->getComponent<CREATE_M>(), "CREATE_M");
+    builder->shapeFor(x_size, y_size);
     builder->STROY();
     play().board = model::Board(model::Shape{x_size, y_size});
     play().selected = -1;
@@ -134,16 +137,18 @@ void Game::START(int tip) {
         g->X = n % x_size;
         g->Y = n / x_size;
     }
-    if (fresh || (!daily() && store().getInt(Keys::newgames) == 1))
+    if (fresh || (!daily() && store().getInt(gameKey("newgames")) == 1))
         dealFresh();
     else
         restoreBoard();
     boardFromCells();
     buildBorder();
     if (TileFeedback* fb = TileFeedback::instance.get())
-        fb->firstLevel = LEVEL == 1 && store().getInt(Keys::levelr) == 0;
+        fb->firstLevel = LEVEL == 1 && store().getInt(gameKey("levelr")) == 0;
     turned_ = false;  // the new cells lie flat
     placeBoard();
+    showClock();
+    tellMovement();
     startRoutine(allturn(), "allturn");
 }
 
@@ -185,8 +190,8 @@ void Game::dealFresh() {
     // after the deal must not resume it on the clock of the level before.
     saveGame();
     if (daily()) return;
-    store().setInt(Keys::newgames, 0);
-    store().setInt(Keys::newLevel, 0);
+    store().setInt(gameKey("newgames"), 0);
+    store().setInt(gameKey("new"), 0);
 }
 
 void Game::boardFromCells() {
@@ -329,6 +334,7 @@ void Game::showRemoval(GameObject* a, GameObject* b, const model::Removal& r) {
     showUndoButton();
     combo_step(r.step);
     MOLNIA();
+    showMoves(r.moved);
 }
 
 namespace {
@@ -408,11 +414,6 @@ Routine Game::allturn() {
             break;
     }
 }
-
-namespace {
-// Positions the solver expands per frame: well under a millisecond.
-constexpr long kWatchSlice = 60;
-}  // namespace
 
 Routine Game::watchClearable() {
     model::Solver solver(play().board.cells(), y_size, x_size, model::kSolveBudget, play().rules);

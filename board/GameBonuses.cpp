@@ -14,6 +14,7 @@
 #include "framework/MLabel.h"
 #include "framework/VToast.h"
 #include "model/Bonuses.h"
+#include "model/MoveScan.h"
 
 using namespace eng;
 
@@ -44,6 +45,7 @@ void Game::bonus_on() {
     setBonus("s_bonus2", offered(Bonus::Bomb), true);
     setBonus("s_bonus3", offered(Bonus::Time), true);
     setBonus("s_bonus4", offered(Bonus::Shuffle), true);
+    if (!play().plan.timed()) showClock();
 }
 
 Routine Game::off_on() {
@@ -134,12 +136,23 @@ Routine Game::offer() {
 }
 
 void Game::bonusHint(MButton* b) {
+    settleSlide();
     if (refuseUnoffered(model::Bonus::Hint, b)) return;
     noteBonus(model::Bonus::Hint);
     playSound("bs_find");
     SCORE = model::afterPurchase(model::Bonus::Hint, SCORE, mode_god);
     getLabel("L_money")->text(std::to_string(SCORE));
     if (GameObject* sel = CLICK_1.get()) VcolorSprite(sel, kKeep, kKeep, kKeep, 255);
+    // Tiles that slid since the last move check may have taken its pair apart: the pair
+    // is looked for again on the board as it is.
+    if (!play().rules->removalsOnlyOpen()) {
+        model::MoveScanResult scan =
+            model::scanMoves(play().board.cells(), play().board.padded(), l_x, l_y, play().rules);
+        if (scan.PRO1 >= 0) {
+            PRO1 = m_ob(scan.PRO1 / x_size, scan.PRO1 % x_size);
+            PRO2 = m_ob(scan.PRO2 / x_size, scan.PRO2 % x_size);
+        }
+    }
     CLICK_1 = PRO1;
     CLICK_2 = PRO2;
     PUTIN(1);
@@ -148,6 +161,7 @@ void Game::bonusHint(MButton* b) {
 }
 
 void Game::bonusBomb(MButton* b) {
+    settleSlide();
     if (refuseUnoffered(model::Bonus::Bomb, b)) return;
     noteBonus(model::Bonus::Bomb);
     playSound("bs_bomb");
@@ -172,10 +186,12 @@ void Game::bonusBomb(MButton* b) {
     noteChange();
     showChain(pair.step);
     showUndoButton();
+    showMoves(pair.moved);
     startRoutine(off_on(), "off_on");
 }
 
 void Game::bonusTime(MButton* b) {
+    if (!play().plan.timed()) return;  // Relaxed has no clock to add to
     if (refuseUnoffered(model::Bonus::Time, b)) return;
     noteBonus(model::Bonus::Time);
     playSound("bs_time");
@@ -189,6 +205,7 @@ void Game::bonusTime(MButton* b) {
 }
 
 void Game::bonusShuffle(MButton* b) {
+    settleSlide();
     if (refuseUnoffered(model::Bonus::Shuffle, b)) return;
     noteBonus(model::Bonus::Shuffle);
     playSound("bs_refresh");

@@ -42,8 +42,10 @@ void Game::requestDaily(const std::string& date) {
 }
 
 model::SavedGame Game::saveCodec() const {
-    if (!daily()) return model::SavedGame();
-    return model::SavedGame(model::kClassicShape, DailyRecord::kGamePrefix);
+    if (daily()) return model::SavedGame(model::kClassicShape, DailyRecord::kGamePrefix);
+    const model::WayPlan& plan = play().plan;
+    if (plan.way == model::Way::Classic) return model::SavedGame();
+    return model::SavedGame(plan.shape, plan.prefix());
 }
 
 void Game::beginDaily() {

@@ -9,6 +9,12 @@ void Game::fields(FieldVisitor& v) {
     v.field("y_size", y_size);
     v.field("mode", mode_);
     v.field("date", date_);
+    int cols = x_size, rows = y_size;
+    v.field("cols", cols);
+    v.field("rows", rows);
+    v.field("tileset", tileset_);
+    std::string moving(model::movementName(movement()));
+    v.field("movement", moving);
     v.beginList("m_pole");
     for (int r = 0; r < m_pole.rows(); ++r) {
         v.beginList(nullptr);

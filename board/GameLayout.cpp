@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "framework/MApplication.h"
 #include "model/BoardLayout.h"
+#include "model/LevelRules.h"
 
 using namespace eng;
 
@@ -45,7 +46,8 @@ void Game::placeBoard() {
     GameObject* pole = ob_pole.get();
     auto* builder = pole ? pole->getComponent<CREATE_M>() : nullptr;
     if (!builder || m_ob.rows() != y_size || m_ob.cols() != x_size) return;
-    // Animations end first: every cell is placed from the grid below.
+    // Animations end first (a slide's tiles land): every cell is placed from the grid below.
+    settleSlide();
     if (TileFeedback* fb = TileFeedback::instance.get()) fb->settle();
     model::BoardGeometry geo = builder->geometry();
     const Rect& view = MApplication::instance().worldViewArea;
@@ -84,7 +86,15 @@ void Game::placeBoard() {
     // The field behind the cells is centred on them and turns with them.
     if (GameObject* field = boardField_.get(w)) {
         field->setPosition({fit.centre.x, fit.centre.y, field->position().z});
-        field->localScale = {fit.scale, fit.scale, 1};
+        // Another board's field stretches over its cells as the classic one lies over its.
+        float fx = 1, fy = 1;
+        if (geo.columns != model::kColumns || geo.rows != model::kRows) {
+            fx = (float(geo.columns) * geo.pitchX + 2 * kFieldRim) /
+                 (float(model::kColumns) * geo.pitchX + 2 * kFieldRim);
+            fy = (float(geo.rows) * geo.pitchY + 2 * kFieldRim) /
+                 (float(model::kRows) * geo.pitchY + 2 * kFieldRim);
+        }
+        field->localScale = {fit.scale * fx, fit.scale * fy, 1};
         field->localRotation = fit.turned ? 90.0f : 0.0f;
     }
 }

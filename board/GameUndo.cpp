@@ -29,6 +29,7 @@ bool Game::canUndo() const {
 }
 
 void Game::undo() {
+    settleSlide();
     if (!canUndo()) return;
     noteUndo();
     // The model takes the step back (tiles, chain, the removal's money); the cells follow.
@@ -49,6 +50,15 @@ void Game::undo() {
         VcolorSprite(o, kKeep, kKeep, kKeep, 255);
         if (GameObject* half = o->child("s_luch"))
             if (auto* hr = half->getComponent<SpriteRenderer>()) hr->setEnabled(false);
+    }
+    // The places the movement changed are as they were before the removal.
+    for (const model::TileMove& m : s.moved) {
+        refreshPlace(m.from);
+        refreshPlace(m.to);
+    }
+    if (!s.moved.empty()) {
+        refreshPlace(s.a);
+        refreshPlace(s.b);
     }
     if (GameObject* bar = ob_timer2.get()) bar->localScale = {play().comboBarLength(), 1, 1};
     getLabel("L_money")->text(std::to_string(SCORE));

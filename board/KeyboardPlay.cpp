@@ -16,6 +16,9 @@ void KeyboardPlay::update() {
     Game* g = Game::instance.get();
     GameObject* h = highlight.get();
     if (!g || !h || g->m_ob.rows() == 0) return;
+    // A board smaller than the last one keeps the highlight on it.
+    row = std::clamp(row, 0, g->y_size - 1);
+    col = std::clamp(col, 0, g->x_size - 1);
     Input& in = w.input;
     int dc = in.pending(Key::Right) - in.pending(Key::Left);
     int dr = in.pending(Key::Down) - in.pending(Key::Up);

@@ -205,18 +205,59 @@ void TileFeedback::afterReshuffle() {
     }
     before_.clear();
     moveT_ = 0;
+    glideTime_ = moveTime;
+    arc_ = true;
+    coverBoard();
     if (GameObject* bl = blocker.get()) bl->setActive(!moves_.empty());
+}
+
+void TileFeedback::slide(const std::vector<Glide>& glides, float seconds) {
+    settle();
+    for (const Glide& g : glides) {
+        GameObject* c = g.cell;
+        if (!c) continue;
+        Vec3 to = c->localPosition;
+        moves_.push_back({c, {g.from.x, g.from.y, to.z}, to});
+        c->localPosition = moves_.back().from;
+    }
+    moveT_ = 0;
+    glideTime_ = seconds;
+    arc_ = false;
+    block(!moves_.empty());
+}
+
+void TileFeedback::coverBoard() {
+    GameObject* bl = blocker.get();
+    Game* g = Game::instance.get();
+    if (!bl || !g) return;
+    // The white image is 0.08 units and a cell's pitch 0.67 in the board's units: the
+    // square covers the longer side and its ring with room to spare (110 for 10 x 7).
+    constexpr float kImage = 0.08f, kPitch = 0.67f, kClassic = 110;
+    const float side = float(std::max(g->x_size, g->y_size) + 3) * kPitch / kImage;
+    const float k = std::max(kClassic, side);
+    bl->localScale = {k, k, 1};
+}
+
+void TileFeedback::block(bool on) {
+    GameObject* bl = blocker.get();
+    if (!bl) return;
+    coverBoard();
+    bl->setActive(on);
+    if (GameObject* field = VLab::GF("board_field")) {
+        Vec3 p = field->position();
+        bl->setPosition({p.x, p.y, bl->position().z});
+    }
 }
 
 void TileFeedback::runMoves(float dt) {
     if (moves_.empty()) return;
     moveT_ += dt;
-    float u = std::min(moveT_ / moveTime, 1.0f);
+    float u = glideTime_ > 0 ? std::min(moveT_ / glideTime_, 1.0f) : 1.0f;
     for (const Move& m : moves_)
         if (GameObject* c = m.cell.get()) {
             Vec3 p = Vec3::lerp(m.from, m.to, easeOut(u));
             // An arc, so tiles crossing each other stay readable.
-            p.y += 0.25f * std::sin(u * 3.14159265f) * (m.from.x < m.to.x ? 1.0f : -1.0f);
+            if (arc_) p.y += 0.25f * std::sin(u * 3.14159265f) * (m.from.x < m.to.x ? 1.0f : -1.0f);
             c->localPosition = u >= 1 ? m.to : p;
         }
     if (u >= 1) moves_.clear();

@@ -36,6 +36,16 @@ class TileFeedback : public eng::ComponentT<TileFeedback> {
     // Around a reshuffle: the tiles' places before it, then the glide to the new ones.
     void beforeReshuffle();
     void afterReshuffle();
+    // Tiles that slid after a removal: each glides from `from` to its own place (local
+    // positions under the board) in `seconds`, in a straight line; the board takes no tap
+    // until they land.
+    struct Glide {
+        eng::GameObject* cell;
+        eng::Vec3 from;
+    };
+    void slide(const std::vector<Glide>& glides, float seconds);
+    // Holds taps off the board (a slide about to start), or lets them through.
+    void block(bool on);
     // "+60" from the bonus button into the time bar.
     void extraTime(eng::GameObject* from, eng::GameObject* to);
     // Ends every animation at once with each tile at its grid place (before the board is
@@ -73,6 +83,8 @@ class TileFeedback : public eng::ComponentT<TileFeedback> {
         eng::Vec3 at;
     };
     void follow();
+    // The blocker made large enough for the board in play, turned or not.
+    void coverBoard();
     void runShakes(float dt);
     void runMoves(float dt);
     void runParticles(float dt);
@@ -85,6 +97,8 @@ class TileFeedback : public eng::ComponentT<TileFeedback> {
     std::vector<Shake> shakes_;
     std::vector<Move> moves_;
     float moveT_ = 0;
+    float glideTime_ = 0.4f;  // the running glide's length
+    bool arc_ = true;         // a reshuffle's tiles arc; sliding ones go straight
     std::vector<Before> before_;
     std::vector<Particle> particles_;
     float idle_ = 0;

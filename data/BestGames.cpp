@@ -17,15 +17,19 @@ bool better(const Entry& a, const Entry& b) {
     if (a.levels != b.levels) return a.levels > b.levels;
     return a.money > b.money;
 }
+
+std::string under(const std::string& prefix, const std::string& key) {
+    return prefix.empty() ? key : prefix + "." + key;
+}
 }  // namespace
 
-std::vector<Entry> read(const SettingsStore& st) {
-    int n = std::clamp(st.getInt(Keys::bestCount), 0, kKept);
+std::vector<Entry> read(const SettingsStore& st, const std::string& prefix) {
+    int n = std::clamp(st.getInt(under(prefix, Keys::bestCount)), 0, kKept);
     std::vector<Entry> list;
     for (int k = 0; k < n; ++k) {
-        Entry e{std::max(st.getInt(Keys::bestLevels(k)), 0),
-                std::max(st.getInt(Keys::bestMoney(k)), 0),
-                st.getString(Keys::bestDate(k)).substr(0, kDateLength)};
+        Entry e{std::max(st.getInt(under(prefix, Keys::bestLevels(k))), 0),
+                std::max(st.getInt(under(prefix, Keys::bestMoney(k))), 0),
+                st.getString(under(prefix, Keys::bestDate(k))).substr(0, kDateLength)};
         list.push_back(e);
     }
     // An edited store must still show a sorted table.
@@ -33,31 +37,31 @@ std::vector<Entry> read(const SettingsStore& st) {
     return list;
 }
 
-void recordGame(SettingsStore& st, const Entry& game) {
-    std::vector<Entry> list = read(st);
+void recordGame(SettingsStore& st, const Entry& game, const std::string& prefix) {
+    std::vector<Entry> list = read(st, prefix);
     auto at = std::upper_bound(list.begin(), list.end(), game, better);
     list.insert(at, game);
     if (list.size() > size_t(kKept)) list.resize(size_t(kKept));
     for (size_t k = 0; k < list.size(); ++k) {
-        st.setInt(Keys::bestLevels(int(k)), list[k].levels);
-        st.setInt(Keys::bestMoney(int(k)), list[k].money);
-        st.setString(Keys::bestDate(int(k)), list[k].date.substr(0, kDateLength));
+        st.setInt(under(prefix, Keys::bestLevels(int(k))), list[k].levels);
+        st.setInt(under(prefix, Keys::bestMoney(int(k))), list[k].money);
+        st.setString(under(prefix, Keys::bestDate(int(k))), list[k].date.substr(0, kDateLength));
     }
-    st.setInt(Keys::bestCount, int(list.size()));
-    int played = gamesPlayed(st);
-    st.setInt(Keys::gamesPlayed, played == INT_MAX ? played : played + 1);
+    st.setInt(under(prefix, Keys::bestCount), int(list.size()));
+    int played = gamesPlayed(st, prefix);
+    st.setInt(under(prefix, Keys::gamesPlayed), played == INT_MAX ? played : played + 1);
 }
 
-int gamesPlayed(const SettingsStore& st) {
-    return std::max(st.getInt(Keys::gamesPlayed), 0);
+int gamesPlayed(const SettingsStore& st, const std::string& prefix) {
+    return std::max(st.getInt(under(prefix, Keys::gamesPlayed)), 0);
 }
 
-int bestCombo(const SettingsStore& st) {
-    return std::max(st.getInt(Keys::bestCombo), 0);
+int bestCombo(const SettingsStore& st, const std::string& prefix) {
+    return std::max(st.getInt(under(prefix, Keys::bestCombo)), 0);
 }
 
-void noteCombo(SettingsStore& st, int combo) {
-    if (combo > bestCombo(st)) st.setInt(Keys::bestCombo, combo);
+void noteCombo(SettingsStore& st, int combo, const std::string& prefix) {
+    if (combo > bestCombo(st, prefix)) st.setInt(under(prefix, Keys::bestCombo), combo);
 }
 
 std::string today() {

@@ -18,14 +18,17 @@ struct Entry {
     std::string date;  // YYYY-MM-DD, the day the game ended
 };
 
-std::vector<Entry> read(const eng::SettingsStore& st);
+// Each way to play keeps its own table: Classic's under the keys above (`prefix` ""),
+// the others under their game's prefix ("relaxed.14x8" keeps "relaxed.14x8.bestCount",
+// "relaxed.14x8.bestLevels0", ...).
+std::vector<Entry> read(const eng::SettingsStore& st, const std::string& prefix = "");
 // A game has ended: it goes into the table where it belongs (or not, when the table is
 // full of better games) and the games-played count grows by one.
-void recordGame(eng::SettingsStore& st, const Entry& game);
-int gamesPlayed(const eng::SettingsStore& st);
-int bestCombo(const eng::SettingsStore& st);
+void recordGame(eng::SettingsStore& st, const Entry& game, const std::string& prefix = "");
+int gamesPlayed(const eng::SettingsStore& st, const std::string& prefix = "");
+int bestCombo(const eng::SettingsStore& st, const std::string& prefix = "");
 // Stores the chain when it is longer than the best one.
-void noteCombo(eng::SettingsStore& st, int combo);
+void noteCombo(eng::SettingsStore& st, int combo, const std::string& prefix = "");
 // Today's date in the local time zone, YYYY-MM-DD.
 std::string today();
 

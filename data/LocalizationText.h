@@ -49,6 +49,7 @@ class LocalizationText {
     // What a screen reader is told (data/LocalizationAnnounce).
     static const char* announceText();
     static const char* leaderText();
+    static const char* waysText();
     // The additions for the current language, by lower-cased key.
     static const std::unordered_map<std::string, std::string>& Additions();
 

@@ -28,7 +28,8 @@ void newGameAnd(const char* scene) {
         AdmobController::SceneLoading();
         return;
     }
-    World::current().store().setInt(Keys::newgames, 1);
+    Game* g = Game::instance.get();
+    World::current().store().setInt(g ? g->gameKey("newgames") : std::string(Keys::newgames), 1);
     World::current().loadScene(scene);
     AdmobController::SceneLoading();
 }

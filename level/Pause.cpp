@@ -41,7 +41,7 @@ void Pause::InitGui() {
         getSound("Click")->play();
         // A daily game was saved as the pause came up; Classic's keys are not its own.
         if (Game* g = Game::instance.get(); !g || !g->daily())
-            world().store().setInt(Keys::newgames, 0);
+            world().store().setInt(g ? g->gameKey("newgames") : std::string(Keys::newgames), 0);
         world().loadScene("Menu");
         AdmobController::SceneLoading();
     };
@@ -86,13 +86,16 @@ void Pause::abandonGame() {
         return;
     }
     SettingsStore& st = world().store();
+    Game* g = Game::instance.get();
+    auto key = [&](const char* name) { return g ? g->gameKey(name) : std::string(name); };
     int done = model::levelsCompleted(Game::LEVEL);
-    BestGames::recordGame(st, {done, Game::SCORE, BestGames::today()});
-    if (auto record = model::beatenRecord(Game::SCORE, done, st.getInt(Keys::moneyr))) {
-        st.setInt(Keys::moneyr, record->money);
-        st.setInt(Keys::levelr, record->levels);
+    BestGames::recordGame(st, {done, Game::SCORE, BestGames::today()},
+                          g ? g->bestPrefix() : std::string());
+    if (auto record = model::beatenRecord(Game::SCORE, done, st.getInt(key(Keys::moneyr)))) {
+        st.setInt(key(Keys::moneyr), record->money);
+        st.setInt(key(Keys::levelr), record->levels);
     }
-    st.setInt(Keys::newgames, 1);
+    st.setInt(key(Keys::newgames), 1);
     world().loadScene("Game");
     AdmobController::SceneLoading();
 }

@@ -20,11 +20,17 @@ bool dailyGame() {
     return g && g->daily();
 }
 
+// The key of the game in play (Classic's own, or under its mode's prefix).
+std::string gameKey(const char* name) {
+    Game* g = Game::instance.get();
+    return g ? g->gameKey(name) : std::string(name);
+}
+
 void leaveWonLevel() {
     if (dailyGame()) return;
-    store().setInt(Keys::level, Game::LEVEL);
-    store().setInt(Keys::money, Game::SCORE);
-    store().setInt(Keys::newLevel, 1);
+    store().setInt(gameKey("level"), Game::LEVEL);
+    store().setInt(gameKey("money"), Game::SCORE);
+    store().setInt(gameKey("new"), 1);
 }
 }  // namespace
 
@@ -49,7 +55,7 @@ void Win::InitGui() {
             AdmobController::SceneLoading();
             return;
         }
-        store().setInt(Keys::newLevel, 0);
+        store().setInt(gameKey("new"), 0);
         Game* g = require(Games.get(), "game screen");
         g->START(2);
         require(winlayer.get(), "winlayer")->setActive(false);

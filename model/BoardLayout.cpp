@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/LevelRules.h"
+
 using namespace eng;
 
 namespace model {
@@ -47,7 +49,10 @@ BoardFit fitBoard(const BoardGeometry& g, const BoardRoom& room) {
     // its air to spare.
     float k = std::min({w / ((cols + 2) * px), h / ((rows + 2) * py),
                         std::max(band - 2 * room.air, 0.0f) / (rows * py + 2 * room.rim)});
-    if (!f.turned) k = std::min(k, v.height / kDesignHeight);
+    // A board smaller than the classic one may grow to the classic one's size.
+    const float grow = std::max(1.0f, std::min(float(kColumns) / float(std::max(g.columns, 1)),
+                                               float(kRows) / float(std::max(g.rows, 1))));
+    if (!f.turned) k = std::min(k, v.height / kDesignHeight * grow);
     f.scale = std::max(k, 0.0f);
     float ringHalf = (rows + 2) * py * f.scale * 0.5f;
     float cy = (room.bandTop + room.bandBottom) * 0.5f;

@@ -9,15 +9,15 @@ void Play::newGame() {
     LEVEL = 1;
     SCORE = 0;
     combo = 0;
-    ico_count = kFewestKinds;
-    timer1 = float(kFirstLevelTime);
+    ico_count = plan.kinds(1);
+    timer1 = plan.fullTime(1);
     timer2 = kComboWindow;
     play_combo = false;
 }
 
 void Play::beginLevel() {
-    ico_count = iconKinds(LEVEL);
-    tim_count = levelTime(LEVEL);
+    ico_count = plan.kinds(LEVEL);
+    tim_count = plan.fullTime(LEVEL);
     timer1 = tim_count;
     timer2 = kComboWindow;
     combo = 0;
@@ -161,8 +161,8 @@ BonusResult Play::bonus(Bonus b, eng::Random& rnd, bool clearable) {
 TickResult Play::tick(float dt) {
     TickResult r;
     if (!play_on) return r;
-    timer1 -= dt;
-    if (clockRanOut(timer1)) {
+    if (plan.timed()) timer1 -= dt;
+    if (plan.timed() && clockRanOut(timer1)) {
         play_on = false;
         if (!ended) {
             ended = true;

@@ -16,6 +16,7 @@
 #include "model/LevelRules.h"
 #include "model/Rules.h"
 #include "model/UndoHistory.h"
+#include "model/Ways.h"
 
 namespace model {
 
@@ -76,6 +77,8 @@ class Play {
     bool ended = false;  // won or lost
     UndoHistory undo_;
     const Rules* rules = &classicRules();
+    // The way this game is played: its levels' kinds, clocks and rules, its shape.
+    WayPlan plan;
     // The path lists of the last search (padded columns and rows; after a failed search
     // their content means nothing), and the pair the last move check probed.
     std::vector<int> l_x, l_y;
@@ -87,6 +90,9 @@ class Play {
     // Sets the level's numbers for a board at LEVEL: kinds, full time, a full clock, no
     // chain, the clock running, nothing to take back.
     void beginLevel();
+    // The rules of LEVEL under the plan (the movement of a Journey level); beginLevel
+    // leaves the rules as they are set.
+    void useLevelRules() { rules = &plan.rules(LEVEL); }
     // Deals a fresh board of this level's kinds.
     Deal deal(eng::Random& rnd, bool clearable, bool* clears = nullptr);
 

@@ -111,12 +111,12 @@ void SavedGame::writeLevel(SaveStore& st, const Play& p) const {
 void SavedGame::readLevel(const SaveStore& st, Play& p) const {
     p.LEVEL = storedLevel(st.getInt(key("level")));
     p.SCORE = storedMoney(st.getInt(key("money")));
-    const float full = levelTime(p.LEVEL);
+    const float full = p.plan.fullTime(p.LEVEL);
     const std::string t1 = key("timer1"), t2 = key("timer2"), c = key("combo");
     p.timer1 = st.hasFloat(t1) ? storedLevelClock(st.getFloat(t1), full) : full;
     p.timer2 = st.hasFloat(t2) ? storedComboClock(st.getFloat(t2)) : kComboWindow;
     p.combo = st.hasInt(c) ? storedCombo(st.getInt(c)) : 0;
-    p.ico_count = iconKinds(p.LEVEL);
+    p.ico_count = p.plan.kinds(p.LEVEL);
 }
 
 }  // namespace model

@@ -353,6 +353,27 @@ void tileFeedback(World& w) {
     fb->hand = hand;
 }
 
+// The banner that tells a Journey level's movement: one or two arrows (or a lock for
+// tiles that stay) over a word, on a dark strip across the board.
+void wayBanner(World& w, Game* g) {
+    GameObject* b = w.createObject("way_banner");
+    GameObject* back = sprite(w, "way_back", "ui/white", b, {}, "ui", kHud + 6);
+    back->getComponent<SpriteRenderer>()->color = {0.10f, 0.14f, 0.25f, 0.8f};
+    back->localScale = {70, 22, 1};  // 5.6 x 1.76 units over the 0.08-unit image
+    for (const char* name : {"way_arrow1", "way_arrow2"}) {
+        GameObject* a = sprite(w, name, "ui/btn_next", b, {0, 0.3f, 0}, "ui", kHud + 7);
+        a->localScale = {1.1f, 1.1f, 1};
+    }
+    GameObject* lock = sprite(w, "way_lock", "ui/lock", b, {0, 0.3f, 0}, "ui", kHud + 7);
+    lock->localScale = {1.1f, 1.1f, 1};
+    LabelStyle word{34, {1, 1, 1, 1}, false};
+    word.order = kHud + 7;
+    word.maxWidth = 5.2f;
+    label(w, "L_way", "", b, {0, -0.48f, 0}, word);
+    b->setActive(false);
+    g->wayBanner = b;
+}
+
 void sounds(World& w, Game* g) {
     GameObject* holder = w.createObject("sounds");
     for (const char* s : {"Click", "snd_off", "snd_tik", "win", "lose", "bs_find", "bs_bomb",
@@ -407,6 +428,7 @@ void buildGame(World& w) {
     // A held right button or a long press lights every tile of the kind under it.
     w.createObject("kind_light")->addComponent<KindLight>();
     tileFeedback(w);
+    wayBanner(w, g);
     buttonFocus(w);
     sounds(w, g);
     music(w, "music_level", "sounds/music_level");
