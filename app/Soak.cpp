@@ -395,12 +395,12 @@ class Bot {
         }
         if (lastLevel_ && Game::LEVEL == lastLevel_ + 1) ++won_;
         lastLevel_ = Game::LEVEL;
-        if (g->m_pole.rows() != model::kRows + 2 || g->m_pole.cols() != model::kColumns + 2 ||
-            g->m_ob.rows() != model::kRows)
-            return;
+        // Every way to play is checked, at its own shape.
+        const int rows = g->m_ob.rows(), cols = g->m_ob.cols();
+        if (g->m_pole.rows() != rows + 2 || g->m_pole.cols() != cols + 2) return;
         int count[model::kMostKinds + 1] = {};
-        for (int i = 0; i < model::kRows; ++i)
-            for (int j = 0; j < model::kColumns; ++j) {
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < cols; ++j) {
                 GL* c = cell(g, i, j);
                 if (!c) continue;
                 int want = c->active_on ? c->icon : 0;
@@ -486,8 +486,8 @@ class Bot {
     void pairs(Game* g, std::vector<std::array<int, 4>>& joinable,
                std::vector<std::array<int, 4>>& wrong) {
         std::vector<int> lx, ly;
-        constexpr int W = model::kColumns;
-        constexpr int N = model::kRows * model::kColumns;
+        const int W = g->m_ob.cols();
+        const int N = g->m_ob.rows() * W;
         for (int a = 0; a < N; ++a)
             for (int b = a + 1; b < N; ++b) {
                 GL* p = cell(g, a / W, a % W);
@@ -598,7 +598,7 @@ class Bot {
                 if (&from == &good) ++pairs_;
                 return;
             }
-            if (r < 38) return tapCell(g, pick(model::kRows), pick(model::kColumns));
+            if (r < 38) return tapCell(g, pick(g->m_ob.rows()), pick(g->m_ob.cols()));
             if (r < 58) return tapSomething();
             if (r < 68) return pressKey();
             if (r < 86) return pause();
