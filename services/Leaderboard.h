@@ -104,6 +104,8 @@ class Client {
     // Requests made since the start (tests: none while off).
     int requestsMade() const { return requests_; }
     bool sending() const { return bool(submission_); }
+    // A top asked for has not all come back (yesterday's can follow today's).
+    bool reading() const { return bool(todayT_) || bool(yesterdayT_); }
     // Forgets the transfers and the waits (tests).
     void reset();
 

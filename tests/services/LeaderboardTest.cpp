@@ -48,7 +48,8 @@ class LeaderboardTest : public ::testing::Test {
     void settle(double now = 0) {
         for (int k = 0; k < 500; ++k) {
             client.pump(st, now);
-            if (!client.sending() && client.state() != lb::State::Loading) return;
+            if (!client.sending() && !client.reading() && client.state() != lb::State::Loading)
+                return;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         ADD_FAILURE() << "the client did not settle";
