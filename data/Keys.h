@@ -46,6 +46,13 @@ inline constexpr const char* mode = "mode";
 inline constexpr const char* journeySize = "journey.size";
 inline constexpr const char* relaxedSize = "relaxed.size";
 inline constexpr const char* tileset = "tileset";
+// The accessibility panel: 1 or 0 (absent is off) for the high-contrast theme, reduced
+// motion and the toggle that stands for a hold; Classic's clock pace in percent (100,
+// 150, 200; anything else reads as 100).
+inline constexpr const char* highContrast = "highContrast";
+inline constexpr const char* reduceMotion = "reduceMotion";
+inline constexpr const char* holdToggle = "holdToggle";
+inline constexpr const char* clockPace = "clockPace";
 
 // The classic board's keys, as the saved-game codec writes them.
 inline std::string icon(int i, int j) {

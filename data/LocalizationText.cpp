@@ -118,7 +118,7 @@ void LocalizationText::AddContent(const pugi::xml_node& xNode) {
 
 const std::unordered_map<std::string, std::string>& LocalizationText::Additions() {
     if (_additions.empty()) {
-        for (const char* text : {additionsText(), playText()}) {
+        for (const char* text : {additionsText(), playText(), accessText()}) {
             pugi::xml_document doc;
             if (doc.load_string(text))
                 addTo(_additions, doc.child("Localization").child("Section"));

@@ -45,6 +45,7 @@ class LocalizationText {
     // The game's texts beyond the built-in keys, in the same shape.
     static const char* additionsText();
     static const char* playText();
+    static const char* accessText();
     // The additions for the current language, by lower-cased key.
     static const std::unordered_map<std::string, std::string>& Additions();
 

@@ -114,6 +114,10 @@ void apply(World& w) {
     if (!w.hasStore() && w.dataDir.empty()) return;
     SettingsStore& st = w.store();
     TextMesh::textScale = float(textSizePercent(st)) / 100.0f;
+    access.highContrast = st.getInt(Keys::highContrast) == 1;
+    access.reduceMotion = st.getInt(Keys::reduceMotion) == 1;
+    access.clockPace = clockPacePercent(st);
+    access.holdToggle = st.getInt(Keys::holdToggle) == 1;
     if (Localize::languageGiven) return;
     std::string chosen = chosenLanguage(st);
     if (chosen.empty() || chosen == w.platform.language) return;
@@ -132,6 +136,47 @@ void chooseTextSize(World& w, int percent) {
     if (std::find(kTextSizes.begin(), kTextSizes.end(), percent) == kTextSizes.end()) return;
     w.store().setInt(Keys::textSize, percent);
     TextMesh::textScale = float(percent) / 100.0f;
+}
+
+namespace {
+bool storedFlag(World& w, const char* key, bool& live) {
+    if (w.hasStore() || !w.dataDir.empty()) live = w.store().getInt(key) == 1;
+    return live;
+}
+void storeFlag(World& w, const char* key, bool& live, bool on) {
+    w.store().setInt(key, on ? 1 : 0);
+    live = on;
+}
+}  // namespace
+
+bool highContrast(World& w) {
+    return storedFlag(w, Keys::highContrast, access.highContrast);
+}
+void chooseHighContrast(World& w, bool on) {
+    storeFlag(w, Keys::highContrast, access.highContrast, on);
+}
+bool reduceMotion(World& w) {
+    return storedFlag(w, Keys::reduceMotion, access.reduceMotion);
+}
+void chooseReduceMotion(World& w, bool on) {
+    storeFlag(w, Keys::reduceMotion, access.reduceMotion, on);
+}
+bool holdToggle(World& w) {
+    return storedFlag(w, Keys::holdToggle, access.holdToggle);
+}
+void chooseHoldToggle(World& w, bool on) {
+    storeFlag(w, Keys::holdToggle, access.holdToggle, on);
+}
+
+int clockPacePercent(const SettingsStore& st) {
+    int p = st.getInt(Keys::clockPace);
+    return std::find(kClockPaces.begin(), kClockPaces.end(), p) != kClockPaces.end() ? p : 100;
+}
+
+void chooseClockPace(World& w, int percent) {
+    if (std::find(kClockPaces.begin(), kClockPaces.end(), percent) == kClockPaces.end()) return;
+    w.store().setInt(Keys::clockPace, percent);
+    access.clockPace = percent;
 }
 
 }  // namespace choices

@@ -78,4 +78,27 @@ void apply(eng::World& w);
 void chooseLanguage(eng::World& w, const std::string& english);
 void chooseTextSize(eng::World& w, int percent);
 
+// The accessibility panel's choices, as they are in force now (put there by apply() and
+// by each choose...); read by whatever draws, moves or times the game.
+struct Access {
+    bool highContrast = false;  // tiles outlined on a plain light field, texts on plates
+    bool reduceMotion = false;  // no shake, glide or flight: short fades instead
+    int clockPace = 100;        // Classic's level clock runs at 100 / clockPace
+    bool holdToggle = false;    // a second tap on the selected tile lights its kind
+};
+inline Access access;
+// The longest an animation may last with reduced motion, seconds.
+inline constexpr float kReducedMotionSeconds = 0.2f;
+inline constexpr std::array<int, 3> kClockPaces{100, 150, 200};
+
+// Stored, and put in force at once. A pace that is not one of kClockPaces is ignored.
+bool highContrast(eng::World& w);
+void chooseHighContrast(eng::World& w, bool on);
+bool reduceMotion(eng::World& w);
+void chooseReduceMotion(eng::World& w, bool on);
+int clockPacePercent(const eng::SettingsStore& st);  // 100 where none or a bad one is stored
+void chooseClockPace(eng::World& w, int percent);
+bool holdToggle(eng::World& w);
+void chooseHoldToggle(eng::World& w, bool on);
+
 }  // namespace choices

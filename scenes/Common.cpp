@@ -17,6 +17,7 @@
 #include "framework/PanelTransition.h"
 #include "level/Settings.h"
 #include "level/VolumeSlider.h"
+#include "scenes/AccessOverlay.h"
 
 using namespace eng;
 
@@ -203,8 +204,8 @@ void choiceRow(World& w, GameObject* layer, const char* name, const char* text, 
 
 GameObject* settingsOverlay(World& w) {
     GameObject* layer = overlay(w, "settingsLayer", kOverlay, false);
-    // Taller than the other panels: seven rows.
-    panel(w, layer, kOverlay + 1, 0.9f)->localScale = {0.9f, 1.3f, 1};
+    // Taller than the other panels: eight rows.
+    panel(w, layer, kOverlay + 1, 0.9f)->localScale = {0.9f, 1.32f, 1};
     LabelStyle head{48, kInk};
     head.order = kOverlay + 3;
     head.maxWidth = 3.6f;
@@ -218,6 +219,7 @@ GameObject* settingsOverlay(World& w) {
     choiceRow(w, layer, "B_textsize", "Text size", -1.75f);
     button(w, "B_back_S", "ui/btn_back", layer, {2.0f, 2.1f, 0}, 0.55f, kOverlay + 2);
     layer->addComponent<Settings>()->settingsLayer = layer;
+    accessOverlay(w, layer, -2.27f);
     return layer;
 }
 

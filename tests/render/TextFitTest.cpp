@@ -135,6 +135,18 @@ TEST_P(TextFitTest, MenuPanelsAndHelpPages) {
     }
 }
 
+TEST_P(TextFitTest, AccessibilityPanel) {
+    if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    store().setInt(Keys::policy_accept, 1);
+    store().setString(Keys::one, "yes");
+    world.loadSceneNow("Menu");
+    frames(2);
+    tap("B_setting");
+    frames(20);
+    tap("B_access");
+    expectInside("accessLayer", "accessibility");
+}
+
 TEST_P(TextFitTest, PauseAndNewGameQuestion) {
     if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
     savedGame(kLastPair, 123, 1234567);

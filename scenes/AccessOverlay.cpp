@@ -1,0 +1,75 @@
+#include "scenes/AccessOverlay.h"
+
+#include "engine/BoxCollider2D.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
+#include "framework/MButton.h"
+#include "framework/MLabel.h"
+#include "scenes/Common.h"
+#include "screens/AccessPanel.h"
+
+using namespace eng;
+
+namespace scene {
+
+namespace {
+
+// A check box with its label; a tap on either ticks it.
+void checkRow(World& w, GameObject* layer, const char* name, const char* text, float y) {
+    GameObject* box =
+        button(w, name, "ui/checkbox", layer, {-1.75f, y, 0}, 0.5f, kOverlay + 2)->gameObject();
+    sprite(w, std::string(name + 2) + "_mark", "ui/checkmark", box, {0, 0, 0}, "ui", kOverlay + 3);
+    LabelStyle row{28, kInk};
+    row.order = kOverlay + 3;
+    row.maxWidth = 3.4f;
+    MLabel* l = label(w, std::string("L_") + (name + 2), text, layer, {-1.4f, y, 0}, row);
+    l->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
+    MButton* area =
+        button(w, std::string(name) + "_label", "ui/white", layer, {0.3f, y, 0}, 1, kOverlay + 1);
+    area->gameObject()->getComponent<SpriteRenderer>()->color = {1, 1, 1, 0};
+    area->gameObject()->getComponent<BoxCollider2D>()->size = {3.4f / 0.08f, 0.5f / 0.08f};
+}
+
+// A name on the left, a plate with the value on the right that steps on a tap.
+void choiceRow(World& w, GameObject* layer, const char* name, const char* text, float y) {
+    LabelStyle row{28, kInk};
+    row.order = kOverlay + 3;
+    row.maxWidth = 2.2f;
+    MLabel* l = label(w, std::string("L_") + (name + 2), text, layer, {-2.05f, y, 0}, row);
+    l->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
+    button(w, name, "ui/button_wide", layer, {1.05f, y, 0}, 0.7f, kOverlay + 2);
+    LabelStyle value{28, Color::white(), false};
+    value.order = kOverlay + 4;
+    value.maxWidth = 1.55f;
+    label(w, std::string(name) + "_value", "", layer, {1.05f, y + 0.02f, 0}, value);
+}
+
+}  // namespace
+
+GameObject* accessOverlay(World& w, GameObject* settingsLayer, float y) {
+    MButton* opener =
+        button(w, "B_access", "ui/button_wide", settingsLayer, {0, y, 0}, 0.55f, kOverlay + 2);
+    LabelStyle plate{28, Color::white()};
+    plate.order = kOverlay + 4;
+    plate.maxWidth = 1.4f;
+    label(w, "L_access", "Accessibility", settingsLayer, {0, y + 0.02f, 0}, plate);
+
+    GameObject* layer = overlay(w, "accessLayer", kOverlay, true);
+    panel(w, layer, kOverlay + 1, 0.9f)->localScale = {0.9f, 1.05f, 1};
+    LabelStyle head{48, kInk};
+    head.order = kOverlay + 3;
+    head.maxWidth = 3.6f;
+    label(w, "L_access_title", "Accessibility", layer, {0, 1.6f, 0}, head);
+    checkRow(w, layer, "B_contrast", "High contrast", 0.85f);
+    checkRow(w, layer, "B_motion", "Reduce motion", 0.25f);
+    checkRow(w, layer, "B_hold", "Second tap lights the kind", -0.35f);
+    choiceRow(w, layer, "B_pace", "Classic clock", -1.0f);
+    button(w, "B_back_A", "ui/btn_back", layer, {2.0f, 1.65f, 0}, 0.55f, kOverlay + 2);
+    auto* p = layer->addComponent<AccessPanel>();
+    p->accessLayer = layer;
+    p->fromLayer = settingsLayer;
+    opener->gameObject()->addComponent<AccessPanel::Opener>()->panel = p;
+    return layer;
+}
+
+}  // namespace scene
