@@ -17,6 +17,7 @@
 #include "data/Keys.h"
 #include "data/LocalizationText.h"
 #include "data/Localize.h"
+#include "data/PlayerChoices.h"
 #include "data/StoreSaves.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
@@ -99,6 +100,9 @@ void Game::InitGui() {
     date_ = std::exchange(pendingDaily_, std::string());
     mode_ = daily() ? "daily" : "classic";
     if (!daily() && classicGod_) mode_god = *std::exchange(classicGod_, std::nullopt);
+    // A slower clock is Classic's alone; the game keeps the slowest pace it has had.
+    play().clockPace =
+        daily() ? 1 : float(choices::startGamePace(st, st.getInt(Keys::newgames) == 1)) / 100;
     if (daily()) {
         beginDaily();
     } else if (st.getInt(Keys::newgames) == 1) {
@@ -352,6 +356,7 @@ bool Game::claimEnd() {
 
 bool Game::keepRecord() {
     SettingsStore& st = store();
+    if (choices::gamePace(st) != 100) return false;  // the record is the plain clock's
     auto record =
         model::beatenRecord(SCORE, model::levelsCompleted(LEVEL), st.getInt(Keys::moneyr));
     if (!record) return false;

@@ -13,6 +13,12 @@ namespace BestGames {
 namespace {
 constexpr size_t kDateLength = 10;
 
+// A stored pace: 150 or 200; anything else (none) is the plain 100.
+int paceOf(const SettingsStore& st, const std::string& key) {
+    int p = st.getInt(key);
+    return p == 150 || p == 200 ? p : 100;
+}
+
 bool better(const Entry& a, const Entry& b) {
     if (a.levels != b.levels) return a.levels > b.levels;
     return a.money > b.money;
@@ -23,9 +29,9 @@ std::vector<Entry> read(const SettingsStore& st) {
     int n = std::clamp(st.getInt(Keys::bestCount), 0, kKept);
     std::vector<Entry> list;
     for (int k = 0; k < n; ++k) {
-        Entry e{std::max(st.getInt(Keys::bestLevels(k)), 0),
-                std::max(st.getInt(Keys::bestMoney(k)), 0),
-                st.getString(Keys::bestDate(k)).substr(0, kDateLength)};
+        Entry e{
+            std::max(st.getInt(Keys::bestLevels(k)), 0), std::max(st.getInt(Keys::bestMoney(k)), 0),
+            st.getString(Keys::bestDate(k)).substr(0, kDateLength), paceOf(st, Keys::bestPace(k))};
         list.push_back(e);
     }
     // An edited store must still show a sorted table.
@@ -33,7 +39,9 @@ std::vector<Entry> read(const SettingsStore& st) {
     return list;
 }
 
-void recordGame(SettingsStore& st, const Entry& game) {
+void recordGame(SettingsStore& st, const Entry& ended) {
+    Entry game = ended;
+    if (game.pace == 0) game.pace = paceOf(st, Keys::gamePace);
     std::vector<Entry> list = read(st);
     auto at = std::upper_bound(list.begin(), list.end(), game, better);
     list.insert(at, game);
@@ -42,6 +50,7 @@ void recordGame(SettingsStore& st, const Entry& game) {
         st.setInt(Keys::bestLevels(int(k)), list[k].levels);
         st.setInt(Keys::bestMoney(int(k)), list[k].money);
         st.setString(Keys::bestDate(int(k)), list[k].date.substr(0, kDateLength));
+        st.setInt(Keys::bestPace(int(k)), list[k].pace == 0 ? 100 : list[k].pace);
     }
     st.setInt(Keys::bestCount, int(list.size()));
     int played = gamesPlayed(st);

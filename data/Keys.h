@@ -53,6 +53,9 @@ inline constexpr const char* highContrast = "highContrast";
 inline constexpr const char* reduceMotion = "reduceMotion";
 inline constexpr const char* holdToggle = "holdToggle";
 inline constexpr const char* clockPace = "clockPace";
+// The pace the Classic game in play is played at, in percent: the slowest its levels
+// have had (a game started at 150 % stays a 150 % game).
+inline constexpr const char* gamePace = "gamePace";
 
 // The classic board's keys, as the saved-game codec writes them.
 inline std::string icon(int i, int j) {
@@ -71,6 +74,10 @@ inline std::string bestMoney(int n) {
 }
 inline std::string bestDate(int n) {
     return "bestDate" + std::to_string(n);
+}
+// Its clock pace in percent; absent for a game at the plain pace.
+inline std::string bestPace(int n) {
+    return "bestPace" + std::to_string(n);
 }
 // Stars of a level ("level5"), not the same key as the plain "level".
 inline std::string levelStars(int id) {

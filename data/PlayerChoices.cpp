@@ -173,6 +173,18 @@ int clockPacePercent(const SettingsStore& st) {
     return std::find(kClockPaces.begin(), kClockPaces.end(), p) != kClockPaces.end() ? p : 100;
 }
 
+int gamePace(const SettingsStore& st) {
+    int p = st.getInt(Keys::gamePace);
+    return std::find(kClockPaces.begin(), kClockPaces.end(), p) != kClockPaces.end() ? p : 100;
+}
+
+int startGamePace(SettingsStore& st, bool fresh) {
+    int chosen = clockPacePercent(st);
+    int pace = fresh ? chosen : std::max(chosen, gamePace(st));
+    st.setInt(Keys::gamePace, pace);
+    return pace;
+}
+
 void chooseClockPace(World& w, int percent) {
     if (std::find(kClockPaces.begin(), kClockPaces.end(), percent) == kClockPaces.end()) return;
     w.store().setInt(Keys::clockPace, percent);

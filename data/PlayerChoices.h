@@ -98,6 +98,12 @@ bool reduceMotion(eng::World& w);
 void chooseReduceMotion(eng::World& w, bool on);
 int clockPacePercent(const eng::SettingsStore& st);  // 100 where none or a bad one is stored
 void chooseClockPace(eng::World& w, int percent);
+// The Classic game in play's pace (Keys::gamePace), in percent; 100 where none is stored.
+int gamePace(const eng::SettingsStore& st);
+// A Classic game starts (`fresh`) or goes on: its pace becomes the chosen one, or stays
+// the slower one it already had, so a game is never counted as plainer than it was.
+// Returns the pace in percent.
+int startGamePace(eng::SettingsStore& st, bool fresh);
 bool holdToggle(eng::World& w);
 void chooseHoldToggle(eng::World& w, bool on);
 

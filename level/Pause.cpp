@@ -6,6 +6,7 @@
 #include "data/Keys.h"
 #include "data/LocalizationText.h"
 #include "data/Localize.h"
+#include "data/PlayerChoices.h"
 #include "data/Plural.h"
 #include "engine/World.h"
 #include "framework/MButton.h"
@@ -88,7 +89,8 @@ void Pause::abandonGame() {
     SettingsStore& st = world().store();
     int done = model::levelsCompleted(Game::LEVEL);
     BestGames::recordGame(st, {done, Game::SCORE, BestGames::today()});
-    if (auto record = model::beatenRecord(Game::SCORE, done, st.getInt(Keys::moneyr))) {
+    if (auto record = model::beatenRecord(Game::SCORE, done, st.getInt(Keys::moneyr));
+        record && choices::gamePace(st) == 100) {
         st.setInt(Keys::moneyr, record->money);
         st.setInt(Keys::levelr, record->levels);
     }
