@@ -38,7 +38,7 @@ void choiceRow(World& w, GameObject* layer, const char* name, const char* text, 
     MLabel* l = label(w, std::string("L_") + (name + 2), text, layer, {-2.05f, y, 0}, row);
     l->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
     button(w, name, "ui/button_wide", layer, {1.05f, y, 0}, 0.7f, kOverlay + 2);
-    LabelStyle value{28, Color::white(), false};
+    LabelStyle value{28, kInk, false};
     value.order = kOverlay + 4;
     value.maxWidth = 1.55f;
     label(w, std::string(name) + "_value", "", layer, {1.05f, y + 0.02f, 0}, value);
@@ -49,7 +49,7 @@ void choiceRow(World& w, GameObject* layer, const char* name, const char* text, 
 GameObject* accessOverlay(World& w, GameObject* settingsLayer, float y) {
     MButton* opener =
         button(w, "B_access", "ui/button_wide", settingsLayer, {0, y, 0}, 0.55f, kOverlay + 2);
-    LabelStyle plate{28, Color::white()};
+    LabelStyle plate{28, kInk};
     plate.order = kOverlay + 4;
     plate.maxWidth = 1.4f;
     label(w, "L_access", "Accessibility", settingsLayer, {0, y + 0.02f, 0}, plate);

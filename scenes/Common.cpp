@@ -72,7 +72,7 @@ MLabel* label(World& w, const std::string& name, const std::string& text, GameOb
     if (st.shadow) {
         l->shadow = true;
         l->position = {0.025f, -0.03f, 0};
-        l->color = kShadow;
+        l->color = st.color.r + st.color.g + st.color.b < 1.5f ? kGlow : kShadow;
     }
     return l;
 }
@@ -193,7 +193,7 @@ void choiceRow(World& w, GameObject* layer, const char* name, const char* text, 
     MLabel* l = label(w, std::string("L_") + (name + 2), text, layer, {-2.05f, y, 0}, row);
     l->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
     MButton* plate = button(w, name, "ui/button_wide", layer, {1.05f, y, 0}, 0.7f, kOverlay + 2);
-    LabelStyle value{28, Color::white(), false};
+    LabelStyle value{28, kInk, false};  // dark on the green plate reads, white does not
     value.order = kOverlay + 4;
     value.maxWidth = 1.55f;
     (void)plate;

@@ -3,13 +3,21 @@
 #include "engine/World.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelScene.h"
+#include "screens/ContrastTheme.h"
 
 namespace scene {
 void buildMenu(eng::World& w);
 }
 
 void registerScenes() {
-    eng::World::registerScene("Menu", scene::buildMenu);
-    eng::World::registerScene("Game", scene::buildGame);
-    eng::World::registerScene("Level", scene::buildLevel);
+    // Each screen as built, then the high-contrast theme where the player chose it.
+    auto themed = [](void (*build)(eng::World&)) {
+        return [build](eng::World& w) {
+            build(w);
+            contrast::apply(w);
+        };
+    };
+    eng::World::registerScene("Menu", themed(scene::buildMenu));
+    eng::World::registerScene("Game", themed(scene::buildGame));
+    eng::World::registerScene("Level", themed(scene::buildLevel));
 }
