@@ -49,9 +49,10 @@ void choiceRow(World& w, GameObject* layer, const char* name, const char* text, 
 GameObject* accessOverlay(World& w, GameObject* settingsLayer, float y) {
     MButton* opener =
         button(w, "B_access", "ui/button_wide", settingsLayer, {0, y, 0}, 0.55f, kOverlay + 2);
+    opener->gameObject()->localScale = {0.95f, 0.55f, 1};  // wide: the longest names fit whole
     LabelStyle plate{28, kInk};
     plate.order = kOverlay + 4;
-    plate.maxWidth = 1.4f;
+    plate.maxWidth = 2.3f;
     label(w, "L_access", "Accessibility", settingsLayer, {0, y + 0.02f, 0}, plate);
 
     GameObject* layer = overlay(w, "accessLayer", kOverlay, true);
