@@ -75,6 +75,10 @@ inline std::string bestMoney(int n) {
 inline std::string bestDate(int n) {
     return "bestDate" + std::to_string(n);
 }
+// The key the player chose for an action ("keys.left" = "A"); absent: the default.
+inline std::string key(const std::string& action) {
+    return "keys." + action;
+}
 // Its clock pace in percent; absent for a game at the plain pace.
 inline std::string bestPace(int n) {
     return "bestPace" + std::to_string(n);

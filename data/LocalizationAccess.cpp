@@ -1,5 +1,5 @@
-// The accessibility panel's texts: its rows, and the mark of a game played on a slower
-// clock. "#" is filled with a number.
+// The accessibility panel's texts: its rows, the keys panel's actions, and the mark of a
+// game played on a slower clock. "#" is filled with a number.
 #include "data/LocalizationText.h"
 
 const char* LocalizationText::accessText() {
@@ -96,6 +96,136 @@ const char* LocalizationText::accessText() {
       <PL>Zegar #</PL>
       <PT>Relógio #</PT>
       <RU>Часы #</RU>
+    </TextKey>
+    <TextKey name="Left">
+      <CH>向左</CH>
+      <DE>Links</DE>
+      <EN>Left</EN>
+      <ES>Izquierda</ES>
+      <FR>Gauche</FR>
+      <IT>Sinistra</IT>
+      <JP>左</JP>
+      <KO>왼쪽</KO>
+      <PL>W lewo</PL>
+      <PT>Esquerda</PT>
+      <RU>Влево</RU>
+    </TextKey>
+    <TextKey name="Right">
+      <CH>向右</CH>
+      <DE>Rechts</DE>
+      <EN>Right</EN>
+      <ES>Derecha</ES>
+      <FR>Droite</FR>
+      <IT>Destra</IT>
+      <JP>右</JP>
+      <KO>오른쪽</KO>
+      <PL>W prawo</PL>
+      <PT>Direita</PT>
+      <RU>Вправо</RU>
+    </TextKey>
+    <TextKey name="Up">
+      <CH>向上</CH>
+      <DE>Hoch</DE>
+      <EN>Up</EN>
+      <ES>Arriba</ES>
+      <FR>Haut</FR>
+      <IT>Su</IT>
+      <JP>上</JP>
+      <KO>위</KO>
+      <PL>W górę</PL>
+      <PT>Cima</PT>
+      <RU>Вверх</RU>
+    </TextKey>
+    <TextKey name="Down">
+      <CH>向下</CH>
+      <DE>Runter</DE>
+      <EN>Down</EN>
+      <ES>Abajo</ES>
+      <FR>Bas</FR>
+      <IT>Giù</IT>
+      <JP>下</JP>
+      <KO>아래</KO>
+      <PL>W dół</PL>
+      <PT>Baixo</PT>
+      <RU>Вниз</RU>
+    </TextKey>
+    <TextKey name="Choose">
+      <CH>选择</CH>
+      <DE>Wählen</DE>
+      <EN>Choose</EN>
+      <ES>Elegir</ES>
+      <FR>Choisir</FR>
+      <IT>Scegli</IT>
+      <JP>決定</JP>
+      <KO>선택</KO>
+      <PL>Wybierz</PL>
+      <PT>Escolher</PT>
+      <RU>Выбрать</RU>
+    </TextKey>
+    <TextKey name="Back">
+      <CH>返回</CH>
+      <DE>Zurück</DE>
+      <EN>Back</EN>
+      <ES>Atrás</ES>
+      <FR>Retour</FR>
+      <IT>Indietro</IT>
+      <JP>戻る</JP>
+      <KO>뒤로</KO>
+      <PL>Wstecz</PL>
+      <PT>Voltar</PT>
+      <RU>Назад</RU>
+    </TextKey>
+    <TextKey name="Next control">
+      <CH>下一个控件</CH>
+      <DE>Nächstes Element</DE>
+      <EN>Next control</EN>
+      <ES>Siguiente control</ES>
+      <FR>Contrôle suivant</FR>
+      <IT>Controllo successivo</IT>
+      <JP>次の項目</JP>
+      <KO>다음 항목</KO>
+      <PL>Następny element</PL>
+      <PT>Próximo controle</PT>
+      <RU>Следующий элемент</RU>
+    </TextKey>
+    <TextKey name="Undo">
+      <CH>撤销</CH>
+      <DE>Rückgängig</DE>
+      <EN>Undo</EN>
+      <ES>Deshacer</ES>
+      <FR>Annuler</FR>
+      <IT>Annulla</IT>
+      <JP>元に戻す</JP>
+      <KO>되돌리기</KO>
+      <PL>Cofnij</PL>
+      <PT>Desfazer</PT>
+      <RU>Отменить</RU>
+    </TextKey>
+    <TextKey name="Press a key">
+      <CH>请按一个键</CH>
+      <DE>Taste drücken</DE>
+      <EN>Press a key</EN>
+      <ES>Pulsa una tecla</ES>
+      <FR>Appuie sur une touche</FR>
+      <IT>Premi un tasto</IT>
+      <JP>キーを押してください</JP>
+      <KO>키를 누르세요</KO>
+      <PL>Naciśnij klawisz</PL>
+      <PT>Pressione uma tecla</PT>
+      <RU>Нажмите клавишу</RU>
+    </TextKey>
+    <TextKey name="Default keys">
+      <CH>默认按键</CH>
+      <DE>Standardtasten</DE>
+      <EN>Default keys</EN>
+      <ES>Teclas por defecto</ES>
+      <FR>Touches par défaut</FR>
+      <IT>Tasti predefiniti</IT>
+      <JP>初期設定のキー</JP>
+      <KO>기본 키</KO>
+      <PL>Domyślne klawisze</PL>
+      <PT>Teclas padrão</PT>
+      <RU>Клавиши по умолчанию</RU>
     </TextKey>
   </Section>
 </Localization>

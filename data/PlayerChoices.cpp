@@ -118,6 +118,11 @@ void apply(World& w) {
     access.reduceMotion = st.getInt(Keys::reduceMotion) == 1;
     access.clockPace = clockPacePercent(st);
     access.holdToggle = st.getInt(Keys::holdToggle) == 1;
+    w.keys.reset();
+    for (Key a : KeyMap::kActions) {
+        std::string k = st.getString(Keys::key(KeyMap::actionName(a)));
+        if (!k.empty()) w.keys.bind(a, k);
+    }
     if (Localize::languageGiven) return;
     std::string chosen = chosenLanguage(st);
     if (chosen.empty() || chosen == w.platform.language) return;
@@ -166,6 +171,23 @@ bool holdToggle(World& w) {
 }
 void chooseHoldToggle(World& w, bool on) {
     storeFlag(w, Keys::holdToggle, access.holdToggle, on);
+}
+
+namespace {
+void storeKeys(World& w) {
+    for (Key a : KeyMap::kActions)
+        w.store().setString(Keys::key(KeyMap::actionName(a)), w.keys.keyOf(a));
+}
+}  // namespace
+
+void chooseKey(World& w, Key action, const std::string& key) {
+    w.keys.bind(action, key);
+    storeKeys(w);
+}
+
+void resetKeys(World& w) {
+    w.keys.reset();
+    storeKeys(w);
 }
 
 int clockPacePercent(const SettingsStore& st) {

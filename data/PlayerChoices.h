@@ -104,6 +104,10 @@ int gamePace(const eng::SettingsStore& st);
 // the slower one it already had, so a game is never counted as plainer than it was.
 // Returns the pace in percent.
 int startGamePace(eng::SettingsStore& st, bool fresh);
+// The player's keys (Keys::key(action) holds a key's name), put in force by apply().
+// chooseKey binds one (a key another action had swaps the two) and stores them all.
+void chooseKey(eng::World& w, eng::Key action, const std::string& key);
+void resetKeys(eng::World& w);
 bool holdToggle(eng::World& w);
 void chooseHoldToggle(eng::World& w, bool on);
 

@@ -151,6 +151,8 @@ TEST_P(ContrastTest, MenuSettingsAndAccessibility) {
     expectReadable("settings");
     tap("B_access");
     expectReadable("accessibility");
+    tap("B_keys");
+    expectReadable("keys");
 }
 
 TEST_P(ContrastTest, GameHudAndPause) {

@@ -167,6 +167,8 @@ TEST_P(TextFitTest, AccessibilityPanel) {
     frames(20);
     tap("B_access");
     expectInside("accessLayer", "accessibility");
+    tap("B_keys");
+    expectInside("keysLayer", "keys");
 }
 
 TEST_P(TextFitTest, PauseAndNewGameQuestion) {
