@@ -60,7 +60,7 @@ const char* LocalizationText::accessText() {
     </TextKey>
     <TextKey name="Classic clock">
       <CH>经典模式时钟</CH>
-      <DE>Uhr im Klassisch</DE>
+      <DE>Uhr im klassischen Spiel</DE>
       <EN>Classic clock</EN>
       <ES>Reloj clásico</ES>
       <FR>Horloge classique</FR>

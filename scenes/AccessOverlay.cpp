@@ -67,8 +67,8 @@ void keysOverlay(World& w, GameObject* accessLayer, MButton* opener) {
     head.maxWidth = 3.6f;
     label(w, "L_keys_title", "Keys", layer, {0, 2.05f, 0}, head);
     const char* names[] = {"Left", "Right", "Up", "Down", "Choose", "Back", "Next control", "Undo"};
-    float y = 1.45f;
-    for (size_t k = 0; k < eng::KeyMap::kActions.size(); ++k, y -= 0.46f) {
+    float y = 1.5f;
+    for (size_t k = 0; k < eng::KeyMap::kActions.size(); ++k, y -= 0.44f) {
         std::string plate = KeysPanel::plateName(eng::KeyMap::kActions[k]);
         LabelStyle row{26, kInk};
         row.order = kOverlay + 3;
@@ -83,7 +83,7 @@ void keysOverlay(World& w, GameObject* accessLayer, MButton* opener) {
         value.maxWidth = 1.4f;
         label(w, plate + "_value", "", layer, {1.2f, y + 0.02f, 0}, value);
     }
-    plateButton(w, layer, "B_keys_default", "Default keys", {0, y - 0.05f, 0}, {0.95f, 0.5f}, 2.3f);
+    plateButton(w, layer, "B_keys_default", "Default keys", {0, y, 0}, {1.15f, 0.5f}, 2.5f);
     button(w, "B_back_K", "ui/btn_back", layer, {2.0f, 2.1f, 0}, 0.55f, kOverlay + 2);
     auto* p = layer->addComponent<KeysPanel>();
     p->keysLayer = layer;
