@@ -26,6 +26,7 @@
 #include "engine/World.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
+#include "framework/Motion.h"
 #include "framework/TextWrap.h"
 #include "level/WinCelebration.h"
 #include "model/LevelEnd.h"
@@ -309,7 +310,7 @@ void Game::combo_step(const model::ChainStep& step) {
 
 Routine Game::ie_combo() {
     Ref<GameObject> pop = s_combo;
-    if (!pop) co_return;
+    if (!pop || motion::reduced()) co_return;  // the combo label says it without a flight
     const Color orange{0.93333334f, 0.49803922f, 0, 1};
     pop->localScale = {4, 4, 4};
     if (auto* r = pop->getComponent<Renderer>()) r->setEnabled(true);

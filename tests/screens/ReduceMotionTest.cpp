@@ -113,6 +113,29 @@ TEST_P(ReduceMotionTest, TheExtraTimeShowsOnTheBarInsteadOfFlying) {
     expectShort(s, 0.1f);
 }
 
+TEST_P(ReduceMotionTest, TheComboPopUpDoesNotFlyAndTheLabelStillCounts) {
+    playOn(kPairs);
+    tapCell(0, 0);
+    tapCell(0, 1);
+    frames(2);
+    tapCell(0, 2);
+    queueTapAt(world, cell(0, 3)->position());
+    GameObject* pop = world.find("s_combo");
+    ASSERT_TRUE(pop);
+    int shownFrames = 0;
+    Seen s = watch({pop}, [&] {
+        bool on = pop->getComponent<TextMesh>()->enabled();
+        shownFrames += on;
+        return on;
+    });
+    EXPECT_EQ(text("L_combo"), "X2");
+    if (reduced())
+        EXPECT_EQ(shownFrames, 0);
+    else
+        EXPECT_GT(shownFrames, 0);
+    expectShort(s, 0.05f);
+}
+
 TEST_P(ReduceMotionTest, TheWinHasNoConfettiAndItsCountEndsAtOnce) {
     savedGame(kLastPair, 1, 100);
     startGame();
