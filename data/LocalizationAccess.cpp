@@ -60,7 +60,7 @@ const char* LocalizationText::accessText() {
     </TextKey>
     <TextKey name="Classic clock">
       <CH>经典模式时钟</CH>
-      <DE>Uhr im klassischen Spiel</DE>
+      <DE>Klassik-Uhr</DE>
       <EN>Classic clock</EN>
       <ES>Reloj clásico</ES>
       <FR>Horloge classique</FR>
