@@ -115,7 +115,8 @@ void apply(World& w) {
     SettingsStore& st = w.store();
     TextMesh::textScale = float(textSizePercent(st)) / 100.0f;
     access.highContrast = st.getInt(Keys::highContrast) == 1;
-    access.reduceMotion = st.getInt(Keys::reduceMotion) == 1;
+    access.reduceMotion =
+        st.hasKey(Keys::reduceMotion) ? st.getInt(Keys::reduceMotion) == 1 : systemReducedMotion;
     access.clockPace = clockPacePercent(st);
     access.holdToggle = st.getInt(Keys::holdToggle) == 1;
     w.keys.reset();
@@ -161,7 +162,13 @@ void chooseHighContrast(World& w, bool on) {
     storeFlag(w, Keys::highContrast, access.highContrast, on);
 }
 bool reduceMotion(World& w) {
+    if ((w.hasStore() || !w.dataDir.empty()) && !w.store().hasKey(Keys::reduceMotion))
+        return access.reduceMotion = systemReducedMotion;
     return storedFlag(w, Keys::reduceMotion, access.reduceMotion);
+}
+void systemReducesMotion(World& w, bool on) {
+    systemReducedMotion = on;
+    reduceMotion(w);  // in force now unless the player chose
 }
 void chooseReduceMotion(World& w, bool on) {
     storeFlag(w, Keys::reduceMotion, access.reduceMotion, on);

@@ -96,6 +96,10 @@ bool highContrast(eng::World& w);
 void chooseHighContrast(eng::World& w, bool on);
 bool reduceMotion(eng::World& w);
 void chooseReduceMotion(eng::World& w, bool on);
+// What the system asks for (a browser's prefers-reduced-motion): in force while the
+// player has made no choice of their own in the panel; not stored.
+void systemReducesMotion(eng::World& w, bool on);
+inline bool systemReducedMotion = false;
 int clockPacePercent(const eng::SettingsStore& st);  // 100 where none or a bad one is stored
 void chooseClockPace(eng::World& w, int percent);
 // The Classic game in play's pace (Keys::gamePace), in percent; 100 where none is stored.

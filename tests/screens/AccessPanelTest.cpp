@@ -86,6 +86,21 @@ TEST_F(AccessPanelTest, EachRowIsStoredAndInForceAndReadAtTheNextStart) {
     EXPECT_EQ(choices::access.clockPace, 150);
 }
 
+TEST_F(AccessPanelTest, TheSystemsReducedMotionRulesUntilThePlayerChooses) {
+    choices::systemReducesMotion(world, true);
+    EXPECT_TRUE(choices::access.reduceMotion);
+    EXPECT_FALSE(store().hasKey(Keys::reduceMotion));  // not the player's choice
+    openPanel();
+    EXPECT_TRUE(ticked("motion_mark"));
+    tap("B_motion");  // the player's own: off, and kept over the system's
+    EXPECT_FALSE(choices::access.reduceMotion);
+    world.loadSceneNow("Menu");
+    frames(2);
+    EXPECT_FALSE(choices::access.reduceMotion);
+    choices::systemReducesMotion(world, true);
+    EXPECT_FALSE(choices::access.reduceMotion);
+}
+
 TEST_F(AccessPanelTest, BadStoredValuesReadAsTheDefaults) {
     store().setInt(Keys::clockPace, 175);
     store().setInt(Keys::reduceMotion, 7);

@@ -34,6 +34,7 @@ inline void resetRun() {
     SettingsState::reopen = false;
     SettingsState::refocus.clear();
     choices::access = {};
+    choices::systemReducedMotion = false;
     eng::Log::clear();
 }
 
