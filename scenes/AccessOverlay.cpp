@@ -100,7 +100,7 @@ void keysOverlay(World& w, GameObject* accessLayer, MButton* opener) {
 GameObject* accessOverlay(World& w, GameObject* settingsLayer, float y) {
     MButton* opener =
         button(w, "B_access", "ui/button_wide", settingsLayer, {0, y, 0}, 0.55f, kOverlay + 2);
-    opener->gameObject()->localScale = {0.95f, 0.55f, 1};  // wide: the longest names fit whole
+    opener->gameObject()->localScale = {0.95f, 0.46f, 1};  // wide: the longest names fit whole
     LabelStyle plate{28, kInk};
     plate.order = kOverlay + 4;
     plate.maxWidth = 2.3f;

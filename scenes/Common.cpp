@@ -219,7 +219,7 @@ GameObject* settingsOverlay(World& w) {
     choiceRow(w, layer, "B_textsize", "Text size", -1.75f);
     button(w, "B_back_S", "ui/btn_back", layer, {2.0f, 2.1f, 0}, 0.55f, kOverlay + 2);
     layer->addComponent<Settings>()->settingsLayer = layer;
-    accessOverlay(w, layer, -2.27f);
+    accessOverlay(w, layer, -2.22f);
     return layer;
 }
 
