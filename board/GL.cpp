@@ -2,7 +2,9 @@
 
 #include "audio/MSound.h"
 #include "board/Game.h"
+#include "board/KindLight.h"
 #include "board/TileFeedback.h"
+#include "data/PlayerChoices.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 
@@ -21,6 +23,7 @@ void GL::onPointerDown() {
     GameObject* self = gameObject();
     if (GameObject* first = Game::CLICK_1.get()) {
         if (first == self) {
+            if (choices::access.holdToggle && KindLight::toggle(self)) return;
             VcolorSprite(self, kKeep, kKeep, kKeep, 255);
             Game::CLICK_1.reset();
             getSound("snd_off")->play();

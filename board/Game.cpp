@@ -17,6 +17,7 @@
 #include "data/Keys.h"
 #include "data/LocalizationText.h"
 #include "data/Localize.h"
+#include "data/PlayerChoices.h"
 #include "data/StoreSaves.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
@@ -25,6 +26,7 @@
 #include "engine/World.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
+#include "framework/Motion.h"
 #include "framework/TextWrap.h"
 #include "level/WinCelebration.h"
 #include "model/LevelEnd.h"
@@ -100,6 +102,11 @@ void Game::InitGui() {
     chooseWay();
     if (!daily() && classicGod_) mode_god = *std::exchange(classicGod_, std::nullopt);
     const int startAt = std::exchange(pendingLevel_, 0);
+    // A slower clock is Classic's alone; the game keeps the slowest pace it has had.
+    play().clockPace =
+        mode_ == "classic"
+            ? float(choices::startGamePace(st, startAt > 0 || newGamePending())) / 100
+            : 1;
     if (daily()) {
         beginDaily();
     } else if (startAt > 0) {
@@ -319,7 +326,7 @@ void Game::combo_step(const model::ChainStep& step) {
 
 Routine Game::ie_combo() {
     Ref<GameObject> pop = s_combo;
-    if (!pop) co_return;
+    if (!pop || motion::reduced()) co_return;  // the combo label says it without a flight
     const Color orange{0.93333334f, 0.49803922f, 0, 1};
     pop->localScale = {4, 4, 4};
     if (auto* r = pop->getComponent<Renderer>()) r->setEnabled(true);
@@ -366,6 +373,8 @@ bool Game::claimEnd() {
 
 bool Game::keepRecord() {
     SettingsStore& st = store();
+    // The record is the plain clock's.
+    if (mode_ == "classic" && choices::gamePace(st) != 100) return false;
     auto record =
         model::beatenRecord(SCORE, model::levelsCompleted(LEVEL), st.getInt(gameKey("moneyr")));
     if (!record) return false;

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
+#include "framework/Motion.h"
 #include "framework/VToast.h"
 #include "model/Bonuses.h"
 #include "model/MoveScan.h"
@@ -71,7 +72,7 @@ bool Game::refuseUnoffered(model::Bonus bonus, MButton* b) {
 }
 
 Routine Game::shake(ObjRef button) {
-    if (!button) co_return;
+    if (!button || motion::reduced()) co_return;  // the dimming says it alone
     const Vec3 home = button->localPosition;
     for (float dx : {0.06f, -0.06f, 0.045f, -0.045f, 0.02f, -0.02f}) {
         if (!button) co_return;

@@ -29,12 +29,27 @@ GameObject* KindLight::tileAt(Vec2 screen) const {
     return g && g->active_on ? col->gameObject() : nullptr;
 }
 
+bool KindLight::toggle(GameObject* tile) {
+    std::vector<KindLight*> all = World::current().findAll<KindLight>();
+    if (all.empty() || !tile) return false;
+    KindLight* k = all.front();
+    if (k->toggled_) {
+        k->toggled_.reset();
+        return false;
+    }
+    k->toggled_ = tile;
+    World::current().wakeWithin(0);
+    return true;
+}
+
 void KindLight::update() {
     World& w = world();
     Input& in = w.input;
     Game* g = Game::instance.get();
     if (!g) return;
     int want = 0;
+    if (toggled_ && Game::CLICK_1.get() != toggled_.get()) toggled_.reset();
+    if (GameObject* t = toggled_.get()) want = t->getComponent<GL>()->icon;
     if (in.secondaryPressed()) {
         if (GameObject* t = tileAt(in.secondaryPoint())) want = t->getComponent<GL>()->icon;
         if (kind && !want) want = kind;  // held on: stays lit wherever it is

@@ -2,6 +2,8 @@
 // or a finger held still on a tile for half a second. It is free and takes no turn:
 // no tap reaches the board from the right button, and a long press puts back the
 // selection its own press made. The tiles go dark again when the press ends.
+// Where the player chose a tap for the hold, a second tap on the selected tile lights its
+// kind until a third tap (which also puts the selection down) or another selection.
 #pragma once
 #include <vector>
 
@@ -15,6 +17,9 @@ class KindLight : public eng::ComponentT<KindLight> {
     int kind = 0;                              // the icon lit; 0 for none
 
     void update() override;
+    // The selected tile tapped again with the toggle chosen: lights its kind and returns
+    // true (the tap is taken), or, lit already, goes dark and returns false.
+    static bool toggle(eng::GameObject* tile);
     // Input, and the moment a still press turns into the light.
     bool ticksOnDemand() const override { return true; }
     void fields(eng::FieldVisitor& v) override;
@@ -29,4 +34,5 @@ class KindLight : public eng::ComponentT<KindLight> {
     double heldSince_ = 0;
     eng::Vec2 heldAt_{};
     eng::Ref<eng::GameObject> selectedBefore_;  // the selection before that press
+    eng::Ref<eng::GameObject> toggled_;         // lit by a second tap, while selected
 };

@@ -9,6 +9,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
+#include "framework/Motion.h"
 #include "model/Bonuses.h"
 
 using namespace eng;
@@ -77,7 +78,7 @@ void TileFeedback::follow() {
             Vec3 p = sel->position();
             f->setPosition({p.x, p.y, f->position().z});
             // A soft pulse, so the frame reads as alive rather than as part of the tile.
-            float k = 1 + 0.03f * std::sin(float(world().time.time) * 6.0f);
+            float k = 1 + motion::amount(0.03f) * std::sin(float(world().time.time) * 6.0f);
             f->localScale = {k, k, 1};
         }
     }
@@ -106,14 +107,15 @@ void TileFeedback::runShakes(float dt) {
         }
         it->t += dt;
         auto* r = rendererOf(c);
-        if (it->t >= shakeTime) {
+        const float length = motion::seconds(shakeTime);
+        if (it->t >= length) {
             c->localPosition = it->base;
             if (r) r->materialColor = Color::white();
             it = shakes_.erase(it);
             continue;
         }
-        float u = it->t / shakeTime;
-        float dx = 0.07f * (1 - u) * std::sin(u * 6.2831853f * 4);
+        float u = it->t / length;
+        float dx = motion::amount(0.07f) * (1 - u) * std::sin(u * 6.2831853f * 4);
         c->localPosition = {it->base.x + dx, it->base.y, it->base.z};
         if (r) {
             // The red fades back to white over the shake.
@@ -144,7 +146,9 @@ void TileFeedback::burst(GameObject* a, GameObject* b) {
         if (!c) continue;
         GameObject* flash = spark(c, "ui/dot_active", {1, 0.95f, 0.6f, 0.95f}, 6);
         flash->localScale = {0.6f, 0.6f, 1};
-        particles_.push_back({flash, {}, 0, 0.3f, 5.0f, flash->localScale});
+        particles_.push_back(
+            {flash, {}, 0, motion::seconds(0.3f), motion::amount(5.0f), flash->localScale});
+        if (motion::reduced()) continue;  // the flash fades where it is; no sparks fly
         const Color colours[] = {{1, 0.55f, 0.1f, 1}, {1, 0.85f, 0.2f, 1}, {0.95f, 0.3f, 0.2f, 1}};
         for (int k = 0; k < 10; ++k) {
             float angle = 6.2831853f * (float(k) + w.looks.range(0.0f, 0.6f)) / 10;
@@ -172,7 +176,7 @@ void TileFeedback::runParticles(float dt) {
             continue;
         }
         float u = it->t / it->life;
-        if (it->grow > 0) {
+        if (it->grow > 0 || motion::reduced()) {
             float k = 1 + it->grow * u;
             o->localScale = {it->scale.x * k, it->scale.y * k, 1};
         } else {
@@ -252,9 +256,14 @@ void TileFeedback::block(bool on) {
 void TileFeedback::runMoves(float dt) {
     if (moves_.empty()) return;
     moveT_ += dt;
-    float u = glideTime_ > 0 ? std::min(moveT_ / glideTime_, 1.0f) : 1.0f;
+    float u = glideTime_ > 0 ? std::min(moveT_ / motion::seconds(glideTime_), 1.0f) : 1.0f;
     for (const Move& m : moves_)
         if (GameObject* c = m.cell.get()) {
+            if (motion::reduced()) {  // in place at once, fading in there
+                c->localPosition = m.to;
+                if (auto* r = rendererOf(c)) r->materialColor.a = u;
+                continue;
+            }
             Vec3 p = Vec3::lerp(m.from, m.to, easeOut(u));
             // An arc, so tiles crossing each other stay readable.
             if (arc_) p.y += 0.25f * std::sin(u * 3.14159265f) * (m.from.x < m.to.x ? 1.0f : -1.0f);
@@ -278,7 +287,10 @@ void TileFeedback::settle() {
         }
     shakes_.clear();
     for (const Move& m : moves_)
-        if (GameObject* c = m.cell.get()) c->localPosition = m.to;
+        if (GameObject* c = m.cell.get()) {
+            c->localPosition = m.to;
+            if (auto* r = rendererOf(c)) r->materialColor.a = 1;
+        }
     moves_.clear();
     unlift();
     if (GameObject* bl = blocker.get()) bl->setActive(false);
@@ -295,15 +307,18 @@ void TileFeedback::extraTime(GameObject* from, GameObject* to) {
     t->sortingOrder = 10;
     Vec3 a = from->position(), b = to->position();
     o->setPosition({a.x, a.y + 0.5f, a.z});
+    // With reduced motion it shows on the bar and fades there.
+    if (motion::reduced()) o->setPosition(b);
     startRoutine([](Ref<GameObject> obj, Vec3 start, Vec3 end) -> Routine {
         float t = 0;
-        while (obj && t < kFlyTime) {
+        const float length = motion::seconds(kFlyTime);
+        while (obj && t < length) {
             co_await NextFrame();
             if (!obj) co_return;
             t += World::current().time.deltaTime;
-            float u = std::min(t / kFlyTime, 1.0f);
-            obj->setPosition(Vec3::lerp(start, end, easeOut(u)));
-            float k = 1 + 0.4f * std::sin(u * 3.14159265f);
+            float u = std::min(t / length, 1.0f);
+            if (!motion::reduced()) obj->setPosition(Vec3::lerp(start, end, easeOut(u)));
+            float k = 1 + motion::amount(0.4f) * std::sin(u * 3.14159265f);
             obj->localScale = {k, k, 1};
             if (auto* tm = obj->getComponent<TextMesh>())
                 tm->color.a = u < 0.7f ? 1 : (1 - u) / 0.3f;
@@ -338,7 +353,8 @@ void TileFeedback::watchIdle(float dt) {
     float cycle = std::fmod(handT_, 1.6f);
     GameObject* target = (cycle < 0.8f ? g->PRO1 : g->PRO2).get();
     if (!target) return;
-    float press = std::fabs(std::sin(std::fmod(cycle, 0.8f) / 0.8f * 3.14159265f));
+    float press =
+        motion::reduced() ? 0 : std::fabs(std::sin(std::fmod(cycle, 0.8f) / 0.8f * 3.14159265f));
     Vec3 p = target->position();
     float s = gameObject()->localScale.x;
     h->setPosition({p.x + 0.22f * s, p.y - (0.3f + 0.08f * press) * s, p.z});

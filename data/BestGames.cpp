@@ -13,6 +13,12 @@ namespace BestGames {
 namespace {
 constexpr size_t kDateLength = 10;
 
+// A stored pace: 150 or 200; anything else (none) is the plain 100.
+int paceOf(const SettingsStore& st, const std::string& key) {
+    int p = st.getInt(key);
+    return p == 150 || p == 200 ? p : 100;
+}
+
 bool better(const Entry& a, const Entry& b) {
     if (a.levels != b.levels) return a.levels > b.levels;
     return a.money > b.money;
@@ -29,7 +35,8 @@ std::vector<Entry> read(const SettingsStore& st, const std::string& prefix) {
     for (int k = 0; k < n; ++k) {
         Entry e{std::max(st.getInt(under(prefix, Keys::bestLevels(k))), 0),
                 std::max(st.getInt(under(prefix, Keys::bestMoney(k))), 0),
-                st.getString(under(prefix, Keys::bestDate(k))).substr(0, kDateLength)};
+                st.getString(under(prefix, Keys::bestDate(k))).substr(0, kDateLength),
+                paceOf(st, under(prefix, Keys::bestPace(k)))};
         list.push_back(e);
     }
     // An edited store must still show a sorted table.
@@ -37,7 +44,9 @@ std::vector<Entry> read(const SettingsStore& st, const std::string& prefix) {
     return list;
 }
 
-void recordGame(SettingsStore& st, const Entry& game, const std::string& prefix) {
+void recordGame(SettingsStore& st, const Entry& ended, const std::string& prefix) {
+    Entry game = ended;
+    if (game.pace == 0) game.pace = prefix.empty() ? paceOf(st, Keys::gamePace) : 100;
     std::vector<Entry> list = read(st, prefix);
     auto at = std::upper_bound(list.begin(), list.end(), game, better);
     list.insert(at, game);
@@ -46,6 +55,7 @@ void recordGame(SettingsStore& st, const Entry& game, const std::string& prefix)
         st.setInt(under(prefix, Keys::bestLevels(int(k))), list[k].levels);
         st.setInt(under(prefix, Keys::bestMoney(int(k))), list[k].money);
         st.setString(under(prefix, Keys::bestDate(int(k))), list[k].date.substr(0, kDateLength));
+        st.setInt(under(prefix, Keys::bestPace(int(k))), list[k].pace == 0 ? 100 : list[k].pace);
     }
     st.setInt(under(prefix, Keys::bestCount), int(list.size()));
     int played = gamesPlayed(st, prefix);

@@ -16,6 +16,9 @@ struct Entry {
     int levels = 0;  // levels completed
     int money = 0;
     std::string date;  // YYYY-MM-DD, the day the game ended
+    // The clock's pace in percent (100 the plain one); 0 when recorded: the pace of the
+    // game in play (Keys::gamePace).
+    int pace = 0;
 };
 
 // Each way to play keeps its own table: Classic's under the keys above (`prefix` ""),

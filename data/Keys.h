@@ -46,6 +46,16 @@ inline constexpr const char* mode = "mode";
 inline constexpr const char* journeySize = "journey.size";
 inline constexpr const char* relaxedSize = "relaxed.size";
 inline constexpr const char* tileset = "tileset";
+// The accessibility panel: 1 or 0 (absent is off) for the high-contrast theme, reduced
+// motion and the toggle that stands for a hold; Classic's clock pace in percent (100,
+// 150, 200; anything else reads as 100).
+inline constexpr const char* highContrast = "highContrast";
+inline constexpr const char* reduceMotion = "reduceMotion";
+inline constexpr const char* holdToggle = "holdToggle";
+inline constexpr const char* clockPace = "clockPace";
+// The pace the Classic game in play is played at, in percent: the slowest its levels
+// have had (a game started at 150 % stays a 150 % game).
+inline constexpr const char* gamePace = "gamePace";
 
 // The classic board's keys, as the saved-game codec writes them.
 inline std::string icon(int i, int j) {
@@ -64,6 +74,14 @@ inline std::string bestMoney(int n) {
 }
 inline std::string bestDate(int n) {
     return "bestDate" + std::to_string(n);
+}
+// The key the player chose for an action ("keys.left" = "A"); absent: the default.
+inline std::string key(const std::string& action) {
+    return "keys." + action;
+}
+// Its clock pace in percent; absent for a game at the plain pace.
+inline std::string bestPace(int n) {
+    return "bestPace" + std::to_string(n);
 }
 // Stars of a level ("level5"), not the same key as the plain "level".
 inline std::string levelStars(int id) {

@@ -114,6 +114,16 @@ void apply(World& w) {
     if (!w.hasStore() && w.dataDir.empty()) return;
     SettingsStore& st = w.store();
     TextMesh::textScale = float(textSizePercent(st)) / 100.0f;
+    access.highContrast = st.getInt(Keys::highContrast) == 1;
+    access.reduceMotion =
+        st.hasKey(Keys::reduceMotion) ? st.getInt(Keys::reduceMotion) == 1 : systemReducedMotion;
+    access.clockPace = clockPacePercent(st);
+    access.holdToggle = st.getInt(Keys::holdToggle) == 1;
+    w.keys.reset();
+    for (Key a : KeyMap::kActions) {
+        std::string k = st.getString(Keys::key(KeyMap::actionName(a)));
+        if (!k.empty()) w.keys.bind(a, k);
+    }
     if (Localize::languageGiven) return;
     std::string chosen = chosenLanguage(st);
     if (chosen.empty() || chosen == w.platform.language) return;
@@ -132,6 +142,82 @@ void chooseTextSize(World& w, int percent) {
     if (std::find(kTextSizes.begin(), kTextSizes.end(), percent) == kTextSizes.end()) return;
     w.store().setInt(Keys::textSize, percent);
     TextMesh::textScale = float(percent) / 100.0f;
+}
+
+namespace {
+bool storedFlag(World& w, const char* key, bool& live) {
+    if (w.hasStore() || !w.dataDir.empty()) live = w.store().getInt(key) == 1;
+    return live;
+}
+void storeFlag(World& w, const char* key, bool& live, bool on) {
+    w.store().setInt(key, on ? 1 : 0);
+    live = on;
+}
+}  // namespace
+
+bool highContrast(World& w) {
+    return storedFlag(w, Keys::highContrast, access.highContrast);
+}
+void chooseHighContrast(World& w, bool on) {
+    storeFlag(w, Keys::highContrast, access.highContrast, on);
+}
+bool reduceMotion(World& w) {
+    if ((w.hasStore() || !w.dataDir.empty()) && !w.store().hasKey(Keys::reduceMotion))
+        return access.reduceMotion = systemReducedMotion;
+    return storedFlag(w, Keys::reduceMotion, access.reduceMotion);
+}
+void systemReducesMotion(World& w, bool on) {
+    systemReducedMotion = on;
+    reduceMotion(w);  // in force now unless the player chose
+}
+void chooseReduceMotion(World& w, bool on) {
+    storeFlag(w, Keys::reduceMotion, access.reduceMotion, on);
+}
+bool holdToggle(World& w) {
+    return storedFlag(w, Keys::holdToggle, access.holdToggle);
+}
+void chooseHoldToggle(World& w, bool on) {
+    storeFlag(w, Keys::holdToggle, access.holdToggle, on);
+}
+
+namespace {
+void storeKeys(World& w) {
+    for (Key a : KeyMap::kActions)
+        w.store().setString(Keys::key(KeyMap::actionName(a)), w.keys.keyOf(a));
+}
+}  // namespace
+
+void chooseKey(World& w, Key action, const std::string& key) {
+    w.keys.bind(action, key);
+    storeKeys(w);
+}
+
+void resetKeys(World& w) {
+    w.keys.reset();
+    storeKeys(w);
+}
+
+int clockPacePercent(const SettingsStore& st) {
+    int p = st.getInt(Keys::clockPace);
+    return std::find(kClockPaces.begin(), kClockPaces.end(), p) != kClockPaces.end() ? p : 100;
+}
+
+int gamePace(const SettingsStore& st) {
+    int p = st.getInt(Keys::gamePace);
+    return std::find(kClockPaces.begin(), kClockPaces.end(), p) != kClockPaces.end() ? p : 100;
+}
+
+int startGamePace(SettingsStore& st, bool fresh) {
+    int chosen = clockPacePercent(st);
+    int pace = fresh ? chosen : std::max(chosen, gamePace(st));
+    st.setInt(Keys::gamePace, pace);
+    return pace;
+}
+
+void chooseClockPace(World& w, int percent) {
+    if (std::find(kClockPaces.begin(), kClockPaces.end(), percent) == kClockPaces.end()) return;
+    w.store().setInt(Keys::clockPace, percent);
+    access.clockPace = percent;
 }
 
 }  // namespace choices

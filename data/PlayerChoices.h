@@ -78,4 +78,41 @@ void apply(eng::World& w);
 void chooseLanguage(eng::World& w, const std::string& english);
 void chooseTextSize(eng::World& w, int percent);
 
+// The accessibility panel's choices, as they are in force now (put there by apply() and
+// by each choose...); read by whatever draws, moves or times the game.
+struct Access {
+    bool highContrast = false;  // tiles outlined on a plain light field, texts on plates
+    bool reduceMotion = false;  // no shake, glide or flight: short fades instead
+    int clockPace = 100;        // Classic's level clock runs at 100 / clockPace
+    bool holdToggle = false;    // a second tap on the selected tile lights its kind
+};
+inline Access access;
+// The longest an animation may last with reduced motion, seconds.
+inline constexpr float kReducedMotionSeconds = 0.2f;
+inline constexpr std::array<int, 3> kClockPaces{100, 150, 200};
+
+// Stored, and put in force at once. A pace that is not one of kClockPaces is ignored.
+bool highContrast(eng::World& w);
+void chooseHighContrast(eng::World& w, bool on);
+bool reduceMotion(eng::World& w);
+void chooseReduceMotion(eng::World& w, bool on);
+// What the system asks for (a browser's prefers-reduced-motion): in force while the
+// player has made no choice of their own in the panel; not stored.
+void systemReducesMotion(eng::World& w, bool on);
+inline bool systemReducedMotion = false;
+int clockPacePercent(const eng::SettingsStore& st);  // 100 where none or a bad one is stored
+void chooseClockPace(eng::World& w, int percent);
+// The Classic game in play's pace (Keys::gamePace), in percent; 100 where none is stored.
+int gamePace(const eng::SettingsStore& st);
+// A Classic game starts (`fresh`) or goes on: its pace becomes the chosen one, or stays
+// the slower one it already had, so a game is never counted as plainer than it was.
+// Returns the pace in percent.
+int startGamePace(eng::SettingsStore& st, bool fresh);
+// The player's keys (Keys::key(action) holds a key's name), put in force by apply().
+// chooseKey binds one (a key another action had swaps the two) and stores them all.
+void chooseKey(eng::World& w, eng::Key action, const std::string& key);
+void resetKeys(eng::World& w);
+bool holdToggle(eng::World& w);
+void chooseHoldToggle(eng::World& w, bool on);
+
 }  // namespace choices

@@ -31,6 +31,7 @@
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/KeyMap.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
@@ -161,6 +162,7 @@ class World {
     // Subsystems.
     Time time;
     Input input;
+    KeyMap keys;  // the player's keys, read by the backend before its own
     Random random;
     // The looks' own generator (path pieces, bursts): what the rules draw from `random`
     // (deals, the bomb, the reshuffle) depends only on the seed and the moves, so a game

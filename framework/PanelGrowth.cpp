@@ -30,29 +30,37 @@ void growPanels(World& w) {
         if (t->grown || text == 1.0f) continue;
         t->grown = true;
         GameObject* layer = t->gameObject();
-        float k = text;
-        if (GameObject* p = panelOf(layer))
-            if (auto* r = p->getComponent<SpriteRenderer>(); r && r->sprite) {
+        GameObject* face = panelOf(layer);
+        float wide = text, tall = text;
+        if (face)
+            if (auto* r = face->getComponent<SpriteRenderer>(); r && r->sprite) {
                 Vec2 size = r->sprite->sizeInUnits();
-                float pw = size.x * std::abs(p->localScale.x);
-                float ph = size.y * std::abs(p->localScale.y);
-                if (pw > 0 && ph > 0 && view.width > 0 && view.height > 0)
-                    k = std::clamp(
-                        std::min(view.width * kViewShare / pw, view.height * kViewShare / ph), 1.0f,
-                        text);
+                float pw = size.x * std::abs(face->localScale.x);
+                float ph = size.y * std::abs(face->localScale.y);
+                if (pw > 0 && ph > 0 && view.width > 0 && view.height > 0) {
+                    wide = std::clamp(view.width * kViewShare / pw, 1.0f, text);
+                    tall = std::clamp(view.height * kViewShare / ph, 1.0f, text);
+                }
             }
-        const float step = k;
+        // The controls grow alike both ways, as far as the narrower room allows; where only
+        // the width holds it back (a tall view), the rows spread down the height further
+        // and the texts that may wrap or fit their width grow with them.
+        const float step = std::min(wide, tall);
+        const float rows = wide < tall ? tall : step;
         for (GameObject* ch : layer->children()) {
             if (ch->getComponent<MViewCover>()) continue;
-            ch->localPosition = {ch->localPosition.x * step, ch->localPosition.y * step,
+            ch->localPosition = {ch->localPosition.x * step, ch->localPosition.y * rows,
                                  ch->localPosition.z};
-            ch->localScale = {ch->localScale.x * step, ch->localScale.y * step, ch->localScale.z};
+            float sy = ch == face ? rows : step;
+            ch->localScale = {ch->localScale.x * step, ch->localScale.y * sy, ch->localScale.z};
         }
-        // Texts grow by the text size on their own: here only as far as the panel did.
-        const float textStep = 1.0f / text;
+        // Texts grow by the text size on their own: here only as far as the panel did, or
+        // as the rows did for a text that keeps to a width.
         for (TextMesh* m : layer->getComponentsInChildren<TextMesh>(true)) {
             GameObject* o = m->gameObject();
             if (o->name.size() > 4 && o->name.ends_with("(sh)")) continue;  // follows its label
+            auto* l = o->getComponent<MLabel>();
+            const float textStep = (l && l->magikNumber > 0 ? rows / step : 1.0f) / text;
             o->localScale = {o->localScale.x * textStep, o->localScale.y * textStep,
                              o->localScale.z};
         }

@@ -1,5 +1,7 @@
 #include "framework/PanelTransition.h"
 
+#include "framework/Motion.h"
+
 #include <algorithm>
 
 #include "engine/BoxCollider2D.h"
@@ -47,7 +49,8 @@ void PanelTransition::update() {
             if (!ch->getComponent<MViewCover>())
                 bases_.push_back({ch, ch->localPosition, ch->localScale});
     t_ += world().time.unscaledDeltaTime;
-    float u = duration > 0 ? std::min(t_ / duration, 1.0f) : 1.0f;
+    const float length = motion::seconds(duration);
+    float u = length > 0 ? std::min(t_ / length, 1.0f) : 1.0f;
     if (u >= 1)
         finish();
     else
@@ -55,7 +58,7 @@ void PanelTransition::update() {
 }
 
 void PanelTransition::apply(float u) {
-    float k = fromScale + (1 - fromScale) * ease(u);
+    float k = 1 - motion::amount(1 - fromScale) * (1 - ease(u));
     for (const Base& b : bases_)
         if (GameObject* o = b.o.get()) {
             o->localPosition = {b.position.x * k, b.position.y * k, b.position.z};
@@ -92,8 +95,8 @@ void PanelTransition::closingCopy() {
     GameObject* content = w.createObject("content", root);
     content->setPosition(layer->position());
     auto* closing = root->addComponent<Closing>();
-    closing->duration = duration;
-    closing->toScale = fromScale;
+    closing->duration = motion::seconds(duration);
+    closing->toScale = 1 - motion::amount(1 - fromScale);
     closing->content = content;
     for (auto* r : layer->getComponentsInChildren<Renderer>(true)) {
         GameObject* o = r->gameObject();

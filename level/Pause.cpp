@@ -6,6 +6,7 @@
 #include "data/Keys.h"
 #include "data/LocalizationText.h"
 #include "data/Localize.h"
+#include "data/PlayerChoices.h"
 #include "data/Plural.h"
 #include "engine/World.h"
 #include "framework/MButton.h"
@@ -91,7 +92,9 @@ void Pause::abandonGame() {
     int done = model::levelsCompleted(Game::LEVEL);
     BestGames::recordGame(st, {done, Game::SCORE, BestGames::today()},
                           g ? g->bestPrefix() : std::string());
-    if (auto record = model::beatenRecord(Game::SCORE, done, st.getInt(key(Keys::moneyr)))) {
+    const bool paced = (!g || g->modeName() == "classic") && choices::gamePace(st) != 100;
+    if (auto record = model::beatenRecord(Game::SCORE, done, st.getInt(key(Keys::moneyr)));
+        record && !paced) {
         st.setInt(key(Keys::moneyr), record->money);
         st.setInt(key(Keys::levelr), record->levels);
     }

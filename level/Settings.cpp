@@ -46,7 +46,7 @@ void Settings::InitGui() {
         GameObject* lang = world().find("L_language");
         float lift = full && lang ? full->localPosition.y - lang->localPosition.y : 0;
         for (const char* name : {"L_language", "B_language", "B_language_value", "L_textsize",
-                                 "B_textsize", "B_textsize_value"})
+                                 "B_textsize", "B_textsize_value", "B_access", "L_access"})
             if (GameObject* o = world().find(name)) o->localPosition.y += lift;
     }
     for (const char* name : {"B_fullscreen", "L_fullscreen", "B_fullscreen_label"})

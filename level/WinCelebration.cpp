@@ -7,6 +7,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "framework/MLabel.h"
+#include "framework/Motion.h"
 
 using namespace eng;
 
@@ -38,8 +39,8 @@ void WinCelebration::play(int from, int to, bool newRecord) {
     random_.seed(kSeed);
     if (GameObject* r = record.get())
         if (auto* ren = r->getComponent<Renderer>()) ren->setEnabled(newRecord);
-    setMoney(countText(from_, to_, 0, countTime));
-    if (shapes.empty()) return;
+    setMoney(countText(from_, to_, 0, motion::seconds(countTime)));
+    if (shapes.empty() || motion::reduced()) return;  // no confetti then
     std::uniform_real_distribution<float> unit(0, 1);
     World& w = world();
     for (int i = 0; i < pieces; ++i) {
@@ -65,7 +66,7 @@ void WinCelebration::update() {
     if (!running_) return;
     float dt = world().time.unscaledDeltaTime;
     t_ += dt;
-    setMoney(countText(from_, to_, t_, countTime));
+    setMoney(countText(from_, to_, t_, motion::seconds(countTime)));
     float fade = std::clamp((t_ / duration - kFadeFrom) / (1 - kFadeFrom), 0.0f, 1.0f);
     for (Piece& p : pieces_) {
         GameObject* o = p.o.get();
@@ -77,7 +78,7 @@ void WinCelebration::update() {
         if (auto* r = o->getComponent<SpriteRenderer>())
             r->color = {p.tint.r, p.tint.g, p.tint.b, p.tint.a * (1 - fade)};
     }
-    if (t_ >= std::max(duration, countTime)) finish();
+    if (t_ >= motion::seconds(std::max(duration, countTime))) finish();
 }
 
 void WinCelebration::onDisable() {

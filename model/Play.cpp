@@ -1,5 +1,7 @@
 #include "model/Play.h"
 
+#include <algorithm>
+
 #include "model/ClearableDeal.h"
 #include "model/PathSearch.h"
 
@@ -161,7 +163,7 @@ BonusResult Play::bonus(Bonus b, eng::Random& rnd, bool clearable) {
 TickResult Play::tick(float dt) {
     TickResult r;
     if (!play_on) return r;
-    if (plan.timed()) timer1 -= dt;
+    if (plan.timed()) timer1 -= dt / std::max(clockPace, 1.0f);
     if (plan.timed() && clockRanOut(timer1)) {
         play_on = false;
         if (!ended) {

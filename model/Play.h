@@ -69,9 +69,10 @@ class Play {
     float timer1 = float(kFirstLevelTime);     // the level clock, seconds left
     float tim_count = float(kFirstLevelTime);  // the level's full time
     float timer2 = kComboWindow;               // the combo window, seconds left
-    int combo = 0;                             // removals in the chain
-    bool play_combo = false;                   // the combo window counts down
-    int ico_count = kFewestKinds;              // kinds dealt
+    float clockPace = 1;           // the level clock runs at 1 / clockPace (a slower clock: 1.5, 2)
+    int combo = 0;                 // removals in the chain
+    bool play_combo = false;       // the combo window counts down
+    int ico_count = kFewestKinds;  // kinds dealt
     Board board{kClassicShape};
     int selected = -1;   // the place of the first tile of a pair, -1 for none
     bool ended = false;  // won or lost

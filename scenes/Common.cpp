@@ -17,6 +17,7 @@
 #include "framework/PanelTransition.h"
 #include "level/Settings.h"
 #include "level/VolumeSlider.h"
+#include "scenes/AccessOverlay.h"
 #include "screens/TilesChoice.h"
 
 using namespace eng;
@@ -72,7 +73,7 @@ MLabel* label(World& w, const std::string& name, const std::string& text, GameOb
     if (st.shadow) {
         l->shadow = true;
         l->position = {0.025f, -0.03f, 0};
-        l->color = kShadow;
+        l->color = st.color.r + st.color.g + st.color.b < 1.5f ? kGlow : kShadow;
     }
     return l;
 }
@@ -193,7 +194,7 @@ void choiceRow(World& w, GameObject* layer, const char* name, const char* text, 
     MLabel* l = label(w, std::string("L_") + (name + 2), text, layer, {-2.05f, y, 0}, row);
     l->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
     MButton* plate = button(w, name, "ui/button_wide", layer, {1.05f, y, 0}, 0.7f, kOverlay + 2);
-    LabelStyle value{28, Color::white(), false};
+    LabelStyle value{28, kInk, false};  // dark on the green plate reads, white does not
     value.order = kOverlay + 4;
     value.maxWidth = 1.55f;
     (void)plate;
@@ -204,9 +205,8 @@ void choiceRow(World& w, GameObject* layer, const char* name, const char* text, 
 
 GameObject* settingsOverlay(World& w) {
     GameObject* layer = overlay(w, "settingsLayer", kOverlay, false);
-    // Taller than the other panels: seven rows (no taller, or it could not grow with the
-    // text size in a landscape view).
-    panel(w, layer, kOverlay + 1, 0.9f)->localScale = {0.9f, 1.3f, 1};
+    // Taller than the other panels: eight rows.
+    panel(w, layer, kOverlay + 1, 0.9f)->localScale = {0.9f, 1.36f, 1};
     LabelStyle head{48, kInk};
     head.order = kOverlay + 3;
     head.maxWidth = 3.6f;
@@ -222,6 +222,7 @@ GameObject* settingsOverlay(World& w) {
     button(w, "B_back_S", "ui/btn_back", layer, {2.0f, 2.15f, 0}, 0.55f, kOverlay + 2);
     layer->addComponent<Settings>()->settingsLayer = layer;
     layer->addComponent<TilesChoice>();  // after the rows above have found their places
+    accessOverlay(w, layer, -2.5f);
     return layer;
 }
 

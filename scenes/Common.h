@@ -17,6 +17,7 @@ namespace scene {
 inline constexpr eng::Color kInk{0.16f, 0.22f, 0.36f, 1};  // text on panels
 inline constexpr eng::Color kWhite{1, 1, 1, 1};
 inline constexpr eng::Color kShadow{0.05f, 0.18f, 0.30f, 0.55f};  // behind HUD text
+inline constexpr eng::Color kGlow{1, 1, 1, 0.6f};                 // behind dark text on the sky
 inline constexpr eng::Color kDim{0.03f, 0.08f, 0.16f, 0.62f};     // overlay blockers
 
 // The background's fitted scale: label widths are limited in its local units.

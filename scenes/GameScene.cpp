@@ -113,7 +113,7 @@ void hud(World& w, Game* g) {
     lt->localScale = {1 / 0.6f, 1 / 0.8f, 1};
     lt->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
 
-    LabelStyle comboStyle{34, {0.93f, 0.45f, 0.05f, 1}, false};
+    LabelStyle comboStyle{34, {0.55f, 0.2f, 0, 1}, false};  // 4.5 : 1 on the palest sky
     GameObject* lc = label(w, "L_combo", "", nullptr, {}, comboStyle)->gameObject();
     alignNarrow(lc, AligmentType::TOP_CENTER, {225, -36}, AligmentType::TOP_CENTER, {225, -106});
 

@@ -25,7 +25,8 @@ namespace scene {
 namespace {
 
 void title(World& w) {
-    LabelStyle big{120, kWhite, false, true};
+    // Dark on the light sky: 4.5 : 1 at least wherever the sky is palest.
+    LabelStyle big{120, kInk, false, true};
     big.order = kHud + 2;
     big.maxWidth = 6.8f;  // within the narrowest view at the largest text size
     MLabel* t = label(w, "L_title", "Pairlink", nullptr, {0, 1.9f, 0}, big);
@@ -56,17 +57,17 @@ void buttons(World& w) {
     button(w, "B_best", "ui/btn_best", nullptr, {2.0f, -2.3f, 0}, 0.7f, kHud + 1);
     // Today's daily game, opposite, its word under it (filled by the menu).
     button(w, "B_daily", "ui/star", nullptr, {-2.0f, -2.3f, 0}, 0.9f, kHud + 1);
-    LabelStyle daily{26, kWhite, true, true};
+    LabelStyle daily{26, kInk, true, true};
     daily.maxWidth = 1.4f;
     label(w, "L_daily", "", nullptr, {-2.0f, -2.85f, 0}, daily);
     // The daily leaderboard, beside the day's game.
     button(w, "B_leaders", "ui/btn_best", nullptr, {-1.2f, -2.3f, 0}, 0.55f, kHud + 1);
 
-    LabelStyle caption{30, kWhite, true, true};
+    LabelStyle caption{30, kInk, true, true};
     caption.maxWidth = 3.0f;
     label(w, "L_record_t", "Record", nullptr, {0, -2.12f, 0}, caption);
     sprite(w, "coin_m", "ui/coin", nullptr, {-0.45f, -2.67f, 0}, "ui", kHud + 1);
-    LabelStyle num{44, kWhite, false, true};
+    LabelStyle num{44, kInk, false, true};
     MLabel* rec = label(w, "L_record", "0", nullptr, {0.05f, -2.67f, 0}, num);
     rec->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
     rec->gameObject()->localPosition = {-0.2f, -2.67f, 0};

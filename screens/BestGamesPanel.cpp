@@ -1,6 +1,7 @@
 #include "screens/BestGamesPanel.h"
 
 #include "data/BestGames.h"
+#include "data/LocalizationText.h"
 #include "data/Localize.h"
 #include "engine/World.h"
 #include "engine/base/Strings.h"
@@ -37,8 +38,13 @@ void fill(const MScene& screen) {
     for (int k = 0; k < BestGames::kKept; ++k) {
         bool has = size_t(k) < list.size();
         screen.getLabel(rowLabel("rank", k))->text(has ? std::to_string(k + 1) + "." : "");
-        screen.getLabel(rowLabel("levels", k))
-            ->text(has ? std::to_string(list[size_t(k)].levels) : "");
+        MLabel* levels = screen.getLabel(rowLabel("levels", k));
+        if (has && list[size_t(k)].pace > 100)  // a slower clock's game says so
+            tr.Fit(levels, std::to_string(list[size_t(k)].levels) + " · " +
+                               eng::replaceAll(LocalizationText::GetText("Clock #"), "#",
+                                               std::to_string(list[size_t(k)].pace) + " %"));
+        else
+            levels->text(has ? std::to_string(list[size_t(k)].levels) : "");
         screen.getLabel(rowLabel("money", k))
             ->text(has ? std::to_string(list[size_t(k)].money) : "");
         screen.getLabel(rowLabel("date", k))->text(has ? list[size_t(k)].date : "");

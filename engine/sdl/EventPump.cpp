@@ -155,6 +155,10 @@ void EventPump::key(const SDL_KeyboardEvent& k) {
         if (!k.repeat) toggleFullscreen();
         return;  // Alt+Enter is not Enter
     }
+    // The player's own keys (or a panel waiting for one) first.
+    if (world_.keys.pressed(world_.input, SDL_GetKeyName(sym), (k.keysym.mod & KMOD_SHIFT) != 0,
+                            k.repeat != 0))
+        return;
     switch (sym) {
         case SDLK_ESCAPE:
         case SDLK_BACKSPACE:

@@ -2,6 +2,8 @@
 // and the three text sizes, measured in the font the game draws with: no text crosses its panel's
 // inner edge, the win panel's new-record stamp included, and the confetti passes under the win
 // panel's title.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -26,6 +28,10 @@ struct FontBackend : testing_support::TestBackend {
         return sdl::FontLibrary::shared().measure(text, fontSize);
     }
 };
+
+// No text is drawn smaller than this, in logical pixels (where the window is 600 px or
+// more each way).
+constexpr float kLeastPixels = 12;
 
 struct Shape {
     int w, h;
@@ -97,6 +103,7 @@ class TextFitTest : public GameScreenTest, public ::testing::WithParamInterface<
                     << o->gameObject()->name << " \"" << o->text << "\"";
             }
             shown.push_back(t);
+            expectReadableSize(t);
             Bounds b = t->bounds();
             bool in = b.min.x >= face.min.x && b.max.x <= face.max.x && b.min.y >= face.min.y &&
                       b.max.y <= face.max.y;
@@ -106,6 +113,21 @@ class TextFitTest : public GameScreenTest, public ::testing::WithParamInterface<
                             << face.min.y << ".." << face.max.y;
         }
         EXPECT_GT(seen, 0);
+    }
+
+    // Its letters' em on the screen, in logical pixels.
+    float emPixels(TextMesh* t) {
+        Camera* cam = Camera::main();
+        float perUnit = float(world.screenHeight) / (2 * cam->orthographicSize);
+        return t->emSize() * std::abs(t->gameObject()->lossyScale().y) * perUnit /
+               world.input.pixelRatio();
+    }
+    void expectReadableSize(TextMesh* t) {
+        // Below 600 px a side the panels are scaled down with the view and their longer
+        // texts fall to 9-11 px: not held there yet.
+        if (std::min(world.screenWidth, world.screenHeight) < 600) return;
+        EXPECT_GE(emPixels(t), kLeastPixels - 0.01f) << t->gameObject()->name << " \"" << t->text
+                                                     << "\" is drawn " << emPixels(t) << " px high";
     }
 
     FontBackend fonts;
@@ -140,10 +162,35 @@ TEST_P(TextFitTest, MenuPanelsAndHelpPages) {
     }
 }
 
+TEST_P(TextFitTest, AccessibilityPanel) {
+    if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    store().setInt(Keys::policy_accept, 1);
+    store().setString(Keys::one, "yes");
+    world.loadSceneNow("Menu");
+    frames(2);
+    tap("B_setting");
+    frames(20);
+    tap("B_access");
+    expectInside("accessLayer", "accessibility");
+    tap("B_keys");
+    expectInside("keysLayer", "keys");
+}
+
 TEST_P(TextFitTest, PauseAndNewGameQuestion) {
     if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
-    savedGame(kLastPair, 123, 1234567);
+    savedGame(kLastPair, 123, 1234567, 300, 5, 4);
     startGame();
+    frames(2);
+    {
+        SCOPED_TRACE("the HUD");
+        int seen = 0;
+        for (TextMesh* t : world.findAll<TextMesh>())
+            if (t->enabled() && !t->text.empty() && !t->gameObject()->name.ends_with("(sh)")) {
+                ++seen;
+                expectReadableSize(t);
+            }
+        EXPECT_GT(seen, 3);
+    }
     tap("B_pause");
     expectInside("pauselayer", "pause");
     tap("B_restart_P");
@@ -192,7 +239,8 @@ std::vector<Case> cases() {
     std::vector<Case> out;
     for (const char* lang : {"English", "Chinese", "German", "Spanish", "French", "Italian",
                              "Japanese", "Korean", "Polish", "Portuguese", "Russian"})
-        for (Shape s : {Shape{1280, 720}, Shape{800, 600}, Shape{720, 1280}})
+        for (Shape s : {Shape{1280, 720}, Shape{800, 600}, Shape{720, 1280}, Shape{360, 640},
+                        Shape{360, 840}, Shape{1280, 360}})
             for (int size : {100, 125, 150})
                 out.push_back({lang, s, size});
     return out;

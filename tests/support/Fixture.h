@@ -9,6 +9,7 @@
 
 #include "data/LocalizationText.h"
 #include "data/Localize.h"
+#include "data/PlayerChoices.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "engine/base/Log.h"
@@ -32,6 +33,8 @@ inline void resetRun() {
     eng::TextMesh::textScale = 1;
     SettingsState::reopen = false;
     SettingsState::refocus.clear();
+    choices::access = {};
+    choices::systemReducedMotion = false;
     eng::Log::clear();
 }
 

@@ -1,0 +1,129 @@
+#include "scenes/AccessOverlay.h"
+
+#include "audio/MSound.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
+#include "framework/MButton.h"
+#include "framework/MLabel.h"
+#include "scenes/Common.h"
+#include "screens/AccessPanel.h"
+#include "screens/KeysPanel.h"
+
+using namespace eng;
+
+namespace scene {
+
+namespace {
+
+// A check box with its label; a tap on either ticks it.
+void checkRow(World& w, GameObject* layer, const char* name, const char* text, float y) {
+    GameObject* box =
+        button(w, name, "ui/checkbox", layer, {-1.75f, y, 0}, 0.5f, kOverlay + 2)->gameObject();
+    sprite(w, std::string(name + 2) + "_mark", "ui/checkmark", box, {0, 0, 0}, "ui", kOverlay + 3);
+    LabelStyle row{28, kInk};
+    row.order = kOverlay + 3;
+    row.maxWidth = 3.4f;
+    MLabel* l = label(w, std::string("L_") + (name + 2), text, layer, {-1.4f, y, 0}, row);
+    l->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
+    MButton* area =
+        button(w, std::string(name) + "_label", "ui/white", layer, {0.3f, y, 0}, 1, kOverlay + 1);
+    area->gameObject()->getComponent<SpriteRenderer>()->color = {1, 1, 1, 0};
+    area->gameObject()->getComponent<BoxCollider2D>()->size = {3.4f / 0.08f, 0.5f / 0.08f};
+}
+
+// A name on the left, a plate with the value on the right that steps on a tap.
+void choiceRow(World& w, GameObject* layer, const char* name, const char* text, float y) {
+    LabelStyle row{28, kInk};
+    row.order = kOverlay + 3;
+    row.maxWidth = 2.2f;
+    MLabel* l = label(w, std::string("L_") + (name + 2), text, layer, {-2.05f, y, 0}, row);
+    l->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
+    button(w, name, "ui/button_wide", layer, {1.05f, y, 0}, 0.7f, kOverlay + 2);
+    LabelStyle value{28, kInk, false};
+    value.order = kOverlay + 4;
+    value.maxWidth = 1.55f;
+    label(w, std::string(name) + "_value", "", layer, {1.05f, y + 0.02f, 0}, value);
+}
+
+// A plate with its caption on it.
+MButton* plateButton(World& w, GameObject* layer, const char* name, const char* text, Vec3 at,
+                     Vec2 scale, float width) {
+    MButton* b = button(w, name, "ui/button_wide", layer, at, 1, kOverlay + 2);
+    b->gameObject()->localScale = {scale.x, scale.y, 1};
+    LabelStyle caption{26, kInk};
+    caption.order = kOverlay + 4;
+    caption.maxWidth = width;
+    label(w, std::string("L_") + (name + 2), text, layer, {at.x, at.y + 0.02f, 0}, caption);
+    return b;
+}
+
+// The keys panel, in the accessibility panel's place.
+void keysOverlay(World& w, GameObject* accessLayer, MButton* opener) {
+    GameObject* layer = overlay(w, "keysLayer", kOverlay, true);
+    panel(w, layer, kOverlay + 1, 0.9f)->localScale = {0.9f, 1.32f, 1};
+    LabelStyle head{44, kInk};
+    head.order = kOverlay + 3;
+    head.maxWidth = 3.6f;
+    label(w, "L_keys_title", "Keys", layer, {0, 2.05f, 0}, head);
+    const char* names[] = {"Left", "Right", "Up", "Down", "Choose", "Back", "Next control", "Undo"};
+    float y = 1.5f;
+    for (size_t k = 0; k < eng::KeyMap::kActions.size(); ++k, y -= 0.44f) {
+        std::string plate = KeysPanel::plateName(eng::KeyMap::kActions[k]);
+        LabelStyle row{26, kInk};
+        row.order = kOverlay + 3;
+        row.maxWidth = 2.4f;
+        MLabel* l = label(w, "L_" + plate.substr(2), names[k], layer, {-2.05f, y, 0}, row);
+        l->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
+        button(w, plate, "ui/button_wide", layer, {1.2f, y, 0}, 1, kOverlay + 2)
+            ->gameObject()
+            ->localScale = {0.6f, 0.5f, 1};
+        LabelStyle value{26, kInk, false};
+        value.order = kOverlay + 4;
+        value.maxWidth = 1.4f;
+        label(w, plate + "_value", "", layer, {1.2f, y + 0.02f, 0}, value);
+    }
+    plateButton(w, layer, "B_keys_default", "Default keys", {0, y, 0}, {1.15f, 0.5f}, 2.5f);
+    button(w, "B_back_K", "ui/btn_back", layer, {2.0f, 2.1f, 0}, 0.55f, kOverlay + 2);
+    auto* p = layer->addComponent<KeysPanel>();
+    p->keysLayer = layer;
+    p->fromLayer = accessLayer;
+    opener->onClick = [p](MButton*) {
+        if (GameObject* click = p->world().find("Click"))
+            if (auto* s = click->getComponent<MSound>()) s->play();
+        p->open();
+    };
+}
+
+}  // namespace
+
+GameObject* accessOverlay(World& w, GameObject* settingsLayer, float y) {
+    MButton* opener =
+        button(w, "B_access", "ui/button_wide", settingsLayer, {0, y, 0}, 0.55f, kOverlay + 2);
+    opener->gameObject()->localScale = {0.95f, 0.46f, 1};  // wide: the longest names fit whole
+    LabelStyle plate{28, kInk};
+    plate.order = kOverlay + 4;
+    plate.maxWidth = 2.3f;
+    label(w, "L_access", "Accessibility", settingsLayer, {0, y + 0.02f, 0}, plate);
+
+    GameObject* layer = overlay(w, "accessLayer", kOverlay, true);
+    panel(w, layer, kOverlay + 1, 0.9f)->localScale = {0.9f, 1.05f, 1};
+    LabelStyle head{48, kInk};
+    head.order = kOverlay + 3;
+    head.maxWidth = 3.6f;
+    label(w, "L_access_title", "Accessibility", layer, {0, 1.6f, 0}, head);
+    checkRow(w, layer, "B_contrast", "High contrast", 0.85f);
+    checkRow(w, layer, "B_motion", "Reduce motion", 0.25f);
+    checkRow(w, layer, "B_hold", "Second tap lights the kind", -0.35f);
+    choiceRow(w, layer, "B_pace", "Classic clock", -1.0f);
+    MButton* keys = plateButton(w, layer, "B_keys", "Keys", {0, -1.6f, 0}, {0.95f, 0.5f}, 2.3f);
+    button(w, "B_back_A", "ui/btn_back", layer, {2.0f, 1.65f, 0}, 0.55f, kOverlay + 2);
+    auto* p = layer->addComponent<AccessPanel>();
+    p->accessLayer = layer;
+    p->fromLayer = settingsLayer;
+    opener->gameObject()->addComponent<AccessPanel::Opener>()->panel = p;
+    keysOverlay(w, layer, keys);
+    return layer;
+}
+
+}  // namespace scene

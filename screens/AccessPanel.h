@@ -1,0 +1,41 @@
+// The accessibility panel, opened from the settings panel in its place (and back to it
+// on its back button or Escape): high contrast, reduced motion, a second tap on the
+// selected tile that lights its kind (for a hold), Classic's clock pace (100, 150,
+// 200 %). Each row is a check box ticked by its box or label, or a plate that steps to
+// the next value; each choice is stored at once. The high-contrast theme is drawn as a
+// screen is built, so that row loads the screen again with the panel open.
+#pragma once
+#include <string>
+
+#include "framework/MScene.h"
+
+class AccessPanel : public eng::ComponentT<AccessPanel, MScene> {
+  public:
+    eng::Ref<eng::GameObject> accessLayer;
+    // The panel it stands in for while open (the settings); shown again on closing.
+    eng::Ref<eng::GameObject> fromLayer;
+
+    void InitGui() override;
+    void update() override;
+    bool ticksOnDemand() const override { return true; }  // the back key only
+    void fields(eng::FieldVisitor& v) override;
+
+    void open();
+    void close();
+    bool isOpen() const;
+
+    // The button that opens the panel: wired at its start; and where the screen was
+    // loaded again from the panel, it opens the panel again with the focus on `refocus`.
+    class Opener : public eng::ComponentT<Opener> {
+      public:
+        eng::Ref<AccessPanel> panel;
+        void start() override;
+        void fields(eng::FieldVisitor& v) override;
+    };
+    static inline bool reopen = false;
+    static inline std::string refocus;
+
+  private:
+    void show();
+    void focus(const std::string& name);
+};

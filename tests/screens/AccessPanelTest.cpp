@@ -1,0 +1,147 @@
+// The accessibility panel: reached from the settings by its plate, by taps and by keys,
+// each row stored and read back at the next launch, Escape back to the settings.
+#include "data/PlayerChoices.h"
+#include "framework/ButtonFocus.h"
+#include "screens/AccessPanel.h"
+#include "screens/Menu.h"
+#include "tests/game/GameFixture.h"
+
+using namespace eng;
+using testing_support::GameScreenTest;
+
+namespace {
+
+class AccessPanelTest : public GameScreenTest {
+  protected:
+    AccessPanelTest() {
+        Menu::isSettings = false;
+        Menu::isHelp = false;
+        AccessPanel::reopen = false;
+    }
+    void openPanel() {
+        openMenu(1);
+        tap("B_setting");
+        frames(15);
+        tap("B_access");
+        frames(15);
+    }
+    bool ticked(const std::string& mark) {
+        GameObject* m = world.find(mark);
+        return m && m->activeInHierarchy();
+    }
+    ButtonFocus* focus() { return world.findAll<ButtonFocus>().at(0); }
+    // Tab until the named button has the focus; false when a whole round misses it.
+    bool tabTo(const std::string& name) {
+        for (int k = 0; k < 30; ++k) {
+            world.input.queueKey(Key::Tab);
+            frames(1);
+            if (focus()->focused && focus()->focused->name == name) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(AccessPanelTest, ThePlateOpensItInTheSettingsPlaceAndEscapeGoesBack) {
+    openPanel();
+    EXPECT_TRUE(shown("accessLayer"));
+    EXPECT_FALSE(shown("settingsLayer"));
+    EXPECT_EQ(text("L_access_title"), "Accessibility");
+    EXPECT_EQ(text("B_pace_value"), "100 %");
+    escape();
+    frames(15);
+    EXPECT_FALSE(shown("accessLayer"));
+    EXPECT_TRUE(shown("settingsLayer"));  // not the menu quitting
+    EXPECT_FALSE(world.platform.quitRequested());
+    tap("B_access");
+    tap("B_back_A");
+    EXPECT_TRUE(shown("settingsLayer"));
+}
+
+TEST_F(AccessPanelTest, EachRowIsStoredAndInForceAndReadAtTheNextStart) {
+    openPanel();
+    tap("B_motion");
+    EXPECT_TRUE(ticked("motion_mark"));
+    EXPECT_EQ(store().getInt(Keys::reduceMotion), 1);
+    EXPECT_TRUE(choices::access.reduceMotion);
+    tap("B_hold_label");  // the label ticks it too
+    EXPECT_TRUE(ticked("hold_mark"));
+    EXPECT_TRUE(choices::access.holdToggle);
+    for (const char* want : {"150 %", "200 %", "100 %", "150 %"}) {
+        tap("B_pace");
+        EXPECT_EQ(text("B_pace_value"), want);
+    }
+    EXPECT_EQ(store().getInt(Keys::clockPace), 150);
+    tap("B_motion");
+    EXPECT_FALSE(ticked("motion_mark"));
+    EXPECT_FALSE(choices::access.reduceMotion);
+    tap("B_motion");
+    // A new launch: nothing in force but what the store says.
+    store().save();
+    choices::access = {};
+    world.loadSceneNow("Menu");
+    frames(2);
+    EXPECT_TRUE(choices::access.reduceMotion);
+    EXPECT_TRUE(choices::access.holdToggle);
+    EXPECT_FALSE(choices::access.highContrast);
+    EXPECT_EQ(choices::access.clockPace, 150);
+}
+
+TEST_F(AccessPanelTest, TheSystemsReducedMotionRulesUntilThePlayerChooses) {
+    choices::systemReducesMotion(world, true);
+    EXPECT_TRUE(choices::access.reduceMotion);
+    EXPECT_FALSE(store().hasKey(Keys::reduceMotion));  // not the player's choice
+    openPanel();
+    EXPECT_TRUE(ticked("motion_mark"));
+    tap("B_motion");  // the player's own: off, and kept over the system's
+    EXPECT_FALSE(choices::access.reduceMotion);
+    world.loadSceneNow("Menu");
+    frames(2);
+    EXPECT_FALSE(choices::access.reduceMotion);
+    choices::systemReducesMotion(world, true);
+    EXPECT_FALSE(choices::access.reduceMotion);
+}
+
+TEST_F(AccessPanelTest, BadStoredValuesReadAsTheDefaults) {
+    store().setInt(Keys::clockPace, 175);
+    store().setInt(Keys::reduceMotion, 7);
+    openMenu(1);
+    EXPECT_EQ(choices::access.clockPace, 100);
+    EXPECT_FALSE(choices::access.reduceMotion);
+    choices::chooseClockPace(world, 300);  // not offered: ignored
+    EXPECT_EQ(store().getInt(Keys::clockPace), 175);
+    EXPECT_EQ(choices::access.clockPace, 100);
+}
+
+TEST_F(AccessPanelTest, HighContrastBuildsTheScreenAgainWithThePanelOpen) {
+    openPanel();
+    tap("B_contrast");
+    frames(20);
+    EXPECT_EQ(store().getInt(Keys::highContrast), 1);
+    EXPECT_TRUE(choices::access.highContrast);
+    EXPECT_TRUE(shown("accessLayer"));
+    EXPECT_TRUE(ticked("contrast_mark"));
+    ASSERT_TRUE(focus()->focused);
+    EXPECT_EQ(focus()->focused->name, "B_contrast");
+}
+
+TEST_F(AccessPanelTest, TheKeyboardReachesEveryRowAndTheWayBack) {
+    openMenu(1);
+    tap("B_setting");
+    frames(15);
+    ASSERT_TRUE(tabTo("B_access"));
+    world.input.queueKey(Key::Enter);
+    frames(15);
+    ASSERT_TRUE(shown("accessLayer"));
+    for (const char* name : {"B_contrast", "B_motion", "B_hold", "B_pace", "B_back_A"})
+        EXPECT_TRUE(tabTo(name)) << name;
+    ASSERT_TRUE(tabTo("B_motion"));
+    world.input.queueKey(Key::Enter);
+    frames(1);
+    EXPECT_TRUE(choices::access.reduceMotion);
+    escape();
+    frames(2);
+    EXPECT_TRUE(shown("settingsLayer"));
+    EXPECT_EQ(focus()->focused->name, "B_access");
+}
+
+}  // namespace
