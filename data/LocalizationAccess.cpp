@@ -162,19 +162,6 @@ const char* LocalizationText::accessText() {
       <PT>Escolher</PT>
       <RU>Выбрать</RU>
     </TextKey>
-    <TextKey name="Back">
-      <CH>返回</CH>
-      <DE>Zurück</DE>
-      <EN>Back</EN>
-      <ES>Atrás</ES>
-      <FR>Retour</FR>
-      <IT>Indietro</IT>
-      <JP>戻る</JP>
-      <KO>뒤로</KO>
-      <PL>Wstecz</PL>
-      <PT>Voltar</PT>
-      <RU>Назад</RU>
-    </TextKey>
     <TextKey name="Next control">
       <CH>下一个控件</CH>
       <DE>Nächstes Element</DE>
@@ -187,19 +174,6 @@ const char* LocalizationText::accessText() {
       <PL>Następny element</PL>
       <PT>Próximo controle</PT>
       <RU>Следующий элемент</RU>
-    </TextKey>
-    <TextKey name="Undo">
-      <CH>撤销</CH>
-      <DE>Rückgängig</DE>
-      <EN>Undo</EN>
-      <ES>Deshacer</ES>
-      <FR>Annuler</FR>
-      <IT>Annulla</IT>
-      <JP>元に戻す</JP>
-      <KO>되돌리기</KO>
-      <PL>Cofnij</PL>
-      <PT>Desfazer</PT>
-      <RU>Отменить</RU>
     </TextKey>
     <TextKey name="Press a key">
       <CH>请按一个键</CH>

@@ -205,24 +205,25 @@ void choiceRow(World& w, GameObject* layer, const char* name, const char* text, 
 
 GameObject* settingsOverlay(World& w) {
     GameObject* layer = overlay(w, "settingsLayer", kOverlay, false);
-    // Taller than the other panels: eight rows.
-    panel(w, layer, kOverlay + 1, 0.9f)->localScale = {0.9f, 1.36f, 1};
+    // Taller than the other panels: eight rows (no taller, or it could not grow with the
+    // text size in a landscape view).
+    panel(w, layer, kOverlay + 1, 0.9f)->localScale = {0.9f, 1.3f, 1};
     LabelStyle head{48, kInk};
     head.order = kOverlay + 3;
     head.maxWidth = 3.6f;
     label(w, "L_settings", "Settings", layer, {0, 2.12f, 0}, head);
-    volumeRow(w, layer, "B_sound", "ui/btn_sound", VolumeKind::Sound, 1.45f);
-    volumeRow(w, layer, "B_music", "ui/btn_music", VolumeKind::Music, 0.85f);
+    volumeRow(w, layer, "B_sound", "ui/btn_sound", VolumeKind::Sound, 1.5f);
+    volumeRow(w, layer, "B_music", "ui/btn_music", VolumeKind::Music, 0.97f);
     // Only boards that can be cleared; full screen where the window can have it.
-    checkRow(w, layer, "B_solvable", "solvable_mark", "Only boards that can be cleared", 0.27f);
-    checkRow(w, layer, "B_fullscreen", "fullscreen_mark", "Full screen", -0.3f);
-    choiceRow(w, layer, "B_language", "Language", -0.87f);
-    choiceRow(w, layer, "B_textsize", "Text size", -1.44f);
-    choiceRow(w, layer, "B_tiles", "Tiles", -2.01f);
+    checkRow(w, layer, "B_solvable", "solvable_mark", "Only boards that can be cleared", 0.44f);
+    checkRow(w, layer, "B_fullscreen", "fullscreen_mark", "Full screen", -0.09f);
+    choiceRow(w, layer, "B_language", "Language", -0.62f);
+    choiceRow(w, layer, "B_textsize", "Text size", -1.15f);
+    choiceRow(w, layer, "B_tiles", "Tiles", -1.68f);
     button(w, "B_back_S", "ui/btn_back", layer, {2.0f, 2.15f, 0}, 0.55f, kOverlay + 2);
     layer->addComponent<Settings>()->settingsLayer = layer;
     layer->addComponent<TilesChoice>();  // after the rows above have found their places
-    accessOverlay(w, layer, -2.5f);
+    accessOverlay(w, layer, -2.21f);
     return layer;
 }
 

@@ -49,7 +49,7 @@ void buttons(World& w) {
     button(w, "B_help", "ui/btn_help", nullptr, {1.7f, -0.4f, 0}, 0.9f, kHud + 1);
     // Under Play, the way it plays (filled by the menu); a tap opens the ways to play.
     button(w, "B_modes", "ui/button_wide", nullptr, {0, -1.52f, 0}, 0.75f, kHud + 1);
-    LabelStyle mode{26, kWhite, false};
+    LabelStyle mode{26, kInk, false};
     mode.order = kHud + 3;
     mode.maxWidth = 1.75f;
     label(w, "L_modes", "", nullptr, {0, -1.5f, 0}, mode);
@@ -341,7 +341,7 @@ GameObject* modesLayer(World& w, Menu* menu) {
         float y = rows[k];
         button(w, ModesPanel::modeButton(m), "ui/button_wide", layer, {-2.2f, y, 0}, 0.55f,
                kOverlay + 2);
-        LabelStyle name{26, kWhite, false};
+        LabelStyle name{26, kInk, false};
         name.order = kOverlay + 4;
         name.maxWidth = 1.25f;
         label(w, ModesPanel::modeButton(m) + "_label", "", layer, {-2.2f, y + 0.01f, 0}, name);
@@ -351,7 +351,8 @@ GameObject* modesLayer(World& w, Menu* menu) {
         now->localScale = {0.5f, 0.5f, 1};
         LabelStyle about{22, kInk, false};
         about.order = kOverlay + 3;
-        about.maxWidth = ModesPanel::kAboutWidth;
+        // No width limit of its own: wrapped to kAboutWidth by the panel, so it grows only
+        // as far as the panel does.
         MLabel* a = label(w, ModesPanel::aboutLabel(m), "", layer, {-1.3f, y, 0}, about);
         a->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
         a->gameObject()->getComponent<TextMesh>()->alignment = TextAlignment::Left;
@@ -361,7 +362,7 @@ GameObject* modesLayer(World& w, Menu* menu) {
             Vec3 at{-0.8f + 1.1f * float(s), y + sizeRow, 0};
             button(w, ModesPanel::sizeButton(m, size), "ui/button_wide", layer, at, 0.4f,
                    kOverlay + 2);
-            LabelStyle v{22, kWhite, false};
+            LabelStyle v{22, kInk, false};
             v.order = kOverlay + 4;
             v.maxWidth = 0.9f;
             label(w, ModesPanel::sizeButton(m, size) + "_label", ModesPanel::sizeText(size), layer,
