@@ -38,7 +38,8 @@ View current(World& w) {
     return v;
 }
 
-float tilePoints(choices::BoardSize size, const View& v) {
+float tilePoints(choices::Mode mode, choices::BoardSize size, const View& v) {
+    (void)mode;
     if (v.screenH <= 0 || v.world.height <= 0) return 0;
     // World units per design pixel of padding.
     const float pad = v.scaleFactor * v.world.height / float(v.screenH);
