@@ -19,6 +19,8 @@ using choices::Mode;
 namespace BestGamesPanel {
 
 namespace {
+constexpr float kTitleShareBetweenArrows = 0.85f;
+
 std::string withNumber(const InterfaceText& t, int n) {
     std::string s = t.text();
     if (auto at = s.find('#'); at != std::string::npos) s.replace(at, 1, std::to_string(n));
@@ -111,9 +113,14 @@ int fill(const MScene& screen, const std::vector<Table>& list, int at) {
     const Table t = list.empty() ? Table{Mode::Classic, {}} : list[size_t(at)];
     Localize& tr = Localize::instance();
     const bool alone = list.size() <= 1 && t.mode == Mode::Classic;
-    tr.Fit(screen.getLabel("L_best_t"),
+    // Between the arrows the title has less room.
+    MLabel* title = screen.getLabel("L_best_t");
+    const float room = title->magikNumber;
+    if (!alone) title->magikNumber = room * kTitleShareBetweenArrows;
+    tr.Fit(title,
            alone ? BestGamesTexts::title.text()
                  : eng::replaceAll(LocalizationText::GetText("Best games: %s"), "%s", wayText(t)));
+    title->magikNumber = room;
     showTable(screen, prefix(t));
     eng::GameObject* layer = screen.world().find("bestLayer");
     showArrow(layer, "B_best_prev", at > 0);

@@ -38,8 +38,7 @@ View current(World& w) {
     return v;
 }
 
-float tilePoints(choices::Mode mode, choices::BoardSize size, const View& v) {
-    (void)mode;
+float tilePoints(choices::BoardSize size, const View& v) {
     if (v.screenH <= 0 || v.world.height <= 0) return 0;
     // World units per design pixel of padding.
     const float pad = v.scaleFactor * v.world.height / float(v.screenH);

@@ -30,6 +30,10 @@
 using namespace eng;
 
 namespace {
+// A way's record caption: its font size and its share of Classic's caption width.
+constexpr int kWayCaptionSize = 24;
+constexpr float kWayCaptionShare = 0.6f;
+
 // Length in UTF-16 code units: characters beyond the basic plane count twice.
 int utf16Length(const std::string& s) {
     int n = 0;
@@ -81,10 +85,14 @@ void Menu::InitGui() {
     const BestGamesPanel::Table way = BestGamesPanel::chosen(st);
     const std::string record = BestGames::keyUnder(BestGamesPanel::prefix(way), Keys::moneyr);
     getLabel("L_record")->text(std::to_string(model::storedRecord(st.getInt(record))));
-    if (way.mode != choices::Mode::Classic)
-        Localize::instance().Fit(getLabel("L_record_t"),
-                                 replaceAll(LocalizationText::GetText("Record: %s"), "%s",
-                                            BestGamesPanel::wayText(way)));
+    if (way.mode != choices::Mode::Classic) {
+        // "Record" over the way, in two smaller lines that keep clear of the buttons beside.
+        MLabel* caption = getLabel("L_record_t");
+        caption->firstSize = kWayCaptionSize;
+        caption->magikNumber *= kWayCaptionShare;
+        Localize::instance().Fit(
+            caption, LocalizationText::GetText("Record") + "\n" + BestGamesPanel::wayText(way));
+    }
     FirstRun::writeDefaultsIfMissing(st);
     getButton("B_play")->onClick = [this](MButton*) {
         getSound("Click")->play();

@@ -106,10 +106,10 @@ std::string chosenText(const SettingsStore& st) {
 BoardSize playedSize(World& w, Mode m) {
     BoardSize chosen = choices::chosenSize(w.store(), m);
     board_fit::View v = board_fit::current(w);
-    if (!hasSizes(m) || board_fit::offered(m, chosen, v)) return chosen;
+    if (!hasSizes(m) || board_fit::offered(chosen, v)) return chosen;
     BoardSize best = choices::kBoardSizes.front();
     for (BoardSize s : choices::kBoardSizes)
-        if (board_fit::offered(m, s, v)) best = s;
+        if (board_fit::offered(s, v)) best = s;
     return best;
 }
 
@@ -129,7 +129,7 @@ void fill(const MScene& screen) {
         if (!hasSizes(m)) continue;
         const BoardSize chosen = choices::chosenSize(w.store(), m);
         for (BoardSize s : choices::kBoardSizes) {
-            const bool offered = board_fit::offered(m, s, view);
+            const bool offered = board_fit::offered(s, view);
             screen.getButton(sizeButton(m, s))->enable(offered);
             // The label dims with its plate.
             MLabel* l = screen.getLabel(sizeButton(m, s) + "_label");

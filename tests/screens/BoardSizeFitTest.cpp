@@ -49,10 +49,10 @@ TEST_F(BoardSizeFitTest, TheChoosersTileIsTheOneTheGameDraws) {
                     ASSERT_EQ(game()->y_size, s.rows);
                     const float seen = drawnTile();
                     board_fit::View v = board_fit::current(world);
-                    EXPECT_NEAR(board_fit::tilePoints(m, s, v), seen, 0.5f);
+                    EXPECT_NEAR(board_fit::tilePoints(s, v), seen, 0.5f);
                     // Twice the device pixels per point: half the points.
                     v.pixelRatio = 2;
-                    EXPECT_NEAR(board_fit::tilePoints(m, s, v), seen / 2, 0.25f);
+                    EXPECT_NEAR(board_fit::tilePoints(s, v), seen / 2, 0.25f);
                 }
 }
 

@@ -157,9 +157,9 @@ TEST_F(ModesPanelTest, AModesButtonNeverPlaysASizeTheWindowCannotHold) {
     BoardSize played = choices::chosenSize(store(), Mode::Journey);
     EXPECT_NE(played, (BoardSize{18, 10}));
     board_fit::View v = board_fit::current(world);
-    EXPECT_TRUE(board_fit::offered(Mode::Journey, played, v));
+    EXPECT_TRUE(board_fit::offered(played, v));
     for (BoardSize s : choices::kBoardSizes)
-        if (board_fit::offered(Mode::Journey, s, v)) {
+        if (board_fit::offered(s, v)) {
             EXPECT_LE(s.cols, played.cols) << choices::sizeName(s);
         }
 }
@@ -215,16 +215,16 @@ TEST_F(ModesPanelTest, TheWorkedOutTileSizeIsTheGameScreensOwn) {
             float seen = cell(0, 0)->getComponent<SpriteRenderer>()->bounds().width() * float(h) /
                          view.height;
             board_fit::View v = board_fit::current(world);
-            EXPECT_NEAR(board_fit::tilePoints(Mode::Classic, {10, 7}, v), seen, 0.5f);
+            EXPECT_NEAR(board_fit::tilePoints({10, 7}, v), seen, 0.5f);
             float last = 1e9f;
             for (BoardSize s : choices::kBoardSizes) {
-                float t = board_fit::tilePoints(Mode::Journey, s, v);
+                float t = board_fit::tilePoints(s, v);
                 EXPECT_LE(t, last + 1e-3f) << choices::sizeName(s);
                 last = t;
             }
             // A screen of twice the pixels per point has tiles of half the points.
             v.pixelRatio = 2;
-            EXPECT_NEAR(board_fit::tilePoints(Mode::Classic, {10, 7}, v), seen / 2, 0.25f);
+            EXPECT_NEAR(board_fit::tilePoints({10, 7}, v), seen / 2, 0.25f);
         }
 }
 

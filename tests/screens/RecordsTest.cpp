@@ -50,10 +50,10 @@ TEST_F(RecordsTest, TheRecordLineIsTheChosenWaysAndSaysWhich) {
         const char* record;
     } cases[] = {
         {Mode::Classic, {10, 7}, "English", "Record", "1234"},
-        {Mode::Journey, {14, 8}, "English", "Record: Journey 14 × 8", "560"},
-        {Mode::Journey, {8, 5}, "English", "Record: Journey 8 × 5", "0"},
-        {Mode::Relaxed, {14, 8}, "English", "Record: Relaxed 14 × 8", "77"},
-        {Mode::Relaxed, {14, 8}, "German", "Rekord: Entspannt 14 × 8", "77"},
+        {Mode::Journey, {14, 8}, "English", "Record\nJourney 14 × 8", "560"},
+        {Mode::Journey, {8, 5}, "English", "Record\nJourney 8 × 5", "0"},
+        {Mode::Relaxed, {14, 8}, "English", "Record\nRelaxed 14 × 8", "77"},
+        {Mode::Relaxed, {14, 8}, "German", "Rekord\nEntspannt 14 × 8", "77"},
         {Mode::Classic, {10, 7}, "German", "Rekord", "1234"},
     };
     for (const Case& c : cases) {
