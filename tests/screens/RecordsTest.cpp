@@ -2,6 +2,7 @@
 // best-games panel show the chosen mode's and size's, say which, and step to the others
 // that have games; Classic's show as they always did. A Relaxed game that ends goes into
 // Relaxed's own table.
+#include "app/ScreenReader.h"
 #include "data/BestGames.h"
 #include "data/Localize.h"
 #include "data/PlayerChoices.h"
@@ -87,6 +88,10 @@ TEST_F(RecordsTest, ThePanelShowsTheChosenTableAndStepsToTheOthers) {
         EXPECT_TRUE(arrow("B_best_next"));
     };
     journeyShown();
+    // A screen reader names the arrows.
+    EXPECT_EQ(ScreenReader::controlName(world.find("B_best_prev")), "Previous page");
+    EXPECT_EQ(ScreenReader::controlName(world.find("B_best_next")), "Next page");
+
     tap("B_best_next");
     EXPECT_EQ(text("L_best_t"), "Best games: Relaxed 8 × 5");
     EXPECT_EQ(text("L_best_levels0"), "2");
