@@ -182,4 +182,25 @@ TEST_F(RecordsTest, AnEndedRelaxedGameGoesIntoRelaxedsOwnTable) {
     EXPECT_EQ(text("L_best_date0"), BestGames::today());
 }
 
+// With no clock a Relaxed game ends on a board no pair can leave and no coin can help:
+// that end too goes into Relaxed's table at its size.
+TEST_F(RecordsTest, ARelaxedGameLostOnAStuckBoardGoesIntoItsTable) {
+    firstRun();
+    choose(Mode::Relaxed, {10, 7});
+    startGame();
+    ASSERT_EQ(game()->modeName(), "relaxed");
+    Game::SCORE = 0;
+    layBoard(testing_support::kStuck);
+    waitSeconds(0.5f);
+    ASSERT_TRUE(shown("loselayer"));
+    EXPECT_EQ(BestGames::gamesPlayed(store(), "relaxed.10x7"), 1);
+    EXPECT_EQ(BestGames::read(store(), "relaxed.10x7").size(), 1u);
+    EXPECT_EQ(BestGames::gamesPlayed(store()), 0);
+    openMenu(1);
+    tap("B_best");
+    EXPECT_EQ(text("L_best_t"), "Best games: Relaxed 10 × 7");
+    EXPECT_EQ(text("L_best_levels0"), "0");
+    EXPECT_EQ(text("L_best_played"), "Games played: 1");
+}
+
 }  // namespace
