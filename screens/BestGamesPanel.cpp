@@ -19,7 +19,7 @@ using choices::Mode;
 namespace BestGamesPanel {
 
 namespace {
-constexpr float kTitleShareBetweenArrows = 0.85f;
+constexpr float kTitleShareBetweenArrows = 0.8f;
 
 std::string withNumber(const InterfaceText& t, int n) {
     std::string s = t.text();

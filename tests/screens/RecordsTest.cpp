@@ -203,4 +203,38 @@ TEST_F(RecordsTest, ARelaxedGameLostOnAStuckBoardGoesIntoItsTable) {
     EXPECT_EQ(text("L_best_played"), "Games played: 1");
 }
 
+// The title that names the way stays clear of the arrows beside it in every language,
+// at the largest text size too.
+TEST_F(RecordsTest, TheTitleKeepsClearOfTheArrows) {
+    auto apart = [](const Bounds& a, const Bounds& b) {
+        return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+    };
+    threeTables();
+    choose(Mode::Journey, {14, 8});
+    BestGames::recordGame(store(), {1, 1, "2025-05-01"}, "relaxed.18x10");
+    for (int size : {100, 150})
+        for (const choices::Language& l : choices::kLanguages) {
+            SCOPED_TRACE(std::string(l.english) + " at " + std::to_string(size) + " %");
+            world.platform.language = l.english;
+            Localize::instance().SetLanguage();
+            store().setInt(Keys::textSize, size);
+            openMenu(1);
+            tap("B_best");
+            world.input.queueKey(Key::Left);  // Classic's, then each after it
+            frames(1);
+            for (int step = 0; step < 4; ++step) {
+                SCOPED_TRACE(text("L_best_t"));
+                Bounds title = world.find("L_best_t")->getComponent<TextMesh>()->bounds();
+                for (const char* a : {"B_best_prev", "B_best_next"})
+                    if (GameObject* o = world.find(a)) {
+                        Bounds b = o->getComponent<SpriteRenderer>()->bounds();
+                        EXPECT_TRUE(apart(title, b)) << a;
+                    }
+                if (step < 3) tap("B_best_next");
+            }
+            EXPECT_NE(text("L_best_t").find("18 × 10"), std::string::npos);
+            escape();
+        }
+}
+
 }  // namespace
