@@ -57,6 +57,8 @@ const std::map<std::string, const char*>& buttonWords() {
         {"B_help_prev", "Previous page"},
         {"B_help_next", "Next page"},
         {"B_back_b", "Back"},
+        {"B_best_prev", "Previous page"},
+        {"B_best_next", "Next page"},
         {"B_back", "Back"},
         {"B_pause", "Pause"},
         {"B_undo", "Undo"},

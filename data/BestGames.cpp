@@ -25,9 +25,18 @@ bool better(const Entry& a, const Entry& b) {
 }
 
 std::string under(const std::string& prefix, const std::string& key) {
-    return prefix.empty() ? key : prefix + "." + key;
+    return keyUnder(prefix, key);
 }
 }  // namespace
+
+std::string keyUnder(const std::string& prefix, const std::string& key) {
+    return prefix.empty() ? key : prefix + "." + key;
+}
+
+bool hasGames(const SettingsStore& st, const std::string& prefix) {
+    return gamesPlayed(st, prefix) > 0 || st.getInt(under(prefix, Keys::bestCount)) > 0 ||
+           bestCombo(st, prefix) > 0;
+}
 
 std::vector<Entry> read(const SettingsStore& st, const std::string& prefix) {
     int n = std::clamp(st.getInt(under(prefix, Keys::bestCount)), 0, kKept);

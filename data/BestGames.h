@@ -32,6 +32,11 @@ int gamesPlayed(const eng::SettingsStore& st, const std::string& prefix = "");
 int bestCombo(const eng::SettingsStore& st, const std::string& prefix = "");
 // Stores the chain when it is longer than the best one.
 void noteCombo(eng::SettingsStore& st, int combo, const std::string& prefix = "");
+// A key of a table's prefix: the key itself for Classic's (""), else "prefix.key" (the
+// record "journey.14x8.moneyr" beside "journey.14x8.bestCount").
+std::string keyUnder(const std::string& prefix, const std::string& key);
+// Whether a table has anything to show: a game played or kept, or a chain.
+bool hasGames(const eng::SettingsStore& st, const std::string& prefix);
 // Today's date in the local time zone, YYYY-MM-DD.
 std::string today();
 

@@ -120,6 +120,8 @@ const std::unordered_map<std::string, std::string>& LocalizationText::Additions(
     if (_additions.empty()) {
         for (const char* text : {additionsText(), playText(), modesText(), announceText(),
                                  leaderText(), waysText(), accessText()}) {
+            leaderText(), waysText(), recordsText()
+        }) {
             pugi::xml_document doc;
             if (doc.load_string(text))
                 addTo(_additions, doc.child("Localization").child("Section"));

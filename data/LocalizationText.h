@@ -51,6 +51,7 @@ class LocalizationText {
     static const char* leaderText();
     static const char* waysText();
     static const char* accessText();
+    static const char* recordsText();
     // The additions for the current language, by lower-cased key.
     static const std::unordered_map<std::string, std::string>& Additions();
 

@@ -290,7 +290,8 @@ GameObject* helpLayer(World& w, Menu* menu) {
 }
 
 // The best games: a title, a header row, ten rows (rank, levels, money, date), the
-// counts and a back button. The screen fills the texts when it opens the panel.
+// counts, a back button and the arrows to the other ways' tables. The screen fills the texts when
+// it opens the panel.
 GameObject* bestLayer(World& w, Menu* menu) {
     GameObject* layer = overlay(w, "bestLayer", kOverlay, true);
     panel(w, layer, kOverlay + 1, 1.25f);
@@ -321,6 +322,12 @@ GameObject* bestLayer(World& w, Menu* menu) {
     label(w, "L_best_combo", "", layer, {1.45f, -1.5f, 0}, counts);
     MButton* back = button(w, "B_back_b", "ui/btn_back", layer, {0, -2.05f, 0}, 0.6f, kOverlay + 2);
     menu->B_back_b = back->gameObject();
+    // The other ways' tables, a step to either side of the title that names the way
+    // (shown by the screen where there are).
+    MButton* prev =
+        button(w, "B_best_prev", "ui/btn_next", layer, {-2.85f, 2.08f, 0}, 0.45f, kOverlay + 3);
+    prev->gameObject()->localRotation = 180;
+    button(w, "B_best_next", "ui/btn_next", layer, {2.85f, 2.08f, 0}, 0.45f, kOverlay + 3);
     return layer;
 }
 

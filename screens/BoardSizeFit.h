@@ -28,7 +28,8 @@ struct View {
 // The view the screens are laid out for now.
 View current(eng::World& w);
 
-// The edge of one tile of `size`, in logical pixels.
+// The edge of one tile of `size`, in logical pixels. Every mode draws its board in the
+// same band: Relaxed hides the time bar but keeps the combo bar, the deeper of the two.
 float tilePoints(choices::BoardSize size, const View& v);
 inline bool offered(choices::BoardSize size, const View& v) {
     return tilePoints(size, v) >= kLeastTilePoints;

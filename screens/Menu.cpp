@@ -6,6 +6,7 @@
 #include "audio/MMusic.h"
 #include "audio/MSound.h"
 #include "board/Game.h"
+#include "data/BestGames.h"
 #include "data/FirstRun.h"
 #include "data/Keys.h"
 #include "data/LocalizationText.h"
@@ -14,6 +15,7 @@
 #include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
 #include "framework/TextWrap.h"
@@ -28,6 +30,10 @@
 using namespace eng;
 
 namespace {
+// A way's record caption: its font size and its share of Classic's caption width.
+constexpr int kWayCaptionSize = 24;
+constexpr float kWayCaptionShare = 0.6f;
+
 // Length in UTF-16 code units: characters beyond the basic plane count twice.
 int utf16Length(const std::string& s) {
     int n = 0;
@@ -75,7 +81,18 @@ void Menu::InitGui() {
     Settings::reopen(settingsLayer.get());
     help_one_open = true;
     SettingsStore& st = world().store();
-    getLabel("L_record")->text(std::to_string(model::storedRecord(st.getInt(Keys::moneyr))));
+    // The record of the way Play plays; Classic's line reads as it always did.
+    const BestGamesPanel::Table way = BestGamesPanel::chosen(st);
+    const std::string record = BestGames::keyUnder(BestGamesPanel::prefix(way), Keys::moneyr);
+    getLabel("L_record")->text(std::to_string(model::storedRecord(st.getInt(record))));
+    if (way.mode != choices::Mode::Classic) {
+        // "Record" over the way, in two smaller lines that keep clear of the buttons beside.
+        MLabel* caption = getLabel("L_record_t");
+        caption->firstSize = kWayCaptionSize;
+        caption->magikNumber *= kWayCaptionShare;
+        Localize::instance().Fit(
+            caption, LocalizationText::GetText("Record") + "\n" + BestGamesPanel::wayText(way));
+    }
     FirstRun::writeDefaultsIfMissing(st);
     getButton("B_play")->onClick = [this](MButton*) {
         getSound("Click")->play();
@@ -120,11 +137,17 @@ void Menu::InitGui() {
     };
     if (bestLayer) {
         bestLayer->setActive(false);
-        getButton("B_best")->onClick = [this](MButton*) {
-            getSound("Click")->play();
-            bestLayer->setActive(true);
-            BestGamesPanel::fill(*this);
-        };
+        getButton("B_best")->onClick = [this](MButton*) { openBest(); };
+        for (MButton* b : bestLayer->getComponentsInChildren<MButton>(true)) {
+            int step = b->gameObject()->name == "B_best_next"   ? 1
+                       : b->gameObject()->name == "B_best_prev" ? -1
+                                                                : 0;
+            if (step)
+                b->onClick = [this, step](MButton*) {
+                    getSound("Click")->play();
+                    stepBest(step);
+                };
+        }
         require(require(B_back_b.get(), "B_back_b")->getComponent<MButton>(), "button of B_back_b")
             ->onClick = [this](MButton*) {
             getSound("Click")->play();
@@ -160,6 +183,19 @@ void Menu::openHelp() {
     help->text(wrapToWidth(help->text(), code, help->mesh()->fontSize, kHelpWidth));
     for (HelpText* t : helpLayer->getComponentsInChildren<HelpText>(true))
         t->gameObject()->getComponent<TextMesh>()->text = t->compose(code);
+}
+
+void Menu::openBest() {
+    getSound("Click")->play();
+    bestLayer->setActive(true);
+    const SettingsStore& st = world().store();
+    bestTables = BestGamesPanel::tables(st);
+    auto at = std::find(bestTables.begin(), bestTables.end(), BestGamesPanel::chosen(st));
+    bestAt = BestGamesPanel::fill(*this, bestTables, int(at - bestTables.begin()));
+}
+
+void Menu::stepBest(int step) {
+    if (bestShown()) bestAt = BestGamesPanel::fill(*this, bestTables, bestAt + step);
 }
 
 void Menu::closeHelp() {
@@ -200,6 +236,11 @@ void Menu::update() {
     // Left and right turn the help pages before the button focus sees them.
     if (isHelp && w.input.take(Key::Left)) showHelpPage(helpPage - 1);
     if (isHelp && w.input.take(Key::Right)) showHelpPage(helpPage + 1);
+    // And the best-games tables, where there are several.
+    if (bestShown() && bestTables.size() > 1) {
+        if (w.input.take(Key::Left)) stepBest(-1);
+        if (w.input.take(Key::Right)) stepBest(1);
+    }
 }
 
 bool Menu::bestShown() const {
@@ -225,6 +266,7 @@ void Menu::fields(FieldVisitor& v) {
     v.field("B_back_h", B_back_h);
     v.field("bestLayer", bestLayer);
     v.field("B_back_b", B_back_b);
+    v.field("bestAt", bestAt);
     v.field("modesLayer", modesLayer);
     v.field("B_back_m", B_back_m);
     v.field("help_one_open", help_one_open);

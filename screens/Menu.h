@@ -1,4 +1,5 @@
-// The main menu ("Menu"): play, the ways to play, settings, help and the best money;
+// The main menu ("Menu"): play, the ways to play, settings, help and the best money of
+// the chosen way;
 // Escape quits unless an overlay is open. On the very first run it writes the defaults of every key
 // the game screen reads, so the first play starts a new game.
 #pragma once
@@ -7,6 +8,7 @@
 
 #include "framework/SettingsState.h"
 #include "framework/VLab.h"
+#include "screens/BestGamesPanel.h"
 
 class Menu : public eng::ComponentT<Menu, VLab> {
   public:
@@ -15,6 +17,9 @@ class Menu : public eng::ComponentT<Menu, VLab> {
     eng::Ref<eng::GameObject> B_back_h;
     eng::Ref<eng::GameObject> bestLayer;  // the best games
     eng::Ref<eng::GameObject> B_back_b;
+    // The tables the best-games panel steps through while open, and the one shown.
+    std::vector<BestGamesPanel::Table> bestTables;
+    int bestAt = 0;
     eng::Ref<eng::GameObject> modesLayer;  // the ways to play
     eng::Ref<eng::GameObject> B_back_m;
     bool help_one_open = true;
@@ -46,6 +51,8 @@ class Menu : public eng::ComponentT<Menu, VLab> {
 
   private:
     void openHelp();
+    void openBest();
+    void stepBest(int step);
     bool bestShown() const;
     bool modesShown() const;
     void closeModes();

@@ -88,6 +88,10 @@ std::string aboutLabel(Mode m) {
     return std::string("L_mode_") + choices::modeName(m) + "_about";
 }
 
+std::string modeText(Mode m) {
+    return LocalizationText::GetText(nameKey(m));
+}
+
 std::string sizeText(BoardSize s) {
     return std::to_string(s.cols) + " × " + std::to_string(s.rows);
 }

@@ -21,6 +21,8 @@ namespace ModesPanel {
 std::string modeButton(choices::Mode m);
 std::string sizeButton(choices::Mode m, choices::BoardSize s);
 std::string aboutLabel(choices::Mode m);
+// A mode's name in the player's language: "Classic", "Journey", "Relaxed".
+std::string modeText(choices::Mode m);
 // "14 × 8".
 std::string sizeText(choices::BoardSize s);
 // What the menu's button under Play says: "Classic", "Journey 14 × 8".
