@@ -50,6 +50,7 @@ class LocalizationText {
     static const char* announceText();
     static const char* leaderText();
     static const char* waysText();
+    static const char* dailyJourneyText();
     // The additions for the current language, by lower-cased key.
     static const std::unordered_map<std::string, std::string>& Additions();
 
