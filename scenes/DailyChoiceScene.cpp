@@ -29,7 +29,7 @@ GameObject* dailyChoiceLayer(World& w) {
         LabelStyle name{26, kWhite, false};
         name.order = kOverlay + 4;
         name.maxWidth = 1.25f;
-        label(w, DailyChoice::modeButton(mode) + "_label", "", layer, {-1.9f, y + 0.01f, 0}, name);
+        label(w, DailyChoice::wordLabel(mode), "", layer, {-1.9f, y + 0.01f, 0}, name);
         LabelStyle about{22, kInk, false};
         about.order = kOverlay + 3;
         about.maxWidth = 3.3f;

@@ -51,8 +51,12 @@ std::string modeButton(const std::string& mode) {
     return "B_daily_" + mode;
 }
 
+std::string wordLabel(const std::string& mode) {
+    return "L_daily_" + mode;
+}
+
 std::string aboutLabel(const std::string& mode) {
-    return "L_daily_" + mode + "_about";
+    return modeButton(mode) + "_value";
 }
 
 std::string about(const SettingsStore& st, const std::string& date, const std::string& mode) {
@@ -100,7 +104,7 @@ void open(World& w) {
     layer->setActive(true);
     show("L_daily_t", LocalizationText::GetText("Pick today's game") + "  " + date);
     for (const char* mode : model::kDailyModes) {
-        show(modeButton(mode) + "_label",
+        show(wordLabel(mode),
              LocalizationText::GetText(std::string(mode) == "journey" ? "Journey" : "Classic"));
         show(aboutLabel(mode), about(w.store(), date, mode));
     }

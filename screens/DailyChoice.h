@@ -13,8 +13,10 @@ class World;
 
 namespace DailyChoice {
 
-// Object names: "B_daily_classic", "L_daily_journey_about".
+// Object names: the button "B_daily_journey", its word "L_daily_journey" and what the
+// day holds "B_daily_journey_value" (as a screen reader finds a choice's name and value).
 std::string modeButton(const std::string& mode);
+std::string wordLabel(const std::string& mode);
 std::string aboutLabel(const std::string& mode);
 
 // The panel built by the scene (hidden); its buttons are wired here.

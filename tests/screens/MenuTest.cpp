@@ -339,12 +339,13 @@ TEST_F(MenuTest, DailyOffersTheDaysClassicAndJourney) {
     const model::DailyParams p = model::dailyParams(today, "journey");
     const std::string movement =
         LocalizationText::GetText(Game::movementText(*model::movementFromName(p.movement)));
-    EXPECT_NE(text("L_daily_journey_about").find(movement), std::string::npos)
-        << text("L_daily_journey_about");
-    EXPECT_EQ(text("L_daily_classic_about"), LocalizationText::GetText("Not played yet"));
+    EXPECT_NE(text("B_daily_journey_value").find(movement), std::string::npos)
+        << text("B_daily_journey_value");
+    EXPECT_EQ(text("B_daily_classic_value"), LocalizationText::GetText("Not played yet"));
     escape();
     EXPECT_FALSE(world.platform.quitRequested());
     EXPECT_EQ(world.find("B_daily_journey"), nullptr) << "Escape closed the choice";
+    panelClosed();
     tap("B_daily");
     frames(1);
     tap("B_daily_journey");
