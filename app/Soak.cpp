@@ -462,6 +462,7 @@ class Bot {
         return g && world_.sceneName() == "Game" ? g : nullptr;
     }
     static GL* cell(Game* g, int i, int j) {
+        if (!g->m_ob.contains(i, j)) return nullptr;  // a board of another mode's size
         GameObject* o = g->m_ob(i, j).get();
         return o ? o->getComponent<GL>() : nullptr;
     }
@@ -479,6 +480,7 @@ class Bot {
         command("release " + num(p.x) + " " + num(p.y));
     }
     void tapCell(Game* g, int i, int j) {
+        if (!g->m_ob.contains(i, j)) return;
         if (GameObject* o = g->m_ob(i, j).get()) tapAt(o->position());
     }
 
@@ -486,8 +488,9 @@ class Bot {
     void pairs(Game* g, std::vector<std::array<int, 4>>& joinable,
                std::vector<std::array<int, 4>>& wrong) {
         std::vector<int> lx, ly;
-        constexpr int W = model::kColumns;
-        constexpr int N = model::kRows * model::kColumns;
+        // The board of the mode in play: Journey and Relaxed come in other sizes.
+        const int W = g->x_size;
+        const int N = g->y_size * g->x_size;
         for (int a = 0; a < N; ++a)
             for (int b = a + 1; b < N; ++b) {
                 GL* p = cell(g, a / W, a % W);
@@ -598,7 +601,7 @@ class Bot {
                 if (&from == &good) ++pairs_;
                 return;
             }
-            if (r < 38) return tapCell(g, pick(model::kRows), pick(model::kColumns));
+            if (r < 38) return tapCell(g, pick(g->y_size), pick(g->x_size));
             if (r < 58) return tapSomething();
             if (r < 68) return pressKey();
             if (r < 86) return pause();

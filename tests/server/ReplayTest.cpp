@@ -155,6 +155,24 @@ TEST(ReplayTest, TrueLogScoresWhatTheRulesGive) {
     EXPECT_EQ(r.replay(day(), autoplay(day())).bestCombo, 35);
 }
 
+// The day's Journey, cleared in its solver's order (each pair where the movements before
+// it left it), replays to a win with the chain's money on the Journey day's clock.
+TEST(ReplayTest, TheDaysJourneyClearedInOrderIsWon) {
+    RulesReplayer r;
+    for (const char* date : {"2027-01-02", "2027-01-03", "2027-03-14"}) {
+        const DailyParams j = dailyParams(date, "journey");
+        const GameLog log = autoplay(j);
+        ASSERT_EQ(log.moves.size(), 70u) << date << " " << j.movement;
+        Verdict v = r.replay(j, log);
+        ASSERT_TRUE(v.ok) << date << " " << j.movement << ": " << v.reason;
+        EXPECT_EQ(v.score, chainMoney(35)) << "a pair every 1.2 s: one chain";
+        EXPECT_EQ(v.bestCombo, 35);
+        EXPECT_EQ(v.timeLeftMs, 263750 - log.moves.back().ms - 200) << date;
+        // Classic's order on the Journey day breaks its rules: the deals are the days' own.
+        EXPECT_FALSE(r.replay(j, autoplay(dailyParams(date, "classic"))).ok) << date;
+    }
+}
+
 TEST(ReplayTest, BonusesAndUndoFollowTheRules) {
     RulesReplayer r;
     GameLog base = autoplay(day());
