@@ -357,6 +357,9 @@ TEST_F(MenuTest, DailyOffersTheDaysClassicAndJourney) {
     EXPECT_EQ(Game::LEVEL, model::kDailyLevel);
     EXPECT_EQ(Game::SCORE, 0);
     EXPECT_FLOAT_EQ(Game::play().tim_count, p.clockSeconds);
+    // The day's movement is told on the board as a Journey level's is.
+    ASSERT_NE(world.find("way_banner"), nullptr);
+    EXPECT_EQ(text("L_way"), movement);
 }
 
 TEST_F(MenuTest, HelpIsTranslatedAndWrappedOncePerVisit) {
