@@ -311,24 +311,28 @@ bool Driver::scene(const Args& a) {
     return true;
 }
 
-// `daily [classic] [YYYY-MM-DD]`: starts the day's game (today's UTC date by default)
-// as the menu's Daily button does, on any date.
+// `daily [classic|journey] [YYYY-MM-DD]`: starts the day's game of a mode (Classic and
+// today's UTC date by default) as the menu's Daily choice does, on any date.
 bool Driver::daily(const Args& a) {
     if (a.count() > 2) return false;
     std::string date = model::dateOfDay(model::today());
+    std::string mode = "classic";
+    bool dated = false, moded = false;
     for (size_t k = 1; k < a.w.size(); ++k) {
-        if (a.w[k] == "classic") continue;
-        if (a.w[k] == "journey") {
-            error("daily: the day's Journey game is not in the game yet");
-            return true;
+        if (!moded && model::knownMode(a.w[k])) {
+            mode = a.w[k];
+            moded = true;
+            continue;
         }
-        if (!model::dayNumber(a.w[k])) {
-            error("daily: '" + a.w[k] + "' is not a date YYYY-MM-DD");
+        if (dated || !model::dayNumber(a.w[k])) {
+            error("daily: '" + a.w[k] +
+                  "' is neither a mode (classic, journey) nor a date YYYY-MM-DD");
             return true;
         }
         date = a.w[k];
+        dated = true;
     }
-    Game::requestDaily(date);
+    Game::requestDaily(date, mode);
     world_.loadScene("Game");
     frames(2);
     ok("daily");

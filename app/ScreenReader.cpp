@@ -50,6 +50,7 @@ const std::map<std::string, const char*>& buttonWords() {
         {"B_help", "Help"},
         {"B_best", "Best games"},
         {"B_daily", "Game of the day"},
+        {"B_back_d", "Close"},
         {"B_sound", "Sound"},
         {"B_music", "Music"},
         {"B_back_S", "Back"},

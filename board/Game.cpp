@@ -99,6 +99,7 @@ void Game::InitGui() {
     FirstRun::writeDefaultsIfMissing(st);
     StoreSaves saves(st);
     date_ = std::exchange(pendingDaily_, std::string());
+    dailyMode_ = std::exchange(pendingDailyMode_, std::string("classic"));
     chooseWay();
     if (!daily() && classicGod_) mode_god = *std::exchange(classicGod_, std::nullopt);
     const int startAt = std::exchange(pendingLevel_, 0);

@@ -19,6 +19,7 @@
 #include "engine/Sprite.h"
 #include "engine/World.h"
 #include "framework/VLab.h"
+#include "model/Daily.h"
 #include "model/Deal.h"
 #include "model/Grid.h"
 #include "model/LevelRules.h"
@@ -152,12 +153,14 @@ class Game : public eng::ComponentT<Game, VLab> {
     bool boardEnded() const { return boardEnded_; }
 
     // ---- the day's game (GameDaily.cpp) ----
-    // The next start of the screen plays the day's deal of `date` (checked YYYY-MM-DD):
-    // level 10's kinds and clock, no money, saved under its own prefix, never in
-    // Classic's keys. The start after that one is Classic again.
-    static void requestDaily(const std::string& date);
+    // The next start of the screen plays the day's deal of `date` (checked YYYY-MM-DD)
+    // in `mode` ("classic" or "journey"): level 10's kinds and clock, no money, the day's
+    // movement in Journey, saved under the mode's daily prefix, never in the keys of the
+    // modes of the menu. The start after that one is the menu's mode again.
+    static void requestDaily(const std::string& date, const std::string& mode = "classic");
     bool daily() const { return !date_.empty(); }
     const std::string& dailyDate() const { return date_; }
+    const std::string& dailyMode() const { return dailyMode_; }
     // The codec of the game in play: Classic's keys, or the day's prefix.
     model::SavedGame saveCodec() const;
 
@@ -275,6 +278,9 @@ class Game : public eng::ComponentT<Game, VLab> {
     // Classic's free-bonus mode, kept aside while daily games are played.
     static inline std::optional<bool> classicGod_;
     std::string date_;  // the day of a daily game, "" in Classic
+    std::string dailyMode_ = "classic";
+    static inline std::string pendingDailyMode_ = "classic";
+    model::DailyParams dayParams() const;
     std::string mode_ = "classic";
     bool dailyResume_ = false;  // the start found the day's attempt saved in play
     int dailyBonuses_ = 0;      // bonuses bought in the attempt

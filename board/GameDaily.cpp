@@ -1,6 +1,7 @@
-// Game: the day's game. It plays the day's deal (model/Daily.h) as the leaderboard
-// server deals it, saves under the day's own prefix and keeps its end in the store
-// (data/DailyRecord.h); Classic's keys, level, money and records are never written.
+// Game: the day's game, Classic or Journey. It plays the day's deal of its mode
+// (model/Daily.h) as the leaderboard server deals it, saves under the mode's own daily
+// prefix and keeps its end in the store (data/DailyRecord.h); the keys, level, money and
+// records of the modes played from the menu are never written.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -37,12 +38,18 @@ void fitText(MLabel* l, const std::string& text) {
 }
 }  // namespace
 
-void Game::requestDaily(const std::string& date) {
+void Game::requestDaily(const std::string& date, const std::string& mode) {
     pendingDaily_ = date;
+    pendingDailyMode_ = model::knownMode(mode) ? mode : DailyRecord::kClassic;
+}
+
+model::DailyParams Game::dayParams() const {
+    return model::dailyParams(date_, dailyMode_);
 }
 
 model::SavedGame Game::saveCodec() const {
-    if (daily()) return model::SavedGame(model::kClassicShape, DailyRecord::kGamePrefix);
+    if (daily())
+        return model::SavedGame(play().plan.shape, DailyRecord::gameKeys(dailyMode_).prefix);
     const model::WayPlan& plan = play().plan;
     if (plan.way == model::Way::Classic) return model::SavedGame();
     return model::SavedGame(plan.shape, plan.prefix());
@@ -54,25 +61,25 @@ void Game::beginDaily() {
     if (!classicGod_) classicGod_ = mode_god;
     mode_god = false;
     StoreSaves saves(st);
-    const model::DailyParams p = model::dailyParams(date_, "classic");
-    dailyResume_ = st.getString(DailyRecord::kGameDate) == date_;
+    const model::DailyParams p = dayParams();
+    const DailyRecord::GameKeys k = DailyRecord::gameKeys(dailyMode_);
+    st.setString(DailyRecord::kLastMode, dailyMode_);
+    dailyResume_ = st.getString(k.date) == date_;
     if (dailyResume_) {
         play().LEVEL = p.level;
         saveCodec().readLevel(saves, play());
-        dailyBonuses_ = std::max(0, st.getInt(DailyRecord::kGameBonuses));
-        dailyBest_ = std::max(0, st.getInt(DailyRecord::kGameBest));
+        dailyBonuses_ = std::max(0, st.getInt(k.bonuses));
+        dailyBest_ = std::max(0, st.getInt(k.best));
         // The log and the generator go on where the save left them: the bombs and
         // reshuffles after the stop draw what they would have drawn without it.
-        std::optional<model::MoveLog> log =
-            model::MoveLog::load(st.getString(DailyRecord::kGameLog));
-        dailyLogLost_ = !log || !st.hasKey(DailyRecord::kGameDraws);
+        std::optional<model::MoveLog> log = model::MoveLog::load(st.getString(k.log));
+        dailyLogLost_ = !log || !st.hasKey(k.draws);
         dailyLog_ = log.value_or(model::MoveLog());
-        world().random.seed(p.seed, uint64_t(std::max(0, st.getInt(DailyRecord::kGameDraws))));
+        world().random.seed(p.seed, uint64_t(std::max(0, st.getInt(k.draws))));
         // The screen starts without a selection; the log's is cleared the same way.
-        const int selected =
-            st.hasKey(DailyRecord::kGameSelected) ? st.getInt(DailyRecord::kGameSelected) : -1;
-        if (selected >= 0 && selected < model::kColumns * model::kRows && !dailyLogLost_)
-            dailyLog_.deselect(timer1, selected / model::kColumns, selected % model::kColumns);
+        const int selected = st.hasKey(k.selected) ? st.getInt(k.selected) : -1;
+        if (selected >= 0 && selected < p.cols * p.rows && !dailyLogLost_)
+            dailyLog_.deselect(timer1, selected / p.cols, selected % p.cols);
     } else {
         play().newGame();
         play().LEVEL = p.level;
@@ -86,7 +93,7 @@ void Game::beginDaily() {
 }
 
 void Game::dealDaily() {
-    const model::DailyParams p = model::dailyParams(date_, "classic");
+    const model::DailyParams p = dayParams();
     play().LEVEL = p.level;
     ico_count = p.kinds;
     tim_count = timer1 = p.clockSeconds;
@@ -101,14 +108,14 @@ void Game::dealDaily() {
 void Game::saveDailyCounters() {
     if (!daily()) return;
     SettingsStore& st = store();
-    st.setString(DailyRecord::kGameDate, date_);
-    st.setInt(DailyRecord::kGameBonuses, dailyBonuses_);
-    st.setInt(DailyRecord::kGameBest, dailyBest_);
-    st.setString(DailyRecord::kGameLog, dailyLog_.save());
-    st.setInt(DailyRecord::kGameDraws,
-              int32_t(std::min<uint64_t>(world().random.draws(), INT32_MAX)));
+    const DailyRecord::GameKeys k = DailyRecord::gameKeys(dailyMode_);
+    st.setString(k.date, date_);
+    st.setInt(k.bonuses, dailyBonuses_);
+    st.setInt(k.best, dailyBest_);
+    st.setString(k.log, dailyLog_.save());
+    st.setInt(k.draws, int32_t(std::min<uint64_t>(world().random.draws(), INT32_MAX)));
     const GameObject* sel = CLICK_1.get();
-    st.setInt(DailyRecord::kGameSelected, sel ? placeOf(sel) : -1);
+    st.setInt(k.selected, sel ? placeOf(sel) : -1);
 }
 
 void Game::noteBonus(model::Bonus b) {
@@ -151,17 +158,18 @@ void Game::endDaily(bool won) {
     r.bonusesUsed = dailyBonuses_;
     r.bestCombo = std::max(dailyBest_, combo);
     // The attempt and its keeping go in one commit: a kill cannot score it twice.
-    st.setString(DailyRecord::kGameDate, "");
-    st.setString(DailyRecord::kGameLog, "");
-    const bool first = DailyRecord::finish(st, date_, r);
+    const DailyRecord::GameKeys k = DailyRecord::gameKeys(dailyMode_);
+    st.setString(k.date, "");
+    st.setString(k.log, "");
+    const bool first = DailyRecord::finish(st, date_, r, dailyMode_);
     const char* outcome = won ? "won" : model::clockRanOut(timer1) ? "time" : "stuck";
-    if (first) st.setString(DailyRecord::key(date_, "outcome"), outcome);
+    if (first) st.setString(DailyRecord::key(date_, "outcome", dailyMode_), outcome);
     if (first && !dailyLogLost_ && !dailyLog_.overflowed()) {
         DailyRecord::Played game;
         game.log = dailyLog_.json();
         game.endMs = dailyLog_.at(timer1);
         game.outcome = outcome;
-        DailyRecord::keepPlayed(st, date_, game);
+        DailyRecord::keepPlayed(st, date_, game, dailyMode_);
     }
     const std::string& code = LocalizationText::Language();
     const std::string& said =
@@ -210,15 +218,15 @@ void Game::addLeaderboardButton(const char* beside) {
     o->addComponent<BoxCollider2D>();
     o->addComponent<MButton>()->onClick = [this](MButton*) {
         playSound("Click");
-        leaderboard::openOn(date_);
+        leaderboard::openOn(date_, dailyMode_);
         world().loadScene("Leaderboard");
     };
 }
 
 void Game::againDaily() {
     std::string date = date_;
-    if (!boardEnded_) store().setString(DailyRecord::kGameDate, "");  // given up
-    requestDaily(date);
+    if (!boardEnded_) store().setString(DailyRecord::gameKeys(dailyMode_).date, "");  // given up
+    requestDaily(date, dailyMode_);
     world().loadScene("Game");
 }
 

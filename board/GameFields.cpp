@@ -9,6 +9,8 @@ void Game::fields(FieldVisitor& v) {
     v.field("y_size", y_size);
     v.field("mode", mode_);
     v.field("date", date_);
+    std::string dayMode = daily() ? dailyMode_ : "";
+    v.field("dailyMode", dayMode);
     int cols = x_size, rows = y_size;
     v.field("cols", cols);
     v.field("rows", rows);

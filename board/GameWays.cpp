@@ -52,6 +52,7 @@ void Game::chooseWay() {
     model::WayPlan plan = model::WayPlan::classic();
     if (daily()) {
         mode_ = "daily";
+        plan = model::dailyPlan(dayParams());
     } else {
         const choices::Mode m = choices::chosenMode(st);
         const choices::BoardSize s = choices::chosenSize(st, m);
@@ -225,7 +226,7 @@ const char* Game::movementText(model::Movement m) {
 void Game::tellMovement() {
     GameObject* b = wayBanner.get();
     if (!b) return;
-    if (play().plan.way != model::Way::Journey || daily()) {
+    if (play().plan.way != model::Way::Journey) {
         b->setActive(false);
         return;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <sstream>
+#include <utility>
 
 #include "data/LocalizationText.h"
 #include "model/Daily.h"
@@ -16,12 +17,27 @@ constexpr const char* kLast = "dailyLast";
 constexpr const char* kDays = "dailyDays";
 }  // namespace
 
-std::string key(const std::string& date, const char* name) {
-    return "daily." + date + "." + name;
+namespace {
+bool classic(const std::string& mode) {
+    return mode.empty() || mode == kClassic;
+}
+// "daily." for Classic (its keys as they always were), "daily.journey." for Journey.
+std::string base(const std::string& mode) {
+    return classic(mode) ? std::string("daily.") : "daily." + mode + ".";
+}
+}  // namespace
+
+GameKeys gameKeys(const std::string& mode) {
+    const std::string p = base(mode) + "game";
+    return {p, p + ".date", p + ".bonuses", p + ".best", p + ".log", p + ".draws", p + ".selected"};
 }
 
-bool scored(const eng::SettingsStore& st, const std::string& date) {
-    return st.hasKey(key(date, "score"));
+std::string key(const std::string& date, const char* name, const std::string& mode) {
+    return base(mode) + date + "." + name;
+}
+
+bool scored(const eng::SettingsStore& st, const std::string& date, const std::string& mode) {
+    return st.hasKey(key(date, "score", mode));
 }
 
 std::vector<std::string> daysPlayed(const eng::SettingsStore& st) {
@@ -37,56 +53,76 @@ int streak(const eng::SettingsStore& st) {
 }
 
 namespace {
-std::vector<std::string> dates(const std::string& list) {
-    std::vector<std::string> out;
-    std::istringstream in(list);
-    for (std::string d; std::getline(in, d, ',');)
-        if (model::dayNumber(d)) out.push_back(d);
-    return out;
+std::string entry(const Queued& g) {
+    return classic(g.mode) ? g.date : g.mode + ":" + g.date;
 }
-std::string joined(const std::vector<std::string>& list) {
+std::string joined(const std::vector<Queued>& list) {
     std::string t;
-    for (const std::string& d : list)
-        t += (t.empty() ? "" : ",") + d;
+    for (const Queued& g : list)
+        t += (t.empty() ? "" : ",") + entry(g);
     return t;
 }
 }  // namespace
 
-void keepPlayed(eng::SettingsStore& st, const std::string& date, const Played& p) {
-    st.setString(key(date, "log"), p.log);
-    st.setInt(key(date, "endMs"), int32_t(std::clamp<int64_t>(p.endMs, 0, INT32_MAX)));
-    st.setString(key(date, "outcome"), p.outcome);
+std::vector<Queued> queuedGames(const eng::SettingsStore& st) {
+    std::vector<Queued> out;
+    std::istringstream in(st.getString(kQueue));
+    for (std::string e; std::getline(in, e, ',');) {
+        Queued g{e, kClassic};
+        if (const size_t at = e.find(':'); at != std::string::npos)
+            g = {e.substr(at + 1), e.substr(0, at)};
+        // An entry of a mode this build does not know is dropped with the rest of the junk.
+        if (model::dayNumber(g.date) && model::knownMode(g.mode) &&
+            std::find(out.begin(), out.end(), g) == out.end())
+            out.push_back(std::move(g));
+    }
+    return out;
+}
+
+void keepPlayed(eng::SettingsStore& st, const std::string& date, const Played& p,
+                const std::string& mode) {
+    st.setString(key(date, "log", mode), p.log);
+    st.setInt(key(date, "endMs", mode), int32_t(std::clamp<int64_t>(p.endMs, 0, INT32_MAX)));
+    st.setString(key(date, "outcome", mode), p.outcome);
     // The server takes a day's game for a day after it: older ones are let go (with
     // their logs), so a player who never takes part does not pile logs up.
     const int64_t day = *model::dayNumber(date);
-    std::vector<std::string> q;
-    for (const std::string& d : queued(st)) {
-        if (*model::dayNumber(d) >= day - kDaysSendable && d != date)
-            q.push_back(d);
-        else if (d != date)
-            st.setString(key(d, "log"), "");
+    const Queued self{date, classic(mode) ? std::string(kClassic) : mode};
+    std::vector<Queued> q;
+    for (const Queued& g : queuedGames(st)) {
+        if (g == self) continue;
+        if (*model::dayNumber(g.date) >= day - kDaysSendable)
+            q.push_back(g);
+        else
+            st.setString(key(g.date, "log", g.mode), "");
     }
-    q.push_back(date);
+    q.push_back(self);
     st.setString(kQueue, joined(q));
 }
 
-std::optional<Played> played(const eng::SettingsStore& st, const std::string& date) {
-    if (st.getString(key(date, "log")).empty()) return std::nullopt;
+std::optional<Played> played(const eng::SettingsStore& st, const std::string& date,
+                             const std::string& mode) {
+    if (st.getString(key(date, "log", mode)).empty()) return std::nullopt;
     Played p;
-    p.log = st.getString(key(date, "log"));
-    p.endMs = st.getInt(key(date, "endMs"));
-    p.outcome = st.getString(key(date, "outcome"));
+    p.log = st.getString(key(date, "log", mode));
+    p.endMs = st.getInt(key(date, "endMs", mode));
+    p.outcome = st.getString(key(date, "outcome", mode));
     return p;
 }
 
-std::vector<std::string> queued(const eng::SettingsStore& st) {
-    return dates(st.getString(kQueue));
+std::vector<std::string> queued(const eng::SettingsStore& st, const std::string& mode) {
+    std::vector<std::string> out;
+    for (const Queued& g : queuedGames(st))
+        if (g.mode == (classic(mode) ? std::string(kClassic) : mode)) out.push_back(g.date);
+    return out;
 }
 
-void unqueue(eng::SettingsStore& st, const std::string& date) {
-    st.setString(key(date, "log"), "");  // sent or refused: its moves are not needed again
-    std::vector<std::string> q = queued(st);
-    q.erase(std::remove(q.begin(), q.end(), date), q.end());
+void unqueue(eng::SettingsStore& st, const std::string& date, const std::string& mode) {
+    // Sent or refused: its moves are not needed again.
+    st.setString(key(date, "log", mode), "");
+    std::vector<Queued> q = queuedGames(st);
+    const Queued self{date, classic(mode) ? std::string(kClassic) : mode};
+    q.erase(std::remove(q.begin(), q.end(), self), q.end());
     st.setString(kQueue, joined(q));
 }
 
@@ -114,15 +150,42 @@ std::string repeated(const char* piece, int n) {
 }
 }  // namespace
 
-std::string shareCard(const eng::SettingsStore& st, const std::string& date) {
-    if (!scored(st, date)) return "";
-    const int money = st.getInt(key(date, "score"));
-    const float left = std::max(0.0f, st.getFloat(key(date, "timeLeft")));
-    const int combo = std::max(0, st.getInt(key(date, "bestCombo")));
-    const int bonuses = std::max(0, st.getInt(key(date, "bonusesUsed")));
-    const float full = model::dailyParams(date, "classic").clockSeconds;
-    std::string card = "Pairlink - " + LocalizationText::GetText("Daily game") + " " + date + "\n";
-    const std::string outcome = st.getString(key(date, "outcome"));
+namespace {
+// A Journey day's movement: its arrows and its words (keys of data/LocalizationWays.cpp).
+std::pair<const char*, const char*> movementShown(const std::string& name) {
+    static const std::pair<const char*, std::pair<const char*, const char*>> kShown[] = {
+        {"down", {"\xE2\xAC\x87\xEF\xB8\x8F", "Tiles fall down"}},
+        {"up", {"\xE2\xAC\x86\xEF\xB8\x8F", "Tiles rise up"}},
+        {"left", {"\xE2\xAC\x85\xEF\xB8\x8F", "Tiles slide left"}},
+        {"right", {"\xE2\x9E\xA1\xEF\xB8\x8F", "Tiles slide right"}},
+        {"in", {"\xE2\x9E\xA1\xEF\xB8\x8F\xE2\xAC\x85\xEF\xB8\x8F", "Columns close in"}},
+        {"out", {"\xE2\xAC\x85\xEF\xB8\x8F\xE2\x9E\xA1\xEF\xB8\x8F", "Columns move apart"}},
+        {"rows-in", {"\xE2\xAC\x87\xEF\xB8\x8F\xE2\xAC\x86\xEF\xB8\x8F", "Rows close in"}},
+        {"rows-out", {"\xE2\xAC\x86\xEF\xB8\x8F\xE2\xAC\x87\xEF\xB8\x8F", "Rows move apart"}},
+    };
+    for (const auto& [n, shown] : kShown)
+        if (name == n) return shown;
+    return {"", ""};
+}
+}  // namespace
+
+std::string shareCard(const eng::SettingsStore& st, const std::string& date,
+                      const std::string& mode) {
+    if (!model::dayNumber(date) || !scored(st, date, mode)) return "";
+    const int money = st.getInt(key(date, "score", mode));
+    const float left = std::max(0.0f, st.getFloat(key(date, "timeLeft", mode)));
+    const int combo = std::max(0, st.getInt(key(date, "bestCombo", mode)));
+    const int bonuses = std::max(0, st.getInt(key(date, "bonusesUsed", mode)));
+    const model::DailyParams day = model::dailyParams(date, classic(mode) ? kClassic : mode);
+    const float full = day.clockSeconds;
+    std::string card = "Pairlink - " + LocalizationText::GetText("Daily game") + " " + date +
+                       " - " + LocalizationText::GetText(classic(mode) ? "Classic" : "Journey") +
+                       "\n";
+    if (!classic(mode)) {
+        const auto [arrows, words] = movementShown(day.movement);
+        if (*words) card += std::string(arrows) + " " + LocalizationText::GetText(words) + "\n";
+    }
+    const std::string outcome = st.getString(key(date, "outcome", mode));
     const char* ended = outcome == "won"     ? "Board cleared!"
                         : outcome == "time"  ? "Time ran out"
                         : outcome == "stuck" ? "No moves left"
@@ -142,14 +205,15 @@ std::string shareCard(const eng::SettingsStore& st, const std::string& date) {
     return card;
 }
 
-bool finish(eng::SettingsStore& st, const std::string& date, const Result& r) {
-    const std::string attempts = key(date, "attempts");
+bool finish(eng::SettingsStore& st, const std::string& date, const Result& r,
+            const std::string& mode) {
+    const std::string attempts = key(date, "attempts", mode);
     st.setInt(attempts, st.getInt(attempts) + 1);
-    if (scored(st, date)) return false;
-    st.setInt(key(date, "score"), r.money);
-    st.setFloat(key(date, "timeLeft"), r.timeLeft);
-    st.setInt(key(date, "bonusesUsed"), r.bonusesUsed);
-    st.setInt(key(date, "bestCombo"), r.bestCombo);
+    if (scored(st, date, mode)) return false;
+    st.setInt(key(date, "score", mode), r.money);
+    st.setFloat(key(date, "timeLeft", mode), r.timeLeft);
+    st.setInt(key(date, "bonusesUsed", mode), r.bonusesUsed);
+    st.setInt(key(date, "bestCombo", mode), r.bestCombo);
 
     const int64_t day = *model::dayNumber(date);
     const auto last = model::dayNumber(st.getString(kLast));

@@ -122,6 +122,7 @@ const std::unordered_map<std::string, std::string>& LocalizationText::Additions(
                                  leaderText(), waysText(), accessText()}) {
             leaderText(), waysText(), recordsText()
         }) {
+                                 leaderText(), waysText(), dailyJourneyText()}) {
             pugi::xml_document doc;
             if (doc.load_string(text))
                 addTo(_additions, doc.child("Localization").child("Section"));

@@ -52,6 +52,7 @@ class LocalizationText {
     static const char* waysText();
     static const char* accessText();
     static const char* recordsText();
+    static const char* dailyJourneyText();
     // The additions for the current language, by lower-cased key.
     static const std::unordered_map<std::string, std::string>& Additions();
 

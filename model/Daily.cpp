@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "model/Deal.h"
+#include "model/Journey.h"
 #include "model/LevelRules.h"
 
 namespace model {
@@ -33,8 +35,8 @@ uint64_t splitmix64(uint64_t z) {
 }
 
 // Journey's movements, as the game names them; a day takes one (never "none").
-constexpr const char* kMovements[] = {"down", "up",  "left",    "right",
-                                      "in",   "out", "rows-in", "rows-out"};
+constexpr const char* kDayMovements[] = {"down", "up",  "left",    "right",
+                                         "in",   "out", "rows-in", "rows-out"};
 
 }  // namespace
 
@@ -106,11 +108,19 @@ DailyParams dailyParams(const std::string& date, const std::string& mode) {
     p.clockSeconds = levelTime(kDailyLevel);
     p.startMoney = 0;
     if (mode == "journey") {
-        p.movement = kMovements[splitmix64(p.seed) % (sizeof kMovements / sizeof *kMovements)];
-        // Tiles that move are not among the rules this server links yet.
-        p.replayable = false;
+        p.movement = kDayMovements[splitmix64(p.seed) % std::size(kDayMovements)];
+        // Every removal slides tiles, taps waiting: the clock has Journey's time for it.
+        p.clockSeconds = journeyTime(kDailyLevel, Shape{p.cols, p.rows});
     }
     return p;
+}
+
+WayPlan dailyPlan(const DailyParams& p) {
+    const std::optional<Movement> m = movementFromName(p.movement);
+    if (p.mode != "journey" || !m) return WayPlan::classic();
+    WayPlan plan = WayPlan::of(Way::Journey, Shape{p.cols, p.rows});
+    plan.only = *m;
+    return plan;
 }
 
 }  // namespace model

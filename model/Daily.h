@@ -7,13 +7,17 @@
 #include <optional>
 #include <string>
 
+#include "model/Ways.h"
+
 namespace model {
 
 inline constexpr const char* kDailyModes[] = {"classic", "journey"};
 // The rules a daily game is played and replayed under; a change of any rule that can
 // change a score is a new version (and a new day's seed).
 inline constexpr int kDailyRulesVersion = 1;
-// The level whose kinds (18) and clock (255 s) the daily Classic deal uses.
+// The level whose kinds (18) and clock (255 s) the daily deals use; the day's Journey
+// adds its quarter second per pair for the slides, as a Journey level with a movement
+// does (263.75 s).
 inline constexpr int kDailyLevel = 10;
 
 struct DailyParams {
@@ -43,5 +47,8 @@ uint64_t dailySeed(const std::string& date, const std::string& mode, int rulesVe
 bool knownMode(const std::string& mode);
 // The parameters of a checked date and a known mode.
 DailyParams dailyParams(const std::string& date, const std::string& mode);
+// The way the day's game is played: Classic, or Journey on the day's board with the
+// day's movement on every removal. The game and the server play the day by it.
+WayPlan dailyPlan(const DailyParams& p);
 
 }  // namespace model

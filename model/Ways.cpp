@@ -15,6 +15,7 @@ float WayPlan::fullTime(int level) const {
 }
 
 Movement WayPlan::movement(int level) const {
+    if (only) return *only;
     return way == Way::Journey ? journeyLevel(level).movement : Movement::None;
 }
 

@@ -4,6 +4,7 @@
 // its kinds, its full time, whether a clock runs and the rules its board is played by,
 // and names the prefix its game is saved under.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "model/Board.h"
@@ -18,11 +19,13 @@ enum class Way { Classic, Journey, Relaxed };
 struct WayPlan {
     Way way = Way::Classic;
     Shape shape{kColumns, kRows};
+    // One movement for every level, whatever the journey's order (the day's Journey).
+    std::optional<Movement> only;
 
     // Classic is always its own board; the others take any shape.
     static WayPlan classic() { return {}; }
     static WayPlan of(Way w, Shape s) {
-        return {w, w == Way::Classic ? Shape{kColumns, kRows} : s};
+        return {w, w == Way::Classic ? Shape{kColumns, kRows} : s, std::nullopt};
     }
 
     int kinds(int level) const;

@@ -31,7 +31,13 @@ void buildLeaderboard(World& w) {
         s.maxWidth = width;
         return s;
     };
-    label(w, "L_lb_title", "", layer, {0.3f, 2.62f, 0}, style(36, 4.8f));
+    label(w, "L_lb_title", "", layer, {-0.15f, 2.62f, 0}, style(36, 3.9f));
+    // The mode whose top is shown; a tap shows the other's.
+    button(w, "B_lb_mode", "ui/button_wide", layer, {2.45f, 2.62f, 0}, 0.42f, kHud + 2);
+    LabelStyle modeWord{24, kWhite, false};
+    modeWord.order = kHud + 4;
+    modeWord.maxWidth = 0.95f;
+    label(w, "L_lb_mode", "", layer, {2.45f, 2.63f, 0}, modeWord);
     // The opt-in: a box with its mark, its words beside it.
     MButton* box = button(w, "B_lb_on", "ui/checkbox", layer, {-2.55f, 2.2f, 0}, 0.45f, kHud + 2);
     sprite(w, "lb_check", "ui/checkmark", box->gameObject(), {}, "ui", kHud + 3);

@@ -10,6 +10,7 @@
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
 #include "scenes/Common.h"
+#include "scenes/DailyChoiceScene.h"
 #include "scenes/ServicesScene.h"
 #include "screens/BestGamesPanel.h"
 #include "screens/HelpPages.h"
@@ -404,6 +405,7 @@ void buildMenu(World& w) {
     menu->helpLayer = helpLayer(w, menu);
     menu->bestLayer = bestLayer(w, menu);
     menu->modesLayer = modesLayer(w, menu);
+    dailyChoiceLayer(w);
     menu->settingsLayer = settingsOverlay(w);
     music(w, "music", "sounds/music");
     buttonFocus(w);

@@ -50,6 +50,7 @@ void LeaderboardPanel::InitGui() {
     date_ = lb::takeOpenDate();
     if (!model::dayNumber(date_)) date_ = model::dateOfDay(model::today());
     SettingsStore& st = world().store();
+    mode_ = lb::takeOpenMode(st);
     check_ = GF("lb_check");
     roll_ = GF("B_lb_roll");
     getButton("B_lb_on")->onClick = [this](MButton*) {
@@ -57,9 +58,14 @@ void LeaderboardPanel::InitGui() {
         SettingsStore& s = world().store();
         lb::setOn(s, !lb::on(s));
         fillOptIn();
-        lb::Client::shared().requestTop(s, date_, "classic");
+        lb::Client::shared().requestTop(s, date_, mode_);
         shownState_ = -1;
     };
+    if (GF("B_lb_mode"))
+        getButton("B_lb_mode")->onClick = [this](MButton*) {
+            getSound("Click")->play();
+            switchMode();
+        };
     getButton("B_lb_roll")->onClick = [this](MButton*) {
         getSound("Click")->play();
         world().store().setString(lb::kNickname, lb::rollNickname());
@@ -81,15 +87,32 @@ void LeaderboardPanel::InitGui() {
     show(getLabel("L_lb_copied"), "");
     fillOptIn();
     fillCalendar();
-    lb::Client::shared().requestTop(st, date_, "classic");
+    fillMode();
+    lb::Client::shared().requestTop(st, date_, mode_);
     fillBoard();
+}
+
+void LeaderboardPanel::switchMode() {
+    mode_ = mode_ == "journey" ? "classic" : "journey";
+    fillMode();
+    show(getLabel("L_lb_copied"), "");
+    show(getLabel("L_lb_card"), "");
+    lb::Client::shared().requestTop(world().store(), date_, mode_);
+    shownState_ = -1;
+    fillBoard();
+}
+
+void LeaderboardPanel::fillMode() {
+    if (GameObject* o = GF("L_lb_mode"))
+        if (auto* l = o->getComponent<MLabel>())
+            show(l, text(mode_ == "journey" ? "Journey" : "Classic"));
 }
 
 void LeaderboardPanel::update() {
     VLab::update();
     lb::Client& c = lb::Client::shared();
     // The player's game has just gone: the top is asked again to hold it.
-    if (shownSending_ && !c.sending()) c.requestTop(world().store(), date_, "classic");
+    if (shownSending_ && !c.sending()) c.requestTop(world().store(), date_, mode_);
     if (int(c.state()) != shownState_ || c.sending() != shownSending_) fillBoard();
 }
 
@@ -136,10 +159,10 @@ void LeaderboardPanel::fillBoard() {
             break;
     }
     // The player's own game of the day, while it waits or once refused.
-    const auto queue = DailyRecord::queued(st);
+    const auto queue = DailyRecord::queued(st, mode_);
     if (lb::on(st) && std::find(queue.begin(), queue.end(), date_) != queue.end())
         status += (status.empty() ? "" : " - ") + text("Your game waits to be sent");
-    else if (st.hasKey(DailyRecord::key(date_, "refused")))
+    else if (st.hasKey(DailyRecord::key(date_, "refused", mode_)))
         status += (status.empty() ? "" : " - ") + text("The leaderboard refused your game");
     show(getLabel("L_lb_status"), status);
 
@@ -172,7 +195,7 @@ void LeaderboardPanel::fillCalendar() {
 }
 
 void LeaderboardPanel::share() {
-    const std::string card = DailyRecord::shareCard(world().store(), date_);
+    const std::string card = DailyRecord::shareCard(world().store(), date_, mode_);
     if (card.empty()) {
         show(getLabel("L_lb_copied"), text("Play the day's game to share it"));
         return;

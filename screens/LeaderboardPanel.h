@@ -2,7 +2,9 @@
 // roll again: the engine has no text field) and a line saying what is sent; the day's top
 // 20 of the mode, the player's rank and percentile, yesterday's final top 3, or why there
 // are none (off, not connected, unreachable); the streak and the calendar of the last 8
-// weeks; the share card of the day's game, copied to the clipboard.
+// weeks; the share card of the day's game, copied to the clipboard. The mode shown is the
+// one of the day's game played last (or the one a game's end names); its button switches
+// between Classic and Journey.
 #pragma once
 #include <string>
 
@@ -17,6 +19,9 @@ class LeaderboardPanel : public eng::ComponentT<LeaderboardPanel, VLab> {
     void OnBackClick() override;
 
     const std::string& date() const { return date_; }
+    const std::string& mode() const { return mode_; }
+    // Shows the other mode's top (the mode button).
+    void switchMode();
 
   private:
     void fillOptIn();
@@ -24,7 +29,10 @@ class LeaderboardPanel : public eng::ComponentT<LeaderboardPanel, VLab> {
     void fillCalendar();
     void share();
 
+    void fillMode();
+
     std::string date_;
+    std::string mode_ = "classic";
     eng::Ref<eng::GameObject> check_, roll_;
     int shownState_ = -1;
     bool shownSending_ = false;

@@ -23,6 +23,7 @@
 #include "model/Daily.h"
 #include "model/LevelRules.h"
 #include "screens/BestGamesPanel.h"
+#include "screens/DailyChoice.h"
 #include "screens/HelpPages.h"
 #include "screens/MenuTexts.h"
 #include "screens/ModesPanel.h"
@@ -115,8 +116,7 @@ void Menu::InitGui() {
     }
     getButton("B_daily")->onClick = [this](MButton*) {
         getSound("Click")->play();
-        Game::requestDaily(model::dateOfDay(model::today()));
-        world().loadScene("Game");
+        DailyChoice::open(world());
     };
     Localize::instance().Fit(getLabel("L_daily"), menu_texts::daily.text());
     if (GF("B_leaders"))
@@ -228,6 +228,7 @@ void Menu::update() {
     // The best-games panel closes on the press, and only that.
     if (bestShown() && w.input.takeEscape()) bestLayer->setActive(false);
     if (modesShown() && w.input.takeEscape()) closeModes();
+    if (DailyChoice::shown() && w.input.takeEscape()) DailyChoice::close();
     if (!isSettings && !isHelp && !bestShown() && !modesShown() && w.input.takeEscape()) {
         Log::line("quit");
         w.platform.quit();

@@ -4,24 +4,35 @@
 
 #include "engine/base/Random.h"
 #include "model/ClearableDeal.h"
+#include "model/Daily.h"
 #include "model/Solver.h"
 
 namespace server {
 
+namespace {
+// The rules the day is played by: Classic's, or the day's movement (whose deal and
+// clearing order the solver decides under it).
+const model::Rules& dayRules(const DailyParams& p) {
+    return model::dailyPlan(p).rules(p.level);
+}
+}  // namespace
+
 std::vector<int> dailyBoard(const DailyParams& p) {
     eng::Random rnd;
     rnd.seed(p.seed);
-    return model::dealClearable(p.rows, p.cols, p.kinds, rnd).deal.icons;
+    return model::dealClearable(p.rows, p.cols, p.kinds, rnd, &dayRules(p)).deal.icons;
 }
 
 GameLog autoplay(const DailyParams& p, const Pace& pace) {
     eng::Random rnd;
     rnd.seed(p.seed);
-    model::ClearableDeal deal = model::dealClearable(p.rows, p.cols, p.kinds, rnd);
+    const model::Rules& rules = dayRules(p);
+    model::ClearableDeal deal = model::dealClearable(p.rows, p.cols, p.kinds, rnd, &rules);
     std::vector<model::CellState> cells(deal.deal.icons.size());
     for (size_t n = 0; n < cells.size(); ++n)
         cells[n] = {deal.deal.icons[n], deal.deal.icons[n] != 0};
-    model::SolveResult solved = model::solve(cells, p.rows, p.cols, 200000);
+    // The order names each pair's places as they are then, after the movements before it.
+    model::SolveResult solved = model::solve(cells, p.rows, p.cols, 200000, &rules);
     GameLog log;
     if (solved.answer != model::SolveAnswer::Clear) return log;
     int64_t t = pace.startMs;

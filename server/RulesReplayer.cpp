@@ -40,7 +40,8 @@ model::Bonus bonusOf(Move::BonusKind k) {
 
 bool sameDay(const DailyParams& a, const DailyParams& b) {
     return a.seed == b.seed && a.rows == b.rows && a.cols == b.cols && a.level == b.level &&
-           a.kinds == b.kinds && a.clockSeconds == b.clockSeconds && a.startMoney == b.startMoney;
+           a.kinds == b.kinds && a.clockSeconds == b.clockSeconds && a.startMoney == b.startMoney &&
+           a.mode == b.mode && a.movement == b.movement;
 }
 
 // The game in play (model::Play) driven by a log, with what the game screen keeps
@@ -310,8 +311,10 @@ std::shared_ptr<const RulesReplayer::Dealt> RulesReplayer::dealFor(const DailyPa
     d->params = p;
     model::Play& play = d->play;
     play.board = model::Board(model::Shape{p.cols, p.rows});
+    play.plan = model::dailyPlan(p);
     play.LEVEL = p.level;
     play.beginLevel();
+    play.useLevelRules();  // the day's movement, for the deal's solver and every removal
     play.ico_count = p.kinds;
     play.tim_count = p.clockSeconds;
     play.timer1 = p.clockSeconds;

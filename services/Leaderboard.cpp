@@ -76,14 +76,25 @@ std::string& openDate() {
     static std::string d;
     return d;
 }
+std::string& openMode() {
+    static std::string m;
+    return m;
+}
 }  // namespace
 
-void openOn(const std::string& date) {
+void openOn(const std::string& date, const std::string& mode) {
     openDate() = date;
+    openMode() = mode;
 }
 
 std::string takeOpenDate() {
     return std::exchange(openDate(), std::string());
+}
+
+std::string takeOpenMode(const eng::SettingsStore& st) {
+    std::string m = std::exchange(openMode(), std::string());
+    if (!model::knownMode(m)) m = st.getString(DailyRecord::kLastMode);
+    return model::knownMode(m) ? m : std::string(DailyRecord::kClassic);
 }
 
 bool on(const eng::SettingsStore& st) {
@@ -137,13 +148,14 @@ void setOn(eng::SettingsStore& st, bool turnOn) {
 }
 
 std::string submissionBody(const eng::SettingsStore& st, const std::string& date,
-                           const std::string& build) {
-    const std::optional<DailyRecord::Played> p = DailyRecord::played(st, date);
+                           const std::string& build, const std::string& mode) {
+    if (!model::knownMode(mode)) return "";
+    const std::optional<DailyRecord::Played> p = DailyRecord::played(st, date, mode);
     if (!p || device(st).empty() || nickname(st).empty()) return "";
     json log = json::parse(p->log, nullptr, false);
     if (!log.is_array()) return "";
     json body = {{"date", date},
-                 {"mode", "classic"},
+                 {"mode", mode},
                  {"rules", model::kDailyRulesVersion},
                  {"build", build},
                  {"device", device(st)},
@@ -231,21 +243,22 @@ void Client::pump(eng::SettingsStore& st, double now) {
     if ((todayT_ && todayT_->done()) || (yesterdayT_ && yesterdayT_->done())) finishTop();
     if (submission_ || !on(st) || now < retryAt_) return;
     const std::string url = serverUrl();
-    if (url.empty() || DailyRecord::queued(st).empty()) return;
+    if (url.empty() || DailyRecord::queuedGames(st).empty()) return;
     ensureIdentity(st);
-    for (const std::string& date : DailyRecord::queued(st)) {
-        const std::string body = submissionBody(st, date, build);
+    for (const DailyRecord::Queued& g : DailyRecord::queuedGames(st)) {
+        const std::string body = submissionBody(st, g.date, build, g.mode);
         if (body.empty()) {
-            // Nothing that could be sent is kept for that day (its log was lost).
-            if (!DailyRecord::played(st, date)) DailyRecord::unqueue(st, date);
+            // Nothing that could be sent is kept for that game (its log was lost).
+            if (!DailyRecord::played(st, g.date, g.mode)) DailyRecord::unqueue(st, g.date, g.mode);
             continue;
         }
         eng::net::HttpRequest q;
         q.method = "POST";
-        q.url = url + "/v1/daily/" + date + "/games";
+        q.url = url + "/v1/daily/" + g.date + "/games";
         q.body = body;
         q.headers = {"Content-Type: application/json"};
-        submittedDate_ = date;
+        submittedDate_ = g.date;
+        submittedMode_ = g.mode;
         submission_ = send(std::move(q));
         return;
     }
@@ -255,13 +268,14 @@ void Client::finishSubmission(eng::SettingsStore& st, double now) {
     const eng::net::HttpResponse r = submission_->response();
     submission_.reset();
     const std::string& date = submittedDate_;
+    const std::string& mode = submittedMode_;
+    const std::string game = mode + " game of " + date;
     if (r.ok && (r.status == 201 || r.status == 200)) {
-        DailyRecord::unqueue(st, date);
-        st.setInt(DailyRecord::key(date, "sent"), 1);
+        DailyRecord::unqueue(st, date, mode);
+        st.setInt(DailyRecord::key(date, "sent", mode), 1);
         backoff_ = 0;
         retryAt_ = 0;
-        eng::Log::line("Leaderboard: the game of " + date + " is in (" + std::to_string(r.status) +
-                       ")");
+        eng::Log::line("Leaderboard: the " + game + " is in (" + std::to_string(r.status) + ")");
         return;
     }
     if (definiteRefusal(r.status)) {
@@ -270,15 +284,15 @@ void Client::finishSubmission(eng::SettingsStore& st, double now) {
                                  ? why["error"].get<std::string>()
                                  : r.error;
         if (reason.size() > 200) reason.resize(200);
-        DailyRecord::unqueue(st, date);
-        st.setString(DailyRecord::key(date, "refused"), reason);
-        eng::Log::line("Leaderboard: the game of " + date + " was refused (" +
-                       std::to_string(r.status) + "): " + reason);
+        DailyRecord::unqueue(st, date, mode);
+        st.setString(DailyRecord::key(date, "refused", mode), reason);
+        eng::Log::line("Leaderboard: the " + game + " was refused (" + std::to_string(r.status) +
+                       "): " + reason);
         return;
     }
     backoff_ = backoff_ <= 0 ? kFirstWait : std::min(backoff_ * 2, kLongestWait);
     retryAt_ = now + backoff_;
-    eng::Log::line("Leaderboard: the game of " + date + " waits (" +
+    eng::Log::line("Leaderboard: the " + game + " waits (" +
                    (r.error.empty() ? "HTTP " + std::to_string(r.status) : r.error) +
                    "); tried again in " + std::to_string(int(backoff_)) + " s");
 }

@@ -13,7 +13,8 @@
 //
 // Keys: leaderboard (int), nickname (string, 2 to 16 printable characters),
 // leaderboard.device (string, 32 random letters and digits, made when turned on),
-// and the day's keys of data/DailyRecord.h (daily.queue, daily.<date>.sent, .refused).
+// and the day's keys of data/DailyRecord.h (daily.queue, daily.<date>.sent, .refused,
+// daily.journey.<date>.sent, ...). Each mode's game of a day is sent with its mode.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -32,10 +33,12 @@ inline constexpr const char* kDevice = "leaderboard.device";
 inline constexpr int kTopCount = 20;
 inline constexpr int kYesterdayCount = 3;
 
-// The day the leaderboard's screen shows when it next opens (a daily game's end names its
-// own); taken once, today when none was named.
-void openOn(const std::string& date);
+// The day (and mode) the leaderboard's screen shows when it next opens (a daily game's
+// end names its own); taken once, today when none was named. The mode named, else the
+// mode of the day's game played last (daily.mode), else Classic.
+void openOn(const std::string& date, const std::string& mode = "");
 std::string takeOpenDate();
+std::string takeOpenMode(const eng::SettingsStore& st);
 
 bool on(const eng::SettingsStore& st);
 // Turning it on makes the device id and a nickname when there are none.
@@ -50,9 +53,10 @@ bool validDevice(const std::string& id);
 std::string device(const eng::SettingsStore& st);
 
 // What a scored game sends: the day, the mode, the build, the device, the nickname and
-// the moves. Empty when the day has no game kept or the player has no valid nickname.
+// the moves. Empty when the day has no game kept in that mode or the player has no
+// valid nickname.
 std::string submissionBody(const eng::SettingsStore& st, const std::string& date,
-                           const std::string& build);
+                           const std::string& build, const std::string& mode = "classic");
 
 struct Entry {
     int rank = 0;
@@ -117,7 +121,7 @@ class Client {
 
     std::unique_ptr<eng::net::HttpClient> http_;
     std::shared_ptr<const eng::net::HttpTransfer> submission_;
-    std::string submittedDate_;
+    std::string submittedDate_, submittedMode_;
     double retryAt_ = 0;
     double backoff_ = 0;
     std::shared_ptr<const eng::net::HttpTransfer> todayT_, yesterdayT_;

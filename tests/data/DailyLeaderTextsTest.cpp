@@ -87,7 +87,7 @@ TEST_F(DailyLeaderTest, TheShareCardSaysTheDayInThePlayersLanguage) {
     st.setString(DailyRecord::key("2027-01-02", "outcome"), "won");
     LocalizationText::SetLanguage("EN");
     EXPECT_EQ(DailyRecord::shareCard(st, "2027-01-02"),
-              "Pairlink - Daily game 2027-01-02\n"
+              "Pairlink - Daily game 2027-01-02 - Classic\n"
               "Board cleared!\n"
               "\xF0\x9F\xAA\x99 Coins: 6300\n"
               "\xE2\x8F\xB1 "

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "audio/MMusic.h"
+#include "data/LocalizationText.h"
 #include "data/Localize.h"
 #include "engine/TextMesh.h"
 #include "level/TimeScaleAndEscapeHandler.h"
@@ -287,8 +288,8 @@ TEST(HelpTextTest, Wrapping) {
         EXPECT_EQ(Menu::createQuestionString(c.text, c.l), c.want) << c.text;
 }
 
-// The Daily button starts today's daily game, and its word is in the player's language;
-// the Play after it is Classic's saved game.
+// The Daily button's Classic starts today's daily game, and its word is in the player's
+// language; the Play after it is Classic's saved game.
 TEST_F(MenuTest, DailyStartsTodaysGameAndPlayResumesClassic) {
     startMenu();
     tap("B_play");
@@ -296,6 +297,8 @@ TEST_F(MenuTest, DailyStartsTodaysGameAndPlayResumesClassic) {
     const int classicIcon = gl(0, 0)->icon;
     startMenu();
     tap("B_daily");
+    frames(1);
+    tap("B_daily_classic");
     frames(1);
     ASSERT_EQ(world.sceneName(), "Game");
     Game* g = game();
@@ -322,6 +325,41 @@ TEST_F(MenuTest, DailyStartsTodaysGameAndPlayResumesClassic) {
     EXPECT_EQ(words.size(), 11u);
     world.platform.language = "English";
     Localize::instance().SetLanguage();
+}
+
+// Daily opens the choice of the day's two games: each says what the day holds, Escape
+// closes the choice (and does not quit), and Journey plays the day's Journey game.
+TEST_F(MenuTest, DailyOffersTheDaysClassicAndJourney) {
+    startMenu();
+    tap("B_daily");
+    frames(1);
+    ASSERT_EQ(world.sceneName(), "Menu");
+    ASSERT_NE(world.find("B_daily_journey"), nullptr) << "the choice is shown";
+    const std::string today = model::dateOfDay(model::today());
+    const model::DailyParams p = model::dailyParams(today, "journey");
+    const std::string movement =
+        LocalizationText::GetText(Game::movementText(*model::movementFromName(p.movement)));
+    EXPECT_NE(text("B_daily_journey_value").find(movement), std::string::npos)
+        << text("B_daily_journey_value");
+    EXPECT_EQ(text("B_daily_classic_value"), LocalizationText::GetText("Not played yet"));
+    escape();
+    EXPECT_FALSE(world.platform.quitRequested());
+    EXPECT_EQ(world.find("B_daily_journey"), nullptr) << "Escape closed the choice";
+    panelClosed();
+    tap("B_daily");
+    frames(1);
+    tap("B_daily_journey");
+    frames(1);
+    ASSERT_EQ(world.sceneName(), "Game");
+    EXPECT_TRUE(game()->daily());
+    EXPECT_EQ(game()->dailyMode(), "journey");
+    EXPECT_EQ(game()->movement(), *model::movementFromName(p.movement));
+    EXPECT_EQ(Game::LEVEL, model::kDailyLevel);
+    EXPECT_EQ(Game::SCORE, 0);
+    EXPECT_FLOAT_EQ(Game::play().tim_count, p.clockSeconds);
+    // The day's movement is told on the board as a Journey level's is.
+    ASSERT_NE(world.find("way_banner"), nullptr);
+    EXPECT_EQ(text("L_way"), movement);
 }
 
 TEST_F(MenuTest, HelpIsTranslatedAndWrappedOncePerVisit) {

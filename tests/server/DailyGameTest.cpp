@@ -223,7 +223,8 @@ TEST_F(DailyGameTest, DatesAreCheckedAndTodayIsTheDefault) {
     EXPECT_EQ(r.game()["date"], dateOfDay(today()));
     EXPECT_EQ(inner(r.game()), dailyBoard(dailyParams(dateOfDay(today()), "classic")));
     for (const char* bad : {"daily 2027-02-29", "daily 2027-1-02", "daily 2027-01-02x",
-                            "daily classic 2027-01-02 extra", "daily journey"}) {
+                            "daily classic 2027-01-02 extra", "daily relaxed",
+                            "daily journey classic", "daily 2027-01-02 2027-01-03"}) {
         Output b = run(kSetUp + bad + "\n");
         EXPECT_EQ(b.errors().size(), 1u) << bad;
     }

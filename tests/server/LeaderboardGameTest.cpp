@@ -75,9 +75,9 @@ class LeaderboardGameTest : public ::testing::Test {
         s.ask("tap B_lb_on");
         s.ask("frames 2");
     }
-    json top(int port, const std::string& device) {
+    json top(int port, const std::string& device, const std::string& mode = "classic") {
         httplib::Client c("127.0.0.1", port);
-        auto r = c.Get("/v1/daily/" + today + "/top?mode=classic&n=20&device=" + device);
+        auto r = c.Get("/v1/daily/" + today + "/top?mode=" + mode + "&n=20&device=" + device);
         if (!r || r->status != 200) return json();
         return json::parse(r->body, nullptr, false);
     }
@@ -119,6 +119,56 @@ TEST_F(LeaderboardGameTest, TheDaysGameIsSentReplayedAndRankedWithTheGamesMoney)
     s.ask("frames 2");
     EXPECT_EQ(textOnce(s, "L_lb_row0"), "1. " + nick + "  " + std::to_string(money));
     EXPECT_NE(textOnce(s, "L_lb_you").find("1"), std::string::npos);
+    EXPECT_TRUE(s.errors.empty()) << s.errors.front();
+}
+
+// The day's Journey game goes with its mode, the server replays it with the day's
+// movement, and the board opened from its end shows Journey's top.
+TEST_F(LeaderboardGameTest, TheDaysJourneyIsSentReplayedAndRankedInItsMode) {
+    ServerProcess server({"--data", dir.file("server")});
+    ASSERT_GT(server.port, 0);
+    DriverSession s(dir.file("data"), servedBy(at(server.port)));
+    ASSERT_TRUE(s.running());
+    optIn(s);
+    s.ask("daily journey");
+    s.ask("frames 18");
+    SolverPlayer p{s};
+    while (p.step()) {
+    }
+    s.ask("frames 30");
+    const std::string jday = "daily.journey." + today + ".";
+    const json st = storeOnce(s, jday + "sent");
+    ASSERT_TRUE(st.contains(jday + "score")) << "the day's Journey game ended";
+    ASSERT_TRUE(st.contains(jday + "sent"))
+        << "the game was not sent: "
+        << (st.contains(jday + "refused") ? st[jday + "refused"]["value"].dump()
+                                          : std::string("no refusal"));
+    EXPECT_FALSE(st.contains(day + "score")) << "Classic's day is not played";
+    const int money = st[jday + "score"]["value"];
+    const std::string nick = st["nickname"]["value"], device = st["leaderboard.device"]["value"];
+    ASSERT_GT(money, 0);
+    const json t = top(server.port, device, "journey");
+    ASSERT_TRUE(t.is_object());
+    ASSERT_EQ(t["top"].size(), 1u);
+    EXPECT_EQ(t["top"][0]["score"], money) << "the server's replay earned the game's money";
+    EXPECT_EQ(t["top"][0]["bestCombo"], st[jday + "bestCombo"]["value"]);
+    EXPECT_TRUE(top(server.port, device)["top"].empty()) << "nothing in Classic's top";
+
+    s.ask("tap B_board");
+    s.ask("frames 2");
+    EXPECT_EQ(textOnce(s, "L_lb_mode"), "Journey");
+    EXPECT_EQ(textOnce(s, "L_lb_row0"), "1. " + nick + "  " + std::to_string(money));
+    // The switch shows Classic's day, which has no game yet.
+    s.ask("tap B_lb_mode");
+    s.ask("frames 2");
+    EXPECT_EQ(textOnce(s, "L_lb_mode"), "Classic");
+    std::string status = textOnce(s, "L_lb_status");
+    for (int k = 0; k < 750 && status == "Loading"; ++k) {
+        s.ask("frames 2");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        status = textOnce(s, "L_lb_status");
+    }
+    EXPECT_EQ(status, "No games yet today");
     EXPECT_TRUE(s.errors.empty()) << s.errors.front();
 }
 
@@ -186,9 +236,9 @@ TEST_F(LeaderboardGameTest, APlayerWhoHasNotOptedInSendsNothing) {
     s.ask("tap B_lb_share");
     s.ask("frames 2");
     EXPECT_EQ(textOnce(s, "L_lb_copied"), "Copied");
-    EXPECT_EQ(
-        textOnce(s, "L_lb_card").rfind("Pairlink - Daily game " + today + "\nBoard cleared!", 0),
-        0u);
+    EXPECT_EQ(textOnce(s, "L_lb_card")
+                  .rfind("Pairlink - Daily game " + today + " - Classic\nBoard cleared!", 0),
+              0u);
     s.ask("tap B_lb_back");
     s.ask("frames 10");
     const json st = s.store();

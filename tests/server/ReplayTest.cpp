@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/Daily.h"
 #include "model/Grid.h"
 #include "model/LevelRules.h"
 #include "model/MoveScan.h"
@@ -87,7 +88,23 @@ TEST(DailyDealTest, SeedIsTheDocumentedDerivation) {
     EXPECT_EQ(p.kinds, 18);
     EXPECT_FLOAT_EQ(p.clockSeconds, 255);
     EXPECT_EQ(p.startMoney, 0);
-    EXPECT_EQ(dailyParams("2027-01-02", "journey").replayable, false);
+    // The day's Journey: the same board, kinds and money, the day's movement on every
+    // removal and a Journey level's clock for the slides; its plan plays exactly that.
+    const DailyParams j = dailyParams("2027-01-02", "journey");
+    EXPECT_TRUE(j.replayable);
+    EXPECT_EQ(j.kinds, 18);
+    EXPECT_EQ(j.cols * j.rows, 70);
+    EXPECT_EQ(j.startMoney, 0);
+    EXPECT_FLOAT_EQ(j.clockSeconds, 263.75f);
+    EXPECT_NE(j.movement, "none");
+    for (const DailyParams& d : {p, j}) {
+        const model::WayPlan plan = model::dailyPlan(d);
+        EXPECT_EQ(plan.shape.cols, d.cols);
+        EXPECT_EQ(plan.shape.rows, d.rows);
+        for (int level : {1, d.level, 40})
+            EXPECT_EQ(model::movementName(plan.movement(level)), d.movement) << d.mode;
+        EXPECT_EQ(plan.fullTime(d.level), d.clockSeconds) << d.mode << ": a resume's clock";
+    }
 }
 
 TEST(DailyDealTest, OnlyRealDatesAreDays) {
@@ -136,6 +153,24 @@ TEST(ReplayTest, TrueLogScoresWhatTheRulesGive) {
         EXPECT_EQ(v.bonusesUsed, 0);
     }
     EXPECT_EQ(r.replay(day(), autoplay(day())).bestCombo, 35);
+}
+
+// The day's Journey, cleared in its solver's order (each pair where the movements before
+// it left it), replays to a win with the chain's money on the Journey day's clock.
+TEST(ReplayTest, TheDaysJourneyClearedInOrderIsWon) {
+    RulesReplayer r;
+    for (const char* date : {"2027-01-02", "2027-01-03", "2027-03-14"}) {
+        const DailyParams j = dailyParams(date, "journey");
+        const GameLog log = autoplay(j);
+        ASSERT_EQ(log.moves.size(), 70u) << date << " " << j.movement;
+        Verdict v = r.replay(j, log);
+        ASSERT_TRUE(v.ok) << date << " " << j.movement << ": " << v.reason;
+        EXPECT_EQ(v.score, chainMoney(35)) << "a pair every 1.2 s: one chain";
+        EXPECT_EQ(v.bestCombo, 35);
+        EXPECT_EQ(v.timeLeftMs, 263750 - log.moves.back().ms - 200) << date;
+        // Classic's order on the Journey day breaks its rules: the deals are the days' own.
+        EXPECT_FALSE(r.replay(j, autoplay(dailyParams(date, "classic"))).ok) << date;
+    }
 }
 
 TEST(ReplayTest, BonusesAndUndoFollowTheRules) {
@@ -263,9 +298,10 @@ TEST(ReplayTest, ForgedLogsAreRefusedWithTheirReason) {
         {"a huge log",
          [](GameLog& l, DailyParams&) { l.moves.resize(size_t(kMaxMoves) + 1, l.moves[0]); },
          "moves (at most 20000)"},
-        {"a mode that cannot be verified",
-         [](GameLog&, DailyParams& p) { p = dailyParams(p.date, "journey"); },
+        {"a mode that cannot be verified", [](GameLog&, DailyParams& p) { p.replayable = false; },
          "cannot be verified here yet"},
+        {"a Classic game sent as the day's Journey",
+         [](GameLog&, DailyParams& p) { p = dailyParams(p.date, "journey"); }, "did not join"},
     };
     for (const auto& c : cases) {
         GameLog log = base;

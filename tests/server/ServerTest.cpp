@@ -89,7 +89,7 @@ TEST(ServerTest, TheDaysParametersAndHealth) {
     EXPECT_EQ(j["rules"], kRulesVersion);
     EXPECT_EQ(j["modes"]["classic"]["seed"], std::to_string(dailySeed(kToday, "classic", 1)));
     EXPECT_EQ(j["modes"]["classic"]["kinds"], 18);
-    EXPECT_EQ(j["modes"]["journey"]["verified"], false);
+    EXPECT_EQ(j["modes"]["journey"]["verified"], true);
     EXPECT_EQ(s.http().Get("/v1/daily/2027-01-03")->status, 200) << "tomorrow is a day away";
     EXPECT_EQ(s.http().Get("/v1/daily/2027-01-01")->status, 200) << "yesterday too";
 }

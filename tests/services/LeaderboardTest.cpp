@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -238,4 +239,42 @@ TEST(LeaderboardNames, NicknamesAndDevicesFollowTheServersRules) {
     EXPECT_FALSE(lb::validDevice("short"));
     EXPECT_FALSE(lb::validDevice("0123456789abcdef/"));
     EXPECT_TRUE(lb::validDevice("0123456789abcdef"));
+}
+
+// The day's Classic and Journey games are two games: each goes with its own mode, and
+// each answer is kept under its own mode's keys.
+TEST_F(LeaderboardTest, EachModesGameGoesWithItsMode) {
+    server.serve(kGames, {201, R"({"score": 10})", "application/json"});
+    keepGame();
+    DailyRecord::keepPlayed(st, kDate, {R"([[1600,"tap",1,4],[1900,"tap",1,8]])", 2200, "time"},
+                            "journey");
+    EXPECT_EQ(DailyRecord::queued(st, "journey"), std::vector<std::string>{kDate});
+    lb::setOn(st, true);
+    settle(1);
+    settle(1);
+    ASSERT_EQ(server.count(kGames), 2u);
+    std::map<std::string, json> sent;
+    for (const auto& r : server.seen()) {
+        json b = json::parse(r.body);
+        sent[b["mode"].get<std::string>()] = b;
+    }
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent["classic"]["log"], json::parse(R"([[1500,"tap",0,4],[1800,"tap",0,8]])"));
+    EXPECT_EQ(sent["journey"]["log"], json::parse(R"([[1600,"tap",1,4],[1900,"tap",1,8]])"));
+    EXPECT_EQ(sent["journey"]["end"], json::parse(R"({"ms": 2200, "outcome": "time"})"));
+    EXPECT_EQ(st.getInt(DailyRecord::key(kDate, "sent")), 1);
+    EXPECT_EQ(st.getInt(DailyRecord::key(kDate, "sent", "journey")), 1);
+    EXPECT_TRUE(DailyRecord::queuedGames(st).empty());
+
+    // A refusal of the next day's Journey game is that game's alone.
+    const std::string next = "2027-01-03";
+    server.serve("/v1/daily/" + next + "/games",
+                 {422, R"({"error": "move 3: a pair that does not join"})", "application/json"});
+    DailyRecord::keepPlayed(st, next, {R"([[1500,"tap",0,4]])", 2000, "won"}, "journey");
+    settle(2);
+    EXPECT_EQ(st.getString(DailyRecord::key(next, "refused", "journey")),
+              "move 3: a pair that does not join");
+    EXPECT_FALSE(st.hasKey(DailyRecord::key(next, "refused")));
+    EXPECT_TRUE(DailyRecord::queuedGames(st).empty());
+    EXPECT_FALSE(DailyRecord::played(st, next, "journey")) << "a refused game's moves are let go";
 }
