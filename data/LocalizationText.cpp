@@ -118,11 +118,9 @@ void LocalizationText::AddContent(const pugi::xml_node& xNode) {
 
 const std::unordered_map<std::string, std::string>& LocalizationText::Additions() {
     if (_additions.empty()) {
-        for (const char* text : {additionsText(), playText(), modesText(), announceText(),
-                                 leaderText(), waysText(), accessText()}) {
-            leaderText(), waysText(), recordsText()
-        }) {
-                                 leaderText(), waysText(), dailyJourneyText()}) {
+        for (const char* text :
+             {additionsText(), playText(), modesText(), announceText(), leaderText(), waysText(),
+              accessText(), recordsText(), dailyJourneyText()}) {
             pugi::xml_document doc;
             if (doc.load_string(text))
                 addTo(_additions, doc.child("Localization").child("Section"));
