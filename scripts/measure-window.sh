@@ -10,17 +10,19 @@
 # --mute stores the music turned off (music keeps the sound device, and its thread,
 # awake). --win removes all 35 pairs instead, waits while the win panel opens and its
 # celebration plays, and prints the peak before the last pair too (CPU counts the
-# whole level and the win).
+# whole level and the win). --perf records the play span with perf (call graphs) into
+# DIR/perf.data, for `perf report -i DIR/perf.data`.
 #
-#   scripts/measure-window.sh [BINARY] [--seconds N | --win] [--mute] [--out DIR]
+#   scripts/measure-window.sh [BINARY] [--seconds N | --win] [--mute] [--perf] [--out DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BIN=build-rel/pairlink SECONDS_=12 WIN_= OUT= REST=4 MUTE=
+BIN=build-rel/pairlink SECONDS_=12 WIN_= OUT= REST=4 MUTE= PERF=
 while [ $# -gt 0 ]; do
     case "$1" in
         --seconds) SECONDS_=$2; shift 2 ;;
         --win) WIN_=1; shift ;;
         --mute) MUTE=1; shift ;;
+        --perf) PERF=1; shift ;;
         --out) OUT=$2; shift 2 ;;
         *) BIN=$1; shift ;;
     esac
@@ -130,6 +132,11 @@ begin; sleep "$REST"; end "level at rest, clock running"
 
 # The board's cells at 1280 x 720: 67 px apart, the first centred at (338, 152). A pair
 # every 0.5 s by the wall clock, however long the clicks take.
+PERF_PID=
+if [ -n "$PERF" ]; then
+    perf record -q ${PERF_ARGS:--g} -p "$GAME" -o "$OUT/perf.data" >/dev/null 2>&1 &
+    PERF_PID=$!
+fi
 begin
 start=$(date +%s%N)
 end_=$((start + SECONDS_ * 1000000000))
@@ -146,6 +153,7 @@ done
 # The last tiles fade, the win panel opens, the confetti and the count end.
 [ -n "$WIN_" ] && sleep 5
 end "$([ -n "$WIN_" ] && echo "playing to the win" || echo "playing")"
+[ -n "$PERF_PID" ] && { kill -INT "$PERF_PID"; wait "$PERF_PID" 2>/dev/null || true; }
 threads=$(status Threads)
 hwm=$(status VmHWM)
 if [ -n "$WIN_" ]; then shot win; else shot after-pairs; fi
