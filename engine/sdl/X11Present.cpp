@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <vector>
 #endif
 
 namespace eng::sdl {
@@ -29,11 +28,14 @@ struct X11Present::State {
     XShmSegmentInfo shm{};
     XImage* image = nullptr;
     bool attached = false;
-    bool pending = false;  // a put the server may still be reading
+    int pending = 0;  // puts the server may still be reading
 };
 
 namespace {
 constexpr int kWaitStepMs = 5, kLongestWaitMs = 200;
+// The segment is this many rows of the window's width (a third of a megabyte at 1280): the changed
+// rectangles are packed into it side by side, a taller one sent in bands.
+constexpr int kRows = 64;
 bool attachFailed = false;
 int noteAttachError(Display*, XErrorEvent*) {
     attachFailed = true;
@@ -82,19 +84,19 @@ X11Present::~X11Present() {
 }
 
 void X11Present::awaitRead() {
-    if (!s_->pending) return;
-    s_->pending = false;
     XEvent e;
     // Only this connection's own puts send events to it. A put the server refused sends
     // none: after a short wait the pixels are taken as free.
-    for (int waited = 0; waited < kLongestWaitMs; waited += kWaitStepMs) {
-        while (XPending(s_->display) > 0) {
+    for (int waited = 0; s_->pending > 0 && waited < kLongestWaitMs; waited += kWaitStepMs) {
+        while (s_->pending > 0 && XPending(s_->display) > 0) {
             XNextEvent(s_->display, &e);
-            if (e.type == s_->completion) return;
+            if (e.type == s_->completion) --s_->pending;
         }
+        if (s_->pending == 0) break;
         pollfd fd{ConnectionNumber(s_->display), POLLIN, 0};
         poll(&fd, 1, kWaitStepMs);
     }
+    s_->pending = 0;
 }
 
 void X11Present::release() {
@@ -159,33 +161,46 @@ bool X11Present::resize(int w, int h) {
 bool X11Present::present(const SDL_Surface* surface, const SDL_Rect* rects, int count) {
     if (!surface || surface->format->BytesPerPixel != 4 || !surface->pixels) return false;
     const int w = surface->w, h = surface->h;
-    if (!s_->image || s_->image->width != w || s_->image->height != h)
-        if (!resize(w, h)) return false;
-    // The server may still be reading the last frame's pixels.
-    awaitRead();
+    if (!s_->image || s_->image->width != w)
+        if (!resize(w, kRows)) return false;
     SDL_Rect whole{0, 0, w, h};
     if (count <= 0) {
         rects = &whole;
         count = 1;
     }
-    clipped_.clear();
-    for (int i = 0; i < count; ++i) {
-        SDL_Rect r;
-        if (SDL_IntersectRect(&rects[i], &whole, &r)) clipped_.push_back(r);
-    }
+    // The server may still be reading the last frame's pixels.
+    awaitRead();
     XImage* image = s_->image;
     const auto* from = static_cast<const unsigned char*>(surface->pixels);
-    for (size_t i = 0; i < clipped_.size(); ++i) {
-        const SDL_Rect& r = clipped_[i];
-        for (int y = r.y; y < r.y + r.h; ++y)
-            std::memcpy(image->data + size_t(y) * size_t(image->bytes_per_line) + size_t(r.x) * 4,
-                        from + size_t(y) * size_t(surface->pitch) + size_t(r.x) * 4,
-                        size_t(r.w) * 4);
-        // Requests are handled in order: the last put's event says all were read.
-        XShmPutImage(s_->display, s_->window, s_->gc, image, r.x, r.y, r.x, r.y, unsigned(r.w),
-                     unsigned(r.h), i + 1 == clipped_.size() ? True : False);
+    int shelfX = 0, shelfY = 0, shelfH = 0;  // where the next band goes in the segment
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r;
+        if (!SDL_IntersectRect(&rects[i], &whole, &r)) continue;
+        for (int y0 = r.y; y0 < r.y + r.h;) {
+            const int bandH = std::min(r.y + r.h - y0, kRows);
+            if (shelfX + r.w > w) {
+                shelfY += shelfH;
+                shelfX = shelfH = 0;
+            }
+            if (shelfY + bandH > kRows) {
+                // Full: the server reads what is there before it is written over.
+                XFlush(s_->display);
+                awaitRead();
+                shelfX = shelfY = shelfH = 0;
+            }
+            for (int y = 0; y < bandH; ++y)
+                std::memcpy(image->data + size_t(shelfY + y) * size_t(image->bytes_per_line) +
+                                size_t(shelfX) * 4,
+                            from + size_t(y0 + y) * size_t(surface->pitch) + size_t(r.x) * 4,
+                            size_t(r.w) * 4);
+            XShmPutImage(s_->display, s_->window, s_->gc, image, shelfX, shelfY, r.x, y0,
+                         unsigned(r.w), unsigned(bandH), True);
+            ++s_->pending;
+            shelfX += r.w;
+            shelfH = std::max(shelfH, bandH);
+            y0 += bandH;
+        }
     }
-    s_->pending = !clipped_.empty();
     XFlush(s_->display);
     return true;
 }

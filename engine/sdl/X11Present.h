@@ -2,13 +2,13 @@
 // on an X connection of its own, without the round trip SDL's surface update waits for
 // on every frame (its XSync): the server's note that it has read the shared pixels
 // comes back as an event, and is waited for only before those pixels are written again,
-// by then long arrived. Only for a local X server with MIT-SHM and a 32-bit visual;
+// by then long arrived. The segment is a band of rows, not a second copy of the window.
+// Only for a local X server with MIT-SHM and a 32-bit visual;
 // elsewhere open() gives null and SDL's own update serves.
 #pragma once
 #include <SDL.h>
 
 #include <memory>
-#include <vector>
 
 namespace eng::sdl {
 
@@ -33,7 +33,6 @@ class X11Present {
     void release();
     void awaitRead();
     std::unique_ptr<State> s_;
-    std::vector<SDL_Rect> clipped_;
 };
 
 }  // namespace eng::sdl
