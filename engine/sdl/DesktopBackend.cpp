@@ -95,6 +95,8 @@ DesktopBackend::~DesktopBackend() {
 
 bool DesktopBackend::open(World& world, const WindowOptions& o, std::string& error) {
     Log::setEcho(true);
+    // The font's file is looked up while SDL starts.
+    FontLibrary::findAhead();
     // Touch arrives as fingers only, mouse as mouse only: no event twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -116,10 +118,7 @@ bool DesktopBackend::open(World& world, const WindowOptions& o, std::string& err
         return false;
     }
     painter_ = std::make_unique<Painter>(renderer_);
-    if (surfacePresent_) {
-        painter_->retain(surfaceFormat_);
-        present_ = X11Present::open(window_);
-    }
+    if (surfacePresent_) painter_->retain(surfaceFormat_);
     installGui(*painter_, kWindowDecodesPerFrame);
     events_ = std::make_unique<EventPump>(world, window_, renderer_);
     events_->syncScreenSize();
@@ -172,8 +171,12 @@ void DesktopBackend::present() {
     if (!all && rects.empty()) return;
     const SDL_Rect* list = all ? nullptr : rects.data();
     const int count = all ? 0 : int(rects.size());
+    // Its own X connection is made after the first frame, which goes whole through SDL.
+    if (shownFirst_ && !triedPresent_) {
+        triedPresent_ = true;
+        present_ = X11Present::open(window_);
+    }
     if (present_ && present_->present(SDL_GetWindowSurface(window_), list, count)) return;
-    present_.reset();  // it failed once: SDL's own update from now on
     if (all)
         SDL_UpdateWindowSurface(window_);
     else

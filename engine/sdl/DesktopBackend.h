@@ -72,7 +72,8 @@ class DesktopBackend : public Backend {
     Uint32 surfaceFormat_ = 0;
     bool drawn_ = false;  // the last frame drew something to present
     bool shownFirst_ = false;
-    double tick_ = 0;  // seconds per performance counter step
+    bool triedPresent_ = false;  // X11Present::open was asked
+    double tick_ = 0;            // seconds per performance counter step
     Uint64 last_ = 0, frameStart_ = 0;
 };
 

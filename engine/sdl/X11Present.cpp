@@ -28,7 +28,8 @@ struct X11Present::State {
     XShmSegmentInfo shm{};
     XImage* image = nullptr;
     bool attached = false;
-    int pending = 0;  // puts the server may still be reading
+    int pending = 0;      // puts the server may still be reading
+    bool broken = false;  // no segment could be had: SDL's update serves
 };
 
 namespace {
@@ -161,13 +162,23 @@ bool X11Present::resize(int w, int h) {
 bool X11Present::present(const SDL_Surface* surface, const SDL_Rect* rects, int count) {
     if (!surface || surface->format->BytesPerPixel != 4 || !surface->pixels) return false;
     const int w = surface->w, h = surface->h;
+    if (s_->broken) return false;
     if (!s_->image || s_->image->width != w)
-        if (!resize(w, kRows)) return false;
+        if (!resize(w, kRows)) {
+            s_->broken = true;  // not tried again each frame
+            return false;
+        }
     SDL_Rect whole{0, 0, w, h};
     if (count <= 0) {
         rects = &whole;
         count = 1;
     }
+    // More than the segment holds would wait on the server band by band: SDL's one
+    // update with its one round trip is quicker for that (a whole frame, now and then).
+    long area = 0;
+    for (int i = 0; i < count; ++i)
+        area += long(rects[i].w) * rects[i].h;
+    if (area > long(w) * kRows) return false;
     // The server may still be reading the last frame's pixels.
     awaitRead();
     XImage* image = s_->image;

@@ -22,8 +22,8 @@ class X11Present {
     X11Present& operator=(const X11Present&) = delete;
 
     // Copies these rectangles of the surface (the window's pixels, of its size) to the
-    // screen; none means the whole surface. False when it could not (the caller then
-    // falls back on SDL's update).
+    // screen; none means the whole surface. False when it could not, or when more than
+    // fits in the segment changed: the caller then uses SDL's update for this frame.
     bool present(const SDL_Surface* surface, const SDL_Rect* rects, int count);
 
   private:
