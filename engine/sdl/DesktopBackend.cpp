@@ -95,8 +95,6 @@ DesktopBackend::~DesktopBackend() {
 
 bool DesktopBackend::open(World& world, const WindowOptions& o, std::string& error) {
     Log::setEcho(true);
-    // The font's file is looked up while SDL starts.
-    FontLibrary::findAhead();
     // Touch arrives as fingers only, mouse as mouse only: no event twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <future>
 
 #include "engine/TextMesh.h"
 #include "engine/base/Log.h"
@@ -107,21 +106,10 @@ void FontLibrary::unmap() {
     size_ = 0;
 }
 
-namespace {
-std::future<FontLibrary::Face>& lookUp() {
-    static std::future<FontLibrary::Face> f;
-    return f;
-}
-}  // namespace
-
-void FontLibrary::findAhead() {
-    if (!lookUp().valid()) lookUp() = std::async(std::launch::async, [] { return find(kFamily); });
-}
-
 FontLibrary& FontLibrary::shared() {
     // Never destroyed: text can be measured from other static destructors.
     static FontLibrary* lib = [] {
-        Face face = lookUp().valid() ? lookUp().get() : find(kFamily);
+        Face face = find(kFamily);
         return new FontLibrary(face.file, face.index);
     }();
     return *lib;

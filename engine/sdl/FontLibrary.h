@@ -29,10 +29,6 @@ class FontLibrary {
     // The process-wide library of the game's font, opened on first use and kept to the
     // end of the run (the backends measure text with it at any time).
     static FontLibrary& shared();
-    // Starts looking up the shared library's font file on a thread of its own (the
-    // look-up reads fontconfig's whole configuration); shared() takes its answer. For
-    // a start-up that has other work meanwhile.
-    static void findAhead();
     struct Face {
         std::string file;
         int index = 0;
