@@ -20,6 +20,13 @@
 
 // clang-format off
 // navigator.languages as a LANGUAGE list ("de-AT:en-US"), copied into out.
+// Whether the canvas's WebGL context keeps its pixels between frames (pre.js asks for it).
+EM_JS(int, pl_canvas_keeps_pixels, (), {
+    var gl = typeof GLctx !== 'undefined' ? GLctx : null;
+    var a = gl && gl.getContextAttributes ? gl.getContextAttributes() : null;
+    return a && a.preserveDrawingBuffer ? 1 : 0;
+});
+
 EM_JS(void, pl_languages, (char* out, int size), {
     const list = (navigator.languages && navigator.languages.length)
         ? navigator.languages : [navigator.language || ""];
@@ -180,6 +187,7 @@ bool WebBackend::open(World& world, const WindowOptions& o, std::string& error) 
         return false;
     }
     painter_ = std::make_unique<sdl::Painter>(renderer_);
+    retainCanvas();
     sdl::installGui(*painter_, sdl::kWindowDecodesPerFrame);
     events_ = std::make_unique<sdl::EventPump>(world, window_, renderer_);
     followCanvasSize();
@@ -187,6 +195,15 @@ bool WebBackend::open(World& world, const WindowOptions& o, std::string& error) 
     pl_watch_page();
     last_ = emscripten_get_now();
     return true;
+}
+
+// A canvas that keeps its pixels is repainted only where the drawing changed (scissored
+// to those rectangles), and not at all when nothing did; WebGL's own buffer, swapped
+// every frame, would need the whole of it drawn each time.
+void WebBackend::retainCanvas() {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return;
+    if (pl_canvas_keeps_pixels()) painter_->retain(SDL_PIXELFORMAT_ARGB8888);
 }
 
 // SDL follows the page's resize events; this catches what it may miss (a change of the

@@ -61,6 +61,7 @@ class WebBackend : public Backend {
 
   private:
     void followCanvasSize();
+    void retainCanvas();
     void persistIfCommitted();
     void echoLog();
     static const char* languageCode(const std::string& language);
