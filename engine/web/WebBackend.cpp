@@ -224,6 +224,8 @@ void WebBackend::followCanvasSize() {
 }
 
 bool WebBackend::pollEvents(World& world) {
+    // Anything queued (a touch, a key) is answered in this frame's drawing.
+    inputCame_ = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
     events_->poll();
     world.input.setPixelRatio(float(emscripten_get_device_pixel_ratio()));
     followCanvasSize();
@@ -336,7 +338,34 @@ void WebBackend::pageShown() {
 
 void WebBackend::draw(World& world) {
     if (painter_ && events_->redraw) painter_->invalidate();
+    if (heldBack()) {
+        drawn_ = false;
+        return;
+    }
     drawn_ = painter_ && painter_->draw(world, events_->redraw);
+    if (drawn_) {
+        drawnAt_ = emscripten_get_now();
+        lastSmall_ = smallChange();
+    }
+}
+
+// After a small change (a bar shrinking, a tile fading) the next frame is drawn only
+// when the page's next-but-one frame comes: such changes read as smooth at 30 frames a
+// second, and the page's drawing costs half. Input, a new size or a larger change is
+// drawn at once.
+bool WebBackend::heldBack() const {
+    if (!painter_ || !lastSmall_ || events_->redraw || inputCame_) return false;
+    return emscripten_get_now() - drawnAt_ < kSmallChangeMs;
+}
+
+bool WebBackend::smallChange() const {
+    if (!painter_->retained() || painter_->repaintedAll()) return false;
+    double area = 0;
+    for (const auto& r : painter_->repainted())
+        area += double(r.w) * r.h;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return area < kSmallChange * double(w) * h;
 }
 
 bool WebBackend::screenshot(World& world, const std::string& file, std::string& error) {
