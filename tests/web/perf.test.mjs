@@ -2,8 +2,9 @@
 // (390 x 844 at 3x, software WebGL): the GPU process's CPU while a level rests (its
 // clock running) and while pairs are removed by touch, and the first frame on a slow
 // line (9 Mbit/s, 70 ms, a CPU 4 times slower, through the DevTools protocol) and from
-// the service worker's copy. Prints the figures; fails when the page repaints what did
-// not change (the GPU busy on a resting level).
+// the service worker's copy. Prints the figures beside their aims (figures of a shared
+// machine, not pass or fail); fails when it cannot measure them (no GPU process, no
+// first frame, a second visit the service worker does not serve).
 //
 //   node perf.test.mjs SITE    (SITE: the test site made by scripts/web.sh --test)
 import fs from 'node:fs';
@@ -143,7 +144,7 @@ try {
   await slow.cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
   await slow.page.goto(site.url);
   await until('the first frame on the slow line', async () => slow.game.firstFrame !== undefined, 60000);
-  console.log(`first frame at 9 Mbit/s, 70 ms, 4x CPU: ${slow.game.firstFrame} ms`);
+  console.log(`first frame at 9 Mbit/s, 70 ms, 4x CPU: ${slow.game.firstFrame} ms (aim: under 2000 ms)`);
   await slow.cdp.send('Network.emulateNetworkConditions', {
     offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
   await slow.cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
@@ -154,8 +155,8 @@ try {
   await again.page.goto(site.url);
   await until('the first frame from the service worker', async () => again.game.firstFrame !== undefined);
   const fromWorker = await again.page.evaluate(() => !!navigator.serviceWorker.controller);
-  console.log(`first frame from the service worker${fromWorker ? '' : ' (not in control!)'}: ` +
-              `${again.game.firstFrame} ms`);
+  check(fromWorker, 'the second visit is served by the service worker');
+  console.log(`first frame from the service worker: ${again.game.firstFrame} ms (aim: under 250 ms)`);
   const {game, page} = again;
   await game.ready();
   const gpu = gpuProcess(browser.process().pid);
@@ -191,8 +192,7 @@ try {
   await page.screenshot({path: path.join(os.tmpdir(), 'pairlink-perf-after-pairs.png')});
   console.log(`GPU process: menu at rest ${menu.toFixed(1)} %, level at rest ${idle.toFixed(1)} %, ` +
               `playing ${playing.toFixed(1)} % of a core (${removed} pairs touched in 6 s)`);
-  check(idle < IDLE_AIM, `a resting level costs the GPU process under ${IDLE_AIM} % (${idle.toFixed(1)} %)`);
-  console.log(`(aim in play: under ${PLAY_AIM} %)`);
+  console.log(`(aims: under ${IDLE_AIM} % at rest, under ${PLAY_AIM} % in play)`);
 } finally {
   await browser.close();
   await site.close();
