@@ -182,9 +182,10 @@ void DesktopBackend::present() {
 }
 
 // Holds about 60 frames a second even where vsync does not really wait (a software GL
-// under a virtual display), instead of spinning; 30 after a frame that changed little. A frame that
-// drew nothing new rests until the world's next scheduled change or the next event, whichever comes
-// first; with work due at once (a routine waiting a frame) it is looked at 30 times a second.
+// under a virtual display), instead of spinning; 30 after a frame that changed little.
+// A frame that drew nothing new rests until the world's next scheduled change or the
+// next event, whichever comes first; with work due at once (a routine waiting a frame)
+// it is looked at 30 times a second.
 void DesktopBackend::pace(World& world) {
     rested_ = 0;
     double spent = double(SDL_GetPerformanceCounter() - frameStart_) * tick_;

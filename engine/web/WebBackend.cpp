@@ -19,7 +19,6 @@
 #include "engine/store/SettingsStore.h"
 
 // clang-format off
-// navigator.languages as a LANGUAGE list ("de-AT:en-US"), copied into out.
 // Whether the canvas's WebGL context keeps its pixels between frames (pre.js asks for it).
 EM_JS(int, pl_canvas_keeps_pixels, (), {
     var gl = typeof GLctx !== 'undefined' ? GLctx : null;
@@ -27,6 +26,7 @@ EM_JS(int, pl_canvas_keeps_pixels, (), {
     return a && a.preserveDrawingBuffer ? 1 : 0;
 });
 
+// navigator.languages as a LANGUAGE list ("de-AT:en-US"), copied into out.
 EM_JS(void, pl_languages, (char* out, int size), {
     const list = (navigator.languages && navigator.languages.length)
         ? navigator.languages : [navigator.language || ""];
@@ -351,8 +351,7 @@ void WebBackend::draw(World& world) {
 
 // After a small change (a bar shrinking, a tile fading) the next frame is drawn only
 // when the page's next-but-one frame comes: such changes read as smooth at 30 frames a
-// second, and the page's drawing costs half. Input, a new size or a larger change is
-// drawn at once.
+// second, and the page's drawing costs half. Waiting input or a new size draws at once.
 bool WebBackend::heldBack() const {
     if (!painter_ || !lastSmall_ || events_->redraw || inputCame_) return false;
     return emscripten_get_now() - drawnAt_ < kSmallChangeMs;
