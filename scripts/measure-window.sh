@@ -2,25 +2,27 @@
 # Measures the game in a real window on a private X server (Xvfb, software drawing as on
 # any machine without a GPU driver): a level on a stored board of side-by-side pairs,
 # one pair removed every 0.5 s of the wall clock (the combo bar runs, tiles fade). Prints
-# CPU (% of one core, from /proc/PID/stat over the measured seconds) and wake-ups a
+# CPU (% of one core, from /proc/PID/task/*/schedstat over the measured seconds) and wake-ups a
 # second (context switches of all the game's threads, from /proc/PID/task/*/status) for
-# play and for three screens at rest (the menu, the level with its clock running, the
-# pause panel), threads, peak memory (VmHWM) and the first frame's time from the game's
+# play and for four screens at rest (the menu, the level with its clock running, the
+# pause panel, the window hidden), threads, peak memory (VmHWM) and the first frame's time from the game's
 # log, and leaves screenshots.
 # --mute stores the music turned off (music keeps the sound device, and its thread,
 # awake). --win removes all 35 pairs instead, waits while the win panel opens and its
 # celebration plays, and prints the peak before the last pair too (CPU counts the
-# whole level and the win).
+# whole level and the win). --perf records the play span with perf (call graphs) into
+# DIR/perf.data, for `perf report -i DIR/perf.data`.
 #
-#   scripts/measure-window.sh [BINARY] [--seconds N | --win] [--mute] [--out DIR]
+#   scripts/measure-window.sh [BINARY] [--seconds N | --win] [--mute] [--perf] [--out DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BIN=build-rel/pairlink SECONDS_=12 WIN_= OUT= REST=4 MUTE=
+BIN=build-rel/pairlink SECONDS_=12 WIN_= OUT= REST=4 MUTE= PERF=
 while [ $# -gt 0 ]; do
     case "$1" in
         --seconds) SECONDS_=$2; shift 2 ;;
         --win) WIN_=1; shift ;;
         --mute) MUTE=1; shift ;;
+        --perf) PERF=1; shift ;;
         --out) OUT=$2; shift 2 ;;
         *) BIN=$1; shift ;;
     esac
@@ -78,7 +80,8 @@ for _ in $(seq 100); do
 done
 [ -n "$WIN" ] || { echo "no window appeared" >&2; cat "$OUT/game.log" >&2; exit 1; }
 xdotool windowmove "$WIN" 0 0
-ticks() { awk '{print $14 + $15}' "/proc/$GAME/stat"; }
+# Nanoseconds on a CPU of every thread (schedstat: finer than the 10 ms ticks of stat).
+cpuNs() { cat /proc/"$GAME"/task/*/schedstat 2>/dev/null | awk '{n += $1} END {printf "%d", n}'; }
 status() { awk -v k="$1:" '$1 == k {print $2}' "/proc/$GAME/status"; }
 # Voluntary and involuntary context switches (each wake-up is one) of every thread, and
 # of the main thread alone.
@@ -108,14 +111,13 @@ open(sys.argv[2], "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(
                               + chunk(b"IDAT", zlib.compress(b"".join(rows), 6)) + chunk(b"IEND", b""))
 PY
 }
-HZ=$(getconf CLK_TCK)
 # A span of the run: "begin" notes the clocks, "end NAME" prints its CPU and wake-ups.
-begin() { t0=$(now) c0=$(ticks) s0=$(switches) m0=$(mainSwitches); }
+begin() { t0=$(now) c0=$(cpuNs) s0=$(switches) m0=$(mainSwitches); }
 RESULTS=()
 end() {
     local t1 c1 s1 m1
-    t1=$(now) c1=$(ticks) s1=$(switches) m1=$(mainSwitches)
-    RESULTS+=("$1" "$(python3 -c "d = $t1 - $t0; print(f'{100 * ($c1 - $c0) / $HZ / d:.1f} % of one core, {($s1 - $s0) / d:.1f} wake-ups/s (main thread {($m1 - $m0) / d:.1f})')")")
+    t1=$(now) c1=$(cpuNs) s1=$(switches) m1=$(mainSwitches)
+    RESULTS+=("$1" "$(python3 -c "d = $t1 - $t0; print(f'{100 * ($c1 - $c0) / 1e9 / d:.2f} % of one core, {($s1 - $s0) / d:.1f} wake-ups/s (main thread {($m1 - $m0) / d:.1f})')")")
 }
 click() { xdotool mousemove --window "$WIN" "$1" "$2" click 1; }  # window pixels
 # Resting spans begin a second after the screen changed, when its moves have ended.
@@ -130,6 +132,11 @@ begin; sleep "$REST"; end "level at rest, clock running"
 
 # The board's cells at 1280 x 720: 67 px apart, the first centred at (338, 152). A pair
 # every 0.5 s by the wall clock, however long the clicks take.
+PERF_PID=
+if [ -n "$PERF" ]; then
+    perf record -q ${PERF_ARGS:--g} -p "$GAME" -o "$OUT/perf.data" >/dev/null 2>&1 &
+    PERF_PID=$!
+fi
 begin
 start=$(date +%s%N)
 end_=$((start + SECONDS_ * 1000000000))
@@ -146,6 +153,7 @@ done
 # The last tiles fade, the win panel opens, the confetti and the count end.
 [ -n "$WIN_" ] && sleep 5
 end "$([ -n "$WIN_" ] && echo "playing to the win" || echo "playing")"
+[ -n "$PERF_PID" ] && { kill -INT "$PERF_PID"; wait "$PERF_PID" 2>/dev/null || true; }
 threads=$(status Threads)
 hwm=$(status VmHWM)
 if [ -n "$WIN_" ]; then shot win; else shot after-pairs; fi
@@ -154,6 +162,13 @@ if [ -z "$WIN_" ]; then
     sleep 2
     begin; sleep "$REST"; end "paused"
     shot paused
+    # Hidden (unmapped, as a minimised window is): nothing runs until it is shown.
+    xdotool windowunmap "$WIN"
+    sleep 1
+    begin; sleep "$REST"; end "hidden"
+    xdotool windowmap "$WIN"
+    sleep 1
+    shot shown-again
 fi
 kill "$GAME"; wait "$GAME" 2>/dev/null || true; GAME=
 mb() { awk -v k="$1" 'BEGIN {printf "%.1f MB", k / 1024}'; }

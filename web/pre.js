@@ -339,3 +339,14 @@ Module.plAccess = (function() {
   };
   return self;
 })();
+
+// The game repaints only the rectangles that changed: the canvas must keep its pixels
+// from one frame to the next, which WebGL does only when asked at the context's birth.
+(function() {
+  var get = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function(kind, attributes) {
+    if (this.id === 'canvas' && /^(webgl2?|experimental-webgl)$/.test(kind))
+      attributes = Object.assign({}, attributes || {}, {preserveDrawingBuffer: true});
+    return get.call(this, kind, attributes);
+  };
+})();

@@ -14,6 +14,7 @@
 #include "engine/sdl/MixerAudio.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/sdl/Painter.h"
+#include "engine/sdl/X11Present.h"
 
 namespace eng::sdl {
 
@@ -84,6 +85,7 @@ DesktopBackend::DesktopBackend() : startedAt_(std::chrono::steady_clock::now()) 
 
 DesktopBackend::~DesktopBackend() {
     events_.reset();
+    present_.reset();
     painter_.reset();  // its textures belong to the renderer
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -128,7 +130,8 @@ bool DesktopBackend::pollEvents(World& world) {
     bool away = SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
     AudioSource::suspendAll(world, away);  // no music from a window nobody sees
     if (!away) return true;
-    events_->waitBriefly();
+    // Showing the window again is an event: nothing else needs looking at meanwhile.
+    events_->waitFor(int(kLongestRest * 1000));
     last_ = SDL_GetPerformanceCounter();  // the pause is not game time
     return false;
 }
@@ -142,14 +145,7 @@ float DesktopBackend::frameDelta() {
 
 void DesktopBackend::endFrame(World& world) {
     if (audio_->isOpen()) audio_->update();
-    if (drawn_ && surfacePresent_ && !painter_->repaintedAll()) {
-        // Only the repainted rectangles go to the screen; none when nothing changed.
-        SDL_RenderFlush(renderer_);
-        const auto& rects = painter_->repainted();
-        if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
-    } else if (drawn_) {
-        SDL_RenderPresent(renderer_);
-    }
+    if (drawn_) present();
     events_->redraw = false;
     if (!shownFirst_) {
         shownFirst_ = true;
@@ -161,14 +157,40 @@ void DesktopBackend::endFrame(World& world) {
     pace(world);
 }
 
+void DesktopBackend::present() {
+    if (!surfacePresent_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    // Only the repainted rectangles go to the screen; none when nothing changed.
+    SDL_RenderFlush(renderer_);
+    const bool all = painter_->repaintedAll();
+    const auto& rects = painter_->repainted();
+    if (!all && rects.empty()) return;
+    const SDL_Rect* list = all ? nullptr : rects.data();
+    const int count = all ? 0 : int(rects.size());
+    // Its own X connection is made after the first frame, which goes whole through SDL.
+    if (shownFirst_ && !triedPresent_) {
+        triedPresent_ = true;
+        present_ = X11Present::open(window_);
+    }
+    if (present_ && present_->present(SDL_GetWindowSurface(window_), list, count)) return;
+    if (all)
+        SDL_UpdateWindowSurface(window_);
+    else
+        SDL_UpdateWindowSurfaceRects(window_, list, count);
+}
+
 // Holds about 60 frames a second even where vsync does not really wait (a software GL
-// under a virtual display), instead of spinning. A frame that drew nothing new rests
-// until the world's next scheduled change or the next event, whichever comes first;
-// with work due at once (a routine waiting a frame) it is looked at 30 times a second.
+// under a virtual display), instead of spinning; 30 after a frame that changed little.
+// A frame that drew nothing new rests until the world's next scheduled change or the
+// next event, whichever comes first; with work due at once (a routine waiting a frame)
+// it is looked at 30 times a second.
 void DesktopBackend::pace(World& world) {
     rested_ = 0;
     double spent = double(SDL_GetPerformanceCounter() - frameStart_) * tick_;
-    double budget = drawn_ ? 1.0 / 60 : 1.0 / 30;
+    const bool small = drawn_ && smallChange();
+    double budget = drawn_ && !small ? 1.0 / 60 : 1.0 / 30;
     double due = drawn_ || world.platform.quitRequested() ? 0 : world.secondsUntilDue();
     // Idle time decodes what the scene may play later, a sound at a time.
     if (due > kIdleWork && audio_->isOpen() && audio_->preloadOne(world))
@@ -184,7 +206,24 @@ void DesktopBackend::pace(World& world) {
         return;
     }
     // Rounded, not cut: cutting the wait to whole milliseconds ran 62-64 frames a second.
-    if (spent < budget) SDL_Delay(Uint32(std::lround((budget - spent) * 1000)));
+    if (spent >= budget) return;
+    const long ms = std::lround((budget - spent) * 1000);
+    // After a small change an event ends the wait: a tap is answered at once.
+    if (small)
+        events_->waitFor(int(ms));
+    else
+        SDL_Delay(Uint32(ms));
+}
+
+// Whether the last frame repainted only a small part of the window (a bar shrinking, a
+// tile fading): such changes read as smooth at 30 frames a second, which costs half of 60.
+bool DesktopBackend::smallChange() const {
+    if (!surfacePresent_ || painter_->repaintedAll()) return false;
+    double area = 0;
+    for (const auto& r : painter_->repainted())
+        area += double(r.w) * r.h;
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    return surface && area < kSmallChange * double(surface->w) * surface->h;
 }
 
 void DesktopBackend::draw(World& world) {

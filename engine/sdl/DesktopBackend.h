@@ -23,6 +23,7 @@ namespace eng::sdl {
 class EventPump;
 class MixerAudio;
 class Painter;
+class X11Present;
 
 class DesktopBackend : public Backend {
   public:
@@ -50,6 +51,10 @@ class DesktopBackend : public Backend {
   private:
     bool makeRenderer();
     void pace(World& world);
+    void present();
+    bool smallChange() const;
+    // Below this share of the window a repaint counts as a small change.
+    static constexpr double kSmallChange = 0.25;
     // The longest rest: a world with nothing scheduled is still looked at now and then.
     static constexpr double kLongestRest = 5;
     // A rest at least this long may begin with a piece of idle work.
@@ -62,12 +67,14 @@ class DesktopBackend : public Backend {
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<EventPump> events_;
+    std::unique_ptr<X11Present> present_;  // the X server's shared memory, without a wait
     bool vsync_ = false;
     bool surfacePresent_ = false;  // the software renderer on the window surface
     Uint32 surfaceFormat_ = 0;
     bool drawn_ = false;  // the last frame drew something to present
     bool shownFirst_ = false;
-    double tick_ = 0;  // seconds per performance counter step
+    bool triedPresent_ = false;  // X11Present::open was asked
+    double tick_ = 0;            // seconds per performance counter step
     Uint64 last_ = 0, frameStart_ = 0;
 };
 

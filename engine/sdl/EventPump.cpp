@@ -48,10 +48,6 @@ bool EventPump::isFullscreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
-void EventPump::waitBriefly() {
-    waitFor(100);
-}
-
 bool EventPump::waitFor(int ms) {
     SDL_Event e;
     // SDL sleeps on the display's connection, unless a gamepad must be polled: then it

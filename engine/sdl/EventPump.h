@@ -34,8 +34,6 @@ class EventPump {
     // The world's screen size from the renderer's output.
     void syncScreenSize();
     void poll();
-    // Blocks a while for the next event; for a minimised window.
-    void waitBriefly();
     // Blocks until an event comes (and takes it in) or `ms` milliseconds pass; whether
     // one came.
     bool waitFor(int ms);

@@ -20,6 +20,13 @@
 #include "engine/web/PageAccess.h"
 
 // clang-format off
+// Whether the canvas's WebGL context keeps its pixels between frames (pre.js asks for it).
+EM_JS(int, pl_canvas_keeps_pixels, (), {
+    var gl = typeof GLctx !== 'undefined' ? GLctx : null;
+    var a = gl && gl.getContextAttributes ? gl.getContextAttributes() : null;
+    return a && a.preserveDrawingBuffer ? 1 : 0;
+});
+
 // navigator.languages as a LANGUAGE list ("de-AT:en-US"), copied into out.
 EM_JS(void, pl_languages, (char* out, int size), {
     const list = (navigator.languages && navigator.languages.length)
@@ -199,6 +206,7 @@ bool WebBackend::open(World& world, const WindowOptions& o, std::string& error) 
         return false;
     }
     painter_ = std::make_unique<sdl::Painter>(renderer_);
+    retainCanvas();
     sdl::installGui(*painter_, sdl::kWindowDecodesPerFrame);
     events_ = std::make_unique<sdl::EventPump>(world, window_, renderer_);
     followCanvasSize();
@@ -207,6 +215,15 @@ bool WebBackend::open(World& world, const WindowOptions& o, std::string& error) 
     startPageAccess(world);
     last_ = emscripten_get_now();
     return true;
+}
+
+// A canvas that keeps its pixels is repainted only where the drawing changed (scissored
+// to those rectangles), and not at all when nothing did; WebGL's own buffer, swapped
+// every frame, would need the whole of it drawn each time.
+void WebBackend::retainCanvas() {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return;
+    if (pl_canvas_keeps_pixels()) painter_->retain(SDL_PIXELFORMAT_ARGB8888);
 }
 
 // SDL follows the page's resize events; this catches what it may miss (a change of the
@@ -227,6 +244,8 @@ void WebBackend::followCanvasSize() {
 }
 
 bool WebBackend::pollEvents(World& world) {
+    // Anything queued (a touch, a key) is answered in this frame's drawing.
+    inputCame_ = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
     events_->poll();
     world.input.setPixelRatio(float(emscripten_get_device_pixel_ratio()));
     followCanvasSize();
@@ -340,7 +359,33 @@ void WebBackend::pageShown() {
 
 void WebBackend::draw(World& world) {
     if (painter_ && events_->redraw) painter_->invalidate();
+    if (heldBack()) {
+        drawn_ = false;
+        return;
+    }
     drawn_ = painter_ && painter_->draw(world, events_->redraw);
+    if (drawn_) {
+        drawnAt_ = emscripten_get_now();
+        lastSmall_ = smallChange();
+    }
+}
+
+// After a small change (a bar shrinking, a tile fading) the next frame is drawn only
+// when the page's next-but-one frame comes: such changes read as smooth at 30 frames a
+// second, and the page's drawing costs half. Waiting input or a new size draws at once.
+bool WebBackend::heldBack() const {
+    if (!painter_ || !lastSmall_ || events_->redraw || inputCame_) return false;
+    return emscripten_get_now() - drawnAt_ < kSmallChangeMs;
+}
+
+bool WebBackend::smallChange() const {
+    if (!painter_->retained() || painter_->repaintedAll()) return false;
+    double area = 0;
+    for (const auto& r : painter_->repainted())
+        area += double(r.w) * r.h;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return area < kSmallChange * double(w) * h;
 }
 
 bool WebBackend::screenshot(World& world, const std::string& file, std::string& error) {

@@ -62,6 +62,16 @@ class WebBackend : public Backend {
 
   private:
     void followCanvasSize();
+    void retainCanvas();
+    bool heldBack() const;
+    bool smallChange() const;
+    // Below this share of the canvas a repaint is a small change, drawn at most every
+    // kSmallChangeMs (a little under two of the page's frames at 60 a second).
+    static constexpr double kSmallChange = 0.25;
+    static constexpr double kSmallChangeMs = 30;
+    double drawnAt_ = 0;      // when the last drawn frame was drawn (the page's clock, ms)
+    bool lastSmall_ = false;  // it was a small change
+    bool inputCame_ = false;  // events were waiting at this frame's start
     void persistIfCommitted();
     void echoLog();
     static const char* languageCode(const std::string& language);

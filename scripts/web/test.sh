@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The browser test: builds the page's test build, installs Chromium and puppeteer-core
-# (from Debian and npm; no browser is downloaded), and plays the game by touch in it.
+# (from Debian and npm; no browser is downloaded), plays the game by touch in it, and
+# measures what the page costs.
 # Exits 77 (skipped) only when emscripten cannot be installed on this machine.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -23,4 +24,6 @@ fi
 cd tests/web
 [ -d node_modules/puppeteer-core ] ||
     PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts >/dev/null
-exec node play.test.mjs ../../build-web/test ../../build-web/test-site ../../build-web/browser-test
+node play.test.mjs ../../build-web/test ../../build-web/test-site ../../build-web/browser-test
+# What the page costs: the GPU process at rest and in play, the first frame on a slow line.
+exec node perf.test.mjs ../../build-web/test-site
