@@ -45,14 +45,20 @@ void Game::L_DEL(std::vector<int>& list, int coun) {
     model::L_DEL(list, coun);
 }
 
+MLabel* Game::labelOf(NameLookup& n) {
+    if (GameObject* o = n.get(world()))
+        if (auto* l = o->getComponent<MLabel>()) return l;
+    return getLabel(n.name());
+}
+
 void Game::levelReset() {
     ico_count = play().plan.kinds(LEVEL);
-    getLabel("L_combo")->text("");
+    labelOf(comboLabel_)->text("");
     timer1 = tim_count;
     timer2 = model::kComboWindow;
     // The combo bar shows only while a chain runs.
     if (GameObject* bar = ob_timer2.get()) bar->localScale = {0, 1, 1};
-    getLabel("L_level")->text(std::to_string(LEVEL));
+    labelOf(levelLabel_)->text(std::to_string(LEVEL));
 }
 
 void Game::START(int tip) {
@@ -137,11 +143,12 @@ void Game::START(int tip) {
         g->X = n % x_size;
         g->Y = n / x_size;
     }
-    if (fresh || (!daily() && store().getInt(gameKey("newgames")) == 1))
-        dealFresh();
-    else
+    if (fresh || (!daily() && store().getInt(gameKey("newgames")) == 1)) {
+        dealFresh();  // the model's board made from the cells there
+    } else {
         restoreBoard();
-    boardFromCells();
+        boardFromCells();
+    }
     buildBorder();
     if (TileFeedback* fb = TileFeedback::instance.get())
         fb->firstLevel = LEVEL == 1 && store().getInt(gameKey("levelr")) == 0;
