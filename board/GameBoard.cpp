@@ -39,6 +39,15 @@ void showCell(GameObject* o, bool on) {
 SettingsStore& store() {
     return World::current().store();
 }
+
+// "up3", "down3": the ring's names, made once.
+const std::string& ringName(bool up, int k) {
+    static std::vector<std::string> names[2];
+    auto& list = names[up ? 0 : 1];
+    while (int(list.size()) <= k)
+        list.push_back((up ? "up" : "down") + std::to_string(list.size()));
+    return list[size_t(k)];
+}
 }  // namespace
 
 void Game::L_DEL(std::vector<int>& list, int coun) {
@@ -254,14 +263,18 @@ void Game::buildBorder() {
     };
     for (auto& side : m_ob_dop)
         side.clear();
+    m_ob_dop[0].reserve(size_t(x_size));
+    m_ob_dop[1].reserve(size_t(x_size));
+    m_ob_dop[2].reserve(size_t(y_size));
+    m_ob_dop[3].reserve(size_t(y_size));
     std::reverse(spareRing_.begin(), spareRing_.end());  // fromSpare takes from the back
     for (int k = 0; k < x_size; ++k) {
-        m_ob_dop[0].push_back(make(c00, float(k) * e, -l, "up" + std::to_string(k)));
-        m_ob_dop[1].push_back(make(c60, float(k) * e, l, "down" + std::to_string(k)));
+        m_ob_dop[0].push_back(make(c00, float(k) * e, -l, ringName(true, k)));
+        m_ob_dop[1].push_back(make(c60, float(k) * e, l, ringName(false, k)));
     }
     for (int k = 0; k < y_size; ++k) {
-        m_ob_dop[2].push_back(make(c00, -e, float(k) * l, "up" + std::to_string(k)));
-        m_ob_dop[3].push_back(make(c09, e, float(k) * l, "down" + std::to_string(k)));
+        m_ob_dop[2].push_back(make(c00, -e, float(k) * l, ringName(true, k)));
+        m_ob_dop[3].push_back(make(c09, e, float(k) * l, ringName(false, k)));
     }
     for (auto& left : spareRing_)
         world().destroy(left.get());
