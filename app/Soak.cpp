@@ -486,8 +486,9 @@ class Bot {
     void pairs(Game* g, std::vector<std::array<int, 4>>& joinable,
                std::vector<std::array<int, 4>>& wrong) {
         std::vector<int> lx, ly;
-        constexpr int W = model::kColumns;
-        constexpr int N = model::kRows * model::kColumns;
+        // The board in play, of whichever size the menu chose.
+        const int W = g->m_ob.cols();
+        const int N = g->m_ob.rows() * W;
         for (int a = 0; a < N; ++a)
             for (int b = a + 1; b < N; ++b) {
                 GL* p = cell(g, a / W, a % W);
@@ -598,7 +599,7 @@ class Bot {
                 if (&from == &good) ++pairs_;
                 return;
             }
-            if (r < 38) return tapCell(g, pick(model::kRows), pick(model::kColumns));
+            if (r < 38) return tapCell(g, pick(g->m_ob.rows()), pick(g->m_ob.cols()));
             if (r < 58) return tapSomething();
             if (r < 68) return pressKey();
             if (r < 86) return pause();
