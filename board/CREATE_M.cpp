@@ -60,12 +60,25 @@ std::string CREATE_M::cellName(int i, int j) const {
     return "cell" + std::to_string(i) + "_" + std::to_string(j);
 }
 
+const std::string& CREATE_M::placeName(int i, int j) {
+    if (namesCols_ != x_N || namesRows_ != y_N) {
+        names_.clear();
+        for (int r = 0; r < y_N; ++r)
+            for (int c = 0; c < x_N; ++c)
+                names_.push_back(cellName(r, c));
+        namesCols_ = x_N;
+        namesRows_ = y_N;
+    }
+    return names_[size_t(i * x_N + j)];
+}
+
 void CREATE_M::STROY() {
     CELL.clear();
+    CELL.reserve(size_t(x_N * y_N));
     std::reverse(spare.begin(), spare.end());
     GameObject* self = gameObject();
     GameObject* first = fromSpare(spare, require(p_cell.get(), "cell template"), self,
-                                  {x_Scale, y_Scale, 1}, cellName(0, 0));
+                                  {x_Scale, y_Scale, 1}, placeName(0, 0));
     ob = first;
     // Measure one unscaled cell in the builder's local units.
     Renderer* r = require(first->getComponent<Renderer>(), "renderer of the cell template");
@@ -93,7 +106,7 @@ void CREATE_M::STROY() {
                 cell = first;
                 cell->localPosition = pos;
             } else {
-                cell = fromSpare(spare, p_cell.get(), self, pos, cellName(i, j));
+                cell = fromSpare(spare, p_cell.get(), self, pos, placeName(i, j));
             }
             ob = cell;
             cell->localScale = {x_Scale, y_Scale, 1};

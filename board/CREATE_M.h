@@ -30,6 +30,8 @@ class CREATE_M : public eng::ComponentT<CREATE_M, VLab> {
     // same centre. Its cells are named "cell{i}_{j}" (the classic board's "cell{i}{j}").
     void shapeFor(int cols, int rows);
     std::string cellName(int i, int j) const;
+    // cellName of every place of the current shape, made once per shape.
+    const std::string& placeName(int i, int j);
     void STROY();
     // The built board's centre and pitch in local units, for drawing it elsewhere.
     model::BoardGeometry geometry() const;
@@ -43,4 +45,6 @@ class CREATE_M : public eng::ComponentT<CREATE_M, VLab> {
     bool designKept_ = false;
     eng::Vec2 designXy1_{0, 0}, designXy2_{0, 0};
     int designCols_ = 10, designRows_ = 7;
+    std::vector<std::string> names_;
+    int namesCols_ = 0, namesRows_ = 0;
 };

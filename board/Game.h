@@ -215,6 +215,13 @@ class Game : public eng::ComponentT<Game, VLab> {
     // The last seconds' number and the notice above the bonuses, kept for the frame tick.
     eng::NameLookup timeLabel_{"L_time"};
     eng::NameLookup notice_{"L_notice"};
+    // Asked at every deal: a search of the whole tree each time cost more than the deal's
+    // own bookkeeping.
+    eng::NameLookup levelLabel_{"L_level"}, comboLabel_{"L_combo"}, undoButton_{"B_undo"};
+    std::array<eng::NameLookup, 3> clockParts_{
+        eng::NameLookup("bar_frame"), eng::NameLookup("ob_timer1"), eng::NameLookup("L_time")};
+    eng::NameLookup timeBonus_{"s_bonus3"};
+    MLabel* labelOf(eng::NameLookup& n);
     MSound* tickSound();
     void levelReset();
     void dealFresh();

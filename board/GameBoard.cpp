@@ -39,20 +39,35 @@ void showCell(GameObject* o, bool on) {
 SettingsStore& store() {
     return World::current().store();
 }
+
+// "up3", "down3": the ring's names, made once.
+const std::string& ringName(bool up, int k) {
+    static std::vector<std::string> names[2];
+    auto& list = names[up ? 0 : 1];
+    while (int(list.size()) <= k)
+        list.push_back((up ? "up" : "down") + std::to_string(list.size()));
+    return list[size_t(k)];
+}
 }  // namespace
 
 void Game::L_DEL(std::vector<int>& list, int coun) {
     model::L_DEL(list, coun);
 }
 
+MLabel* Game::labelOf(NameLookup& n) {
+    if (GameObject* o = n.get(world()))
+        if (auto* l = o->getComponent<MLabel>()) return l;
+    return getLabel(n.name());
+}
+
 void Game::levelReset() {
     ico_count = play().plan.kinds(LEVEL);
-    getLabel("L_combo")->text("");
+    labelOf(comboLabel_)->text("");
     timer1 = tim_count;
     timer2 = model::kComboWindow;
     // The combo bar shows only while a chain runs.
     if (GameObject* bar = ob_timer2.get()) bar->localScale = {0, 1, 1};
-    getLabel("L_level")->text(std::to_string(LEVEL));
+    labelOf(levelLabel_)->text(std::to_string(LEVEL));
 }
 
 void Game::START(int tip) {
@@ -137,11 +152,12 @@ void Game::START(int tip) {
         g->X = n % x_size;
         g->Y = n / x_size;
     }
-    if (fresh || (!daily() && store().getInt(gameKey("newgames")) == 1))
-        dealFresh();
-    else
+    if (fresh || (!daily() && store().getInt(gameKey("newgames")) == 1)) {
+        dealFresh();  // the model's board made from the cells there
+    } else {
         restoreBoard();
-    boardFromCells();
+        boardFromCells();
+    }
     buildBorder();
     if (TileFeedback* fb = TileFeedback::instance.get())
         fb->firstLevel = LEVEL == 1 && store().getInt(gameKey("levelr")) == 0;
@@ -247,14 +263,18 @@ void Game::buildBorder() {
     };
     for (auto& side : m_ob_dop)
         side.clear();
+    m_ob_dop[0].reserve(size_t(x_size));
+    m_ob_dop[1].reserve(size_t(x_size));
+    m_ob_dop[2].reserve(size_t(y_size));
+    m_ob_dop[3].reserve(size_t(y_size));
     std::reverse(spareRing_.begin(), spareRing_.end());  // fromSpare takes from the back
     for (int k = 0; k < x_size; ++k) {
-        m_ob_dop[0].push_back(make(c00, float(k) * e, -l, "up" + std::to_string(k)));
-        m_ob_dop[1].push_back(make(c60, float(k) * e, l, "down" + std::to_string(k)));
+        m_ob_dop[0].push_back(make(c00, float(k) * e, -l, ringName(true, k)));
+        m_ob_dop[1].push_back(make(c60, float(k) * e, l, ringName(false, k)));
     }
     for (int k = 0; k < y_size; ++k) {
-        m_ob_dop[2].push_back(make(c00, -e, float(k) * l, "up" + std::to_string(k)));
-        m_ob_dop[3].push_back(make(c09, e, float(k) * l, "down" + std::to_string(k)));
+        m_ob_dop[2].push_back(make(c00, -e, float(k) * l, ringName(true, k)));
+        m_ob_dop[3].push_back(make(c09, e, float(k) * l, ringName(false, k)));
     }
     for (auto& left : spareRing_)
         world().destroy(left.get());

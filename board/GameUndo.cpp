@@ -18,7 +18,7 @@ void Game::clearUndo() {
 
 void Game::showUndoButton() {
     // The button is dimmed while there is nothing to take back.
-    if (GameObject* b = GF("B_undo"))
+    if (GameObject* b = undoButton_.get(world()))
         VcolorSprite(b, kKeep, kKeep, kKeep, play().undo_.empty() ? 150 : 255);
 }
 

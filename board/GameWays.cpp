@@ -270,10 +270,10 @@ Routine Game::banner() {
 
 void Game::showClock() {
     const bool timed = play().plan.timed();
-    for (const char* name : {"bar_frame", "ob_timer1", "L_time"})
-        if (GameObject* o = GF(name))
+    for (NameLookup& n : clockParts_)
+        if (GameObject* o = n.get(world()))
             if (auto* r = o->getComponent<Renderer>()) r->setEnabled(timed);
-    if (GameObject* b = GF("s_bonus3")) {
+    if (GameObject* b = timeBonus_.get(world())) {
         if (auto* r = b->getComponent<Renderer>()) r->setEnabled(timed);
         if (!timed)
             if (auto* c = b->getComponent<BoxCollider2D>()) c->setEnabled(false);

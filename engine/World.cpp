@@ -245,7 +245,8 @@ GameObject* World::remake(GameObject* obj, GameObject* original, GameObject* par
     if (auto at = std::find(from.begin(), from.end(), obj); at != from.end()) from.erase(at);
     obj->parent_ = nullptr;
     ++activationVersion_;
-    CopyMap map;
+    CopyMap& map = remakeMap_;  // nothing below can remake again before repoint is done
+    map.clear();
     ++building_;
     takeState(obj, original, map);
     repoint(map);

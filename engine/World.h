@@ -325,6 +325,8 @@ class World {
     void takeState(GameObject* obj, GameObject* src, CopyMap& map);
     GameObject* cloneTree(GameObject* src, GameObject* parent, CopyMap& map);
     static void repoint(CopyMap& map);
+    // The copy map of a remake, kept between calls: a deal remakes a hundred objects.
+    CopyMap remakeMap_;
 
     std::map<uint64_t, std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
