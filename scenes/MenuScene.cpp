@@ -61,8 +61,6 @@ void buttons(World& w) {
     LabelStyle daily{26, kInk, true, true};
     daily.maxWidth = 1.4f;
     label(w, "L_daily", "", nullptr, {-2.0f, -2.85f, 0}, daily);
-    // The daily leaderboard, beside the day's game.
-    button(w, "B_leaders", "ui/btn_best", nullptr, {-1.2f, -2.3f, 0}, 0.55f, kHud + 1);
 
     LabelStyle caption{30, kInk, true, true};
     caption.maxWidth = 3.0f;

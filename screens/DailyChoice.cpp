@@ -84,6 +84,13 @@ void attach(GameObject* layer) {
                 World::current().loadScene("Game");
             };
     }
+    if (GameObject* board = child("B_daily_board"))
+        if (auto* button = board->getComponent<MButton>())
+            button->onClick = [](MButton*) {
+                click();
+                close();
+                World::current().loadScene("Leaderboard");
+            };
     if (GameObject* back = child("B_back_d"))
         if (auto* button = back->getComponent<MButton>())
             button->onClick = [](MButton*) {

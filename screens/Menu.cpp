@@ -119,11 +119,6 @@ void Menu::InitGui() {
         DailyChoice::open(world());
     };
     Localize::instance().Fit(getLabel("L_daily"), menu_texts::daily.text());
-    if (GF("B_leaders"))
-        getButton("B_leaders")->onClick = [this](MButton*) {
-            getSound("Click")->play();
-            world().loadScene("Leaderboard");
-        };
     getButton("B_setting")->onClick = [this](MButton*) {
         getSound("Click")->play();
         settingsLayer->setActive(true);

@@ -362,6 +362,25 @@ TEST_F(MenuTest, DailyOffersTheDaysClassicAndJourney) {
     EXPECT_EQ(text("L_way"), movement);
 }
 
+// The day's leaderboard is reached from the day's choice, and the menu carries no
+// second button that looks like the best games'.
+TEST_F(MenuTest, TheDaysLeaderboardOpensFromTheDaysChoice) {
+    startMenu();
+    const auto& best = world.find("B_best")->getComponent<SpriteRenderer>()->sprite;
+    for (SpriteRenderer* r : world.findAll<SpriteRenderer>(true)) {
+        const std::string& name = r->gameObject()->name;
+        if (name != "B_best" && name.rfind("B_", 0) == 0) {
+            EXPECT_NE(r->sprite, best) << name << " looks like the best games' button";
+        }
+    }
+    tap("B_daily");
+    frames(1);
+    EXPECT_EQ(text("L_daily_board"), LocalizationText::GetText("Daily leaderboard"));
+    tap("B_daily_board");
+    frames(1);
+    EXPECT_EQ(world.sceneName(), "Leaderboard");
+}
+
 TEST_F(MenuTest, HelpIsTranslatedAndWrappedOncePerVisit) {
     world.platform.language = "German";
     startMenu();
