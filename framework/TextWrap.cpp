@@ -1,9 +1,12 @@
 #include "framework/TextWrap.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
+#include "data/LocalizationText.h"
 #include "engine/TextMesh.h"
+#include "framework/MLabel.h"
 
 namespace {
 bool byCharacter(const std::string& code) {
@@ -111,4 +114,20 @@ std::string wrapToWidth(const std::string& text, const std::string& code, int fo
         start = nl + 1;
     }
     return out;
+}
+
+void wrapInLines(MLabel* l, const std::string& text, float width, int lines) {
+    eng::TextMesh* m = l->mesh();
+    l->translateThis = false;
+    if (l->firstSize == 0) l->firstSize = m->fontSize;
+    const std::string& code = LocalizationText::GetLanguage();
+    for (int size = l->firstSize;; size -= 2) {
+        std::string wrapped = wrapToWidth(text, code, size, width);
+        int count = 1 + int(std::count(wrapped.begin(), wrapped.end(), '\n'));
+        if (count <= lines || size <= 8) {
+            m->fontSize = size;
+            m->text = wrapped;
+            return;
+        }
+    }
 }

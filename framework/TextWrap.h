@@ -6,5 +6,11 @@
 #pragma once
 #include <string>
 
+class MLabel;
+
 std::string wrapToWidth(const std::string& text, const std::string& languageCode, int fontSize,
                         float width);
+
+// Puts `text` on the label in at most `lines` lines within `width`, at the label's first
+// font size, smaller only where the words cannot fit so many lines (not below 8).
+void wrapInLines(MLabel* l, const std::string& text, float width, int lines);

@@ -32,7 +32,7 @@ GameObject* dailyChoiceLayer(World& w) {
         label(w, DailyChoice::wordLabel(mode), "", layer, {-1.9f, y + 0.01f, 0}, name);
         LabelStyle about{22, kInk, false};
         about.order = kOverlay + 3;
-        about.maxWidth = 3.3f;
+        // No width limit of its own: wrapped by the panel, it grows as the panel does.
         MLabel* a = label(w, DailyChoice::aboutLabel(mode), "", layer, {-1.0f, y, 0}, about);
         a->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
         a->gameObject()->getComponent<TextMesh>()->alignment = TextAlignment::Left;

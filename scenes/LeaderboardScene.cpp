@@ -34,7 +34,7 @@ void buildLeaderboard(World& w) {
     label(w, "L_lb_title", "", layer, {-0.15f, 2.62f, 0}, style(36, 3.9f));
     // The mode whose top is shown; a tap shows the other's.
     button(w, "B_lb_mode", "ui/button_wide", layer, {2.45f, 2.62f, 0}, 0.42f, kHud + 2);
-    LabelStyle modeWord{24, kWhite, false};
+    LabelStyle modeWord{24, kInk, false};
     modeWord.order = kHud + 4;
     modeWord.maxWidth = 0.95f;
     label(w, "L_lb_mode", "", layer, {2.45f, 2.63f, 0}, modeWord);
@@ -45,8 +45,8 @@ void buildLeaderboard(World& w) {
     on->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
     label(w, "L_lb_nick", "", layer, {-0.4f, 1.85f, 0}, style(26, 4.0f));
     button(w, "B_lb_roll", "ui/btn_restart", layer, {2.4f, 1.85f, 0}, 0.42f, kHud + 2);
-    label(w, "L_lb_sent", "", layer, {0, 1.52f, 0}, style(18, 5.4f));
-    label(w, "L_lb_status", "", layer, {0, 1.22f, 0}, style(24, 5.8f));
+    label(w, "L_lb_sent", "", layer, {0, 1.5f, 0}, style(18, 0));  // wrapped by the panel
+    label(w, "L_lb_status", "", layer, {0, 1.14f, 0}, style(24, 5.8f));
     // The top 20: two columns of ten.
     for (int k = 0; k < LeaderboardPanel::kRows; ++k) {
         const float x = k < 10 ? -1.5f : 1.5f;

@@ -1,13 +1,17 @@
 #include "screens/DailyChoice.h"
 
+#include <algorithm>
+
 #include "audio/MSound.h"
 #include "board/Game.h"
 #include "data/DailyRecord.h"
 #include "data/LocalizationText.h"
 #include "data/Localize.h"
+#include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
+#include "framework/TextWrap.h"
 #include "model/Daily.h"
 
 using namespace eng;
@@ -113,7 +117,9 @@ void open(World& w) {
     for (const char* mode : model::kDailyModes) {
         show(wordLabel(mode),
              LocalizationText::GetText(std::string(mode) == "journey" ? "Journey" : "Classic"));
-        show(aboutLabel(mode), about(w.store(), date, mode));
+        if (GameObject* o = child(aboutLabel(mode)))
+            if (auto* l = o->getComponent<MLabel>())
+                wrapInLines(l, about(w.store(), date, mode), kAboutWidth, 2);
     }
 }
 

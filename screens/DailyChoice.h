@@ -19,6 +19,9 @@ std::string modeButton(const std::string& mode);
 std::string wordLabel(const std::string& mode);
 std::string aboutLabel(const std::string& mode);
 
+// Each mode's line is wrapped to this width (world units), in two lines at most.
+inline constexpr float kAboutWidth = 3.3f;
+
 // The panel built by the scene (hidden); its buttons are wired here.
 void attach(eng::GameObject* layer);
 // Fills the texts for today and shows the panel.

@@ -13,6 +13,7 @@
 #include "engine/World.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
+#include "framework/TextWrap.h"
 #include "model/Daily.h"
 #include "services/Leaderboard.h"
 
@@ -46,6 +47,9 @@ std::string row(const lb::Entry& e) {
 }  // namespace
 
 void LeaderboardPanel::InitGui() {
+    // The labels fitted below measure against this screen's background (the scene base
+    // hands it to the translator only after this step).
+    if (back) Localize::instance().Back = back;
     VLab::InitGui();
     date_ = lb::takeOpenDate();
     if (!model::dayNumber(date_)) date_ = model::dateOfDay(model::today());
@@ -78,9 +82,10 @@ void LeaderboardPanel::InitGui() {
     getButton("B_lb_back")->onClick = [this](MButton*) { OnBackClick(); };
     show(getLabel("L_lb_title"), text("Daily leaderboard") + "  " + date_);
     show(getLabel("L_lb_on"), text("Take part in the daily leaderboard"));
-    show(
+    wrapInLines(
         getLabel("L_lb_sent"),
-        text("Sent when on: the day's moves, your nickname and a random device id. Nothing else."));
+        text("Sent when on: the day's moves, your nickname and a random device id. Nothing else."),
+        kSentWidth, 2);
     show(getLabel("L_lb_yesterday_t"), text("Yesterday's top 3"));
     show(getLabel("L_lb_calendar_t"), text("The last 8 weeks"));
     show(getLabel("L_lb_share_t"), text("Share"));

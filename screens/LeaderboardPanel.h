@@ -13,6 +13,8 @@
 class LeaderboardPanel : public eng::ComponentT<LeaderboardPanel, VLab> {
   public:
     static inline constexpr int kRows = 20;
+    // What is sent: wrapped to two lines of this width (world units).
+    static inline constexpr float kSentWidth = 5.4f;
 
     void InitGui() override;
     void update() override;

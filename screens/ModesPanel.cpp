@@ -50,22 +50,6 @@ bool hasSizes(Mode m) {
     return m != Mode::Classic;
 }
 
-// A text in two lines at most within `width`, smaller where the words need it.
-void fitLines(MLabel* l, const std::string& text, float width, int lines) {
-    TextMesh* m = l->mesh();
-    if (l->firstSize == 0) l->firstSize = m->fontSize;
-    const std::string& code = LocalizationText::GetLanguage();
-    for (int size = l->firstSize;; size -= 2) {
-        std::string wrapped = wrapToWidth(text, code, size, width);
-        int count = 1 + int(std::count(wrapped.begin(), wrapped.end(), '\n'));
-        if (count <= lines || size <= 8) {
-            m->fontSize = size;
-            m->text = wrapped;
-            return;
-        }
-    }
-}
-
 void play(MScene& screen, Mode m, BoardSize s) {
     World& w = screen.world();
     screen.getSound("Click")->play();
@@ -124,8 +108,8 @@ void fill(const MScene& screen) {
     for (Mode m : choices::kModes) {
         if (GameObject* mark = layer->child(modeButton(m) + "_mark")) mark->setActive(m == playing);
         tr.Fit(screen.getLabel(modeButton(m) + "_label"), LocalizationText::GetText(nameKey(m)));
-        fitLines(screen.getLabel(aboutLabel(m)), LocalizationText::GetText(aboutKey(m)),
-                 kAboutWidth, 2);
+        wrapInLines(screen.getLabel(aboutLabel(m)), LocalizationText::GetText(aboutKey(m)),
+                    kAboutWidth, 2);
         if (!hasSizes(m)) continue;
         const BoardSize chosen = choices::chosenSize(w.store(), m);
         for (BoardSize s : choices::kBoardSizes) {
