@@ -2,14 +2,16 @@
 // (390 x 844 at 3x, software WebGL): the GPU process's CPU while a level rests (its
 // clock running) and while pairs are removed by touch, and the first frame on a slow
 // line (9 Mbit/s, 70 ms, a CPU 4 times slower, through the DevTools protocol) and from
-// the service worker's copy. Prints the figures beside their aims (figures of a shared
-// machine, not pass or fail); fails when it cannot measure them (no GPU process, no
-// first frame, a second visit the service worker does not serve).
+// the service worker's copy, and the bytes of a first visit. Prints the figures beside
+// their aims (figures of a shared machine, not pass or fail); fails when it cannot
+// measure them (no GPU process, no first frame, a second visit the service worker does
+// not serve).
 //
 //   node perf.test.mjs SITE    (SITE: the test site made by scripts/web.sh --test)
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import {serve} from './serve.mjs';
 
@@ -124,6 +126,14 @@ async function open(context, url) {
   const game = new Game(page);
   return {page, game, cdp: await page.createCDPSession(), url};
 }
+
+// The bytes of a first visit: what must arrive before the first frame (the page, the
+// script, the WebAssembly, the first package), gzipped.
+let firstVisit = 0;
+for (const f of fs.readdirSync(SITE))
+  if (f === 'index.html' || /^pairlink\.[0-9a-f]+\.(js|wasm|data)$/.test(f))
+    firstVisit += zlib.gzipSync(fs.readFileSync(path.join(SITE, f)), {level: 9}).length;
+console.log(`first visit: ${(firstVisit / 1e6).toFixed(2)} MB gzipped (aim: under 2 MB)`);
 
 const site = await serve(SITE);
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pairlink-chromium-'));

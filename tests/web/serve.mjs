@@ -5,6 +5,7 @@
 //          every answer says no-cache
 //   root:  the folder served, which a test may change (a new build deployed)
 //   fail:  a pattern of addresses answered 503 (a download that fails), or null
+//   hold:  a pattern of addresses answered only once letGo() is called (a slow file)
 //   requests: every address asked for, in order
 import http from 'node:http';
 import fs from 'node:fs';
@@ -17,10 +18,24 @@ const TYPES = {
 };
 
 export function serve(root, {plain = false, port = 0} = {}) {
-  const site = {root, fail: null, requests: []};
+  const site = {root, fail: null, hold: null, requests: []};
+  let held = [];
+  site.letGo = () => {
+    const go = held;
+    held = [];
+    site.hold = null;
+    go.forEach((answer) => answer());
+  };
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     site.requests.push(name);
+    if (site.hold && site.hold.test(name)) {
+      held.push(() => answer(name, res));
+      return;
+    }
+    answer(name, res);
+  });
+  function answer(name, res) {
     const file = path.join(site.root, name.endsWith('/') ? name + 'index.html' : name);
     if (site.fail && site.fail.test(name)) {
       res.writeHead(503).end();
@@ -35,7 +50,7 @@ export function serve(root, {plain = false, port = 0} = {}) {
     else headers['Cache-Control'] = 'no-cache';
     res.writeHead(200, headers);
     fs.createReadStream(file).pipe(res);
-  });
+  }
   return new Promise((resolve) => server.listen(port, '127.0.0.1', () => {
     site.url = `http://127.0.0.1:${server.address().port}/`;
     site.close = () => new Promise((r) => { server.closeAllConnections(); server.close(r); });
