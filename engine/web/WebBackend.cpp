@@ -82,6 +82,10 @@ EM_JS(void, pl_set_lang, (const char* code), {
 
 // Once the player has played: the browser is asked not to evict the saved game when
 // it runs short of space (it may say no, or ask the player).
+// Whether the page mounted the rest of the game's files before the game could be told.
+EM_JS(int, pl_rest_is_mounted, (), {
+    return Module.plRest && Module.plRest.mounted ? 1 : 0;
+});
 // The first frame is on screen: the page fetches the rest of the game's files now.
 EM_JS(void, pl_first_frame, (), {
     if (Module.plRest) Module.plRest.fetch();
@@ -429,6 +433,7 @@ int WebBackend::run(World& world) {
     // every other (the level's images, its sounds) may be missing until then, so a
     // scene asked for earlier waits, with the one before on screen and playing.
     firstScene_ = world.sceneName();
+    restMounted_ = pl_rest_is_mounted() != 0;
     world.holdSceneLoads(
         [this](const std::string& name) { return !restMounted_ && name != firstScene_; });
     // 0 frames a second: one per animation frame of the page.

@@ -603,6 +603,28 @@ async function rest(browser, site) {
     check(timing >= game.firstFrame,
           `rest: the second file is asked for after the first frame (${timing.toFixed(0)} ms, first frame ${game.firstFrame} ms)`);
     check(game.errors.length === 0, `rest: no console error (${game.errors.join(' | ')})`);
+
+    // A player who chose another tile set comes back without the service worker's copy:
+    // the menu draws that set, so the game starts only once the second file is in.
+    await game.command('store set tileset string fruit');
+    await sleep(500);
+    await game.page.setBypassServiceWorker(true);
+    site.hold = second;
+    game.firstFrame = undefined;
+    game.messages.length = 0;
+    await game.page.reload();
+    await sleep(1500);
+    const before = game.firstFrame;
+    site.letGo();
+    await game.ready();
+    await until('the menu', () => game.shown('B_play'));
+    await sleep(500);
+    await game.shot('3-fruit-menu');
+    const missed = game.messages.filter((m) => /Resource not found: image/.test(m.text));
+    const back = await game.page.evaluate(() => Module.plRest.mounted);
+    check(before === undefined && back && missed.length === 0 && (await game.store()).tileset?.value === 'fruit',
+          `rest: a returning player's menu waits for the second file and draws their tile set ` +
+          `(first frame before it: ${before}; ${missed.map((m) => m.text).join(' | ')})`);
   } finally {
     site.letGo();
     await context.close();
