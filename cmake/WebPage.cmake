@@ -1,6 +1,7 @@
 # The browser build's own part: the browser backend, and the game linked as a page
-# (pairlink.js, pairlink.wasm, and pairlink.data holding the assets, the service
-# settings and the font subset). scripts/web.sh turns them into the site.
+# (pairlink.js, pairlink.wasm, and pairlink.data holding the assets the first screen
+# needs, the service settings and the font subset; scripts/web.sh packs the rest of the
+# assets in a second file fetched after the first frame) and turns them into the site.
 option(PAIRLINK_WEB_TEST_HOOKS "The page answers driver commands (browser tests only)" OFF)
 if(NOT WEB_FONT)
   message(FATAL_ERROR "the browser build needs -DWEB_FONT=<the font subset to ship>")
@@ -42,4 +43,8 @@ target_link_options(pairlink PRIVATE
   "SHELL:--preload-file ${WEB_FONT}@/fonts/game.ttf")
 set_property(TARGET pairlink APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/web/pre.js ${WEB_FONT} ${CMAKE_SOURCE_DIR}/config/services.json)
+# The package is made again whenever what it holds changes (site.py writes the stamp).
+if(EXISTS ${WEB_ASSETS}.stamp)
+  set_property(TARGET pairlink APPEND PROPERTY LINK_DEPENDS ${WEB_ASSETS}.stamp)
+endif()
 set_target_properties(pairlink PROPERTIES SUFFIX .js)

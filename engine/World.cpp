@@ -442,7 +442,7 @@ void World::loadSceneNow(const std::string& name) {
 }
 
 void World::applySceneLoad() {
-    if (pendingScene_.empty()) return;
+    if (pendingScene_.empty() || sceneLoadHeld()) return;
     std::string name;
     name.swap(pendingScene_);
     std::vector<GameObject*> roots = roots_;

@@ -133,6 +133,15 @@ class World {
     const std::string& sceneName() const { return sceneName_; }
     // Builds a scene now, outside a frame (tests and the first scene of a run).
     void loadSceneNow(const std::string& name);
+    // While `hold` says so of a requested scene, its load waits (the scene before stays
+    // and plays on); a backend whose files arrive in parts holds a scene until they
+    // are there. Null holds nothing.
+    void holdSceneLoads(std::function<bool(const std::string& name)> hold) {
+        holdScene_ = std::move(hold);
+    }
+    bool sceneLoadHeld() const {
+        return !pendingScene_.empty() && holdScene_ && holdScene_(pendingScene_);
+    }
 
     // One frame of realDelta seconds, `rested` of them spent by the loop waiting on
     // purpose (see Time::advance).
@@ -357,6 +366,7 @@ class World {
     int building_ = 0;  // while building a scene, wake-ups wait for the end
     std::string sceneName_;
     std::string pendingScene_;
+    std::function<bool(const std::string&)> holdScene_;
     bool inEndOfFramePhase_ = false;
     // The wakes asked for in this frame, at real and at game time (infinite: none).
     double wakeAtReal_ = std::numeric_limits<double>::infinity();

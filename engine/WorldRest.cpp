@@ -20,7 +20,7 @@ void World::wakeAtGameTime(double gameTime) {
 
 double World::secondsUntilDue() const {
     // Whatever the next frame does at once, it must run now.
-    if (!pendingScene_.empty() || startsDue_ || !doomed_.empty()) return 0;
+    if ((!pendingScene_.empty() && !sceneLoadHeld()) || startsDue_ || !doomed_.empty()) return 0;
     const double scale = time.timeScale;
     auto game = [&](double at) { return scale > 0 ? (at - time.time) / scale : kNever; };
     auto real = [&](double at) { return at - time.realtime; };

@@ -40,7 +40,8 @@ OUT=build-web
 BUILD=$OUT/release SITE=$OUT/site HOOKS=OFF
 if [ "$MODE" = "--test" ]; then BUILD=$OUT/test SITE=$OUT/test-site HOOKS=ON; fi
 mkdir -p "$OUT"
-$PY scripts/web/site.py assets "$OUT/assets"
+# What the first screen needs goes in the game's package; the rest in a second file.
+$PY scripts/web/site.py assets "$OUT/assets" "$OUT/rest"
 [ -f "$OUT/font.ttf" ] && [ "$OUT/font.ttf" -nt scripts/web/site.py ] &&
     [ -z "$(find assets/xml data scenes -newer "$OUT/font.ttf" -print -quit)" ] ||
     $PY scripts/web/site.py font "$OUT/font.ttf"
@@ -48,6 +49,7 @@ emcmake cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWEB_DEPS="$
     -DWEB_FONT="$PWD/$OUT/font.ttf" -DWEB_ASSETS="$PWD/$OUT/assets" \
     -DPAIRLINK_WEB_TEST_HOOKS=$HOOKS >/dev/null
 cmake --build "$BUILD" --target pairlink
+$PY scripts/web/site.py pack "$OUT/rest" "$BUILD/pairlink-rest.data"
 $PY scripts/web/site.py site "$BUILD" "$SITE"
 
 if [ "$MODE" = "--serve" ]; then

@@ -239,7 +239,18 @@ Module.plSave = (function() {
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function() {
   addRunDependency('saved-game');
-  Module.plSave.load(function() { removeRunDependency('saved-game'); });
+  Module.plSave.load(function() {
+    // A player with a saved game may have chosen another tile set, which the menu draws:
+    // the second file comes before the game starts (at once when the service worker has
+    // it; if it cannot come now, the game starts and it comes after the first frame).
+    var saved = false;
+    try { saved = !!FS.stat('/data/settings.db'); } catch (e) {}
+    if (saved && Module.plRest && !Module.plRest.mounted) {
+      addRunDependency('second-file');
+      Module.plRest.beforeStart(function() { removeRunDependency('second-file'); });
+    }
+    removeRunDependency('saved-game');
+  });
 });
 
 // --- sound -------------------------------------------------------------------------

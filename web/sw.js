@@ -2,9 +2,12 @@
 // game starts with no network after its first visit. A new build is a new cache,
 // filled completely before it takes over; the old one is then deleted.
 //
-// Every file is fetched past the browser's own cache (a host that sends no
-// Cache-Control lets the browser keep an old copy for hours), and checked: a file's
-// address carries its content's hash, the page its build's version. A cache that would
+// The page is fetched past the browser's own cache (a host that sends no Cache-Control
+// lets the browser keep an old copy for hours). A file whose address carries its
+// content's hash is taken from the browser's cache when it is there (the page has just
+// downloaded it: a second download would cost the first visit twice its bytes), and
+// from the network when not, or when the cached copy is not the content its address
+// names. Every file is checked: its hash, or the page's build version. A cache that would
 // hold one old file is never made; the worker before stays until a visit finds the
 // whole new build.
 const VERSION = '@VERSION@';
@@ -19,12 +22,17 @@ async function hashOf(response) {
 async function fill() {
   const cache = await caches.open(CACHE);
   try {
-    await Promise.all(Object.entries(FILES).map(async ([address, hash]) => {
-      const response = await fetch(address, {cache: 'reload'});
+    const fitting = async (address, hash, mode) => {
+      const response = await fetch(address, {cache: mode});
       if (!response.ok) throw new Error(address + ': ' + response.status);
       const fits = hash ? (await hashOf(response)).startsWith(hash)
                         : (await response.clone().text()).includes(VERSION);
-      if (!fits) throw new Error(address + ' is not of build ' + VERSION);
+      return fits ? response : null;
+    };
+    await Promise.all(Object.entries(FILES).map(async ([address, hash]) => {
+      const response = (hash && await fitting(address, hash, 'force-cache').catch(() => null)) ||
+                       await fitting(address, hash, 'reload');
+      if (!response) throw new Error(address + ' is not of build ' + VERSION);
       await cache.put(address, response);
     }));
   } catch (e) {

@@ -82,6 +82,14 @@ EM_JS(void, pl_set_lang, (const char* code), {
 
 // Once the player has played: the browser is asked not to evict the saved game when
 // it runs short of space (it may say no, or ask the player).
+// Whether the page mounted the rest of the game's files before the game could be told.
+EM_JS(int, pl_rest_is_mounted, (), {
+    return Module.plRest && Module.plRest.mounted ? 1 : 0;
+});
+// The first frame is on screen: the page fetches the rest of the game's files now.
+EM_JS(void, pl_first_frame, (), {
+    if (Module.plRest) Module.plRest.fetch();
+});
 EM_JS(void, pl_keep_storage, (), {
     if (navigator.storage && navigator.storage.persist)
         navigator.storage.persist().then(function(kept) {
@@ -155,6 +163,10 @@ EMSCRIPTEN_KEEPALIVE void pairlink_page_shown() {
 }
 EMSCRIPTEN_KEEPALIVE void pairlink_back() {
     if (eng::web::current) eng::web::current->backPressed();
+}
+// The page has mounted the rest of the game's files.
+EMSCRIPTEN_KEEPALIVE void pairlink_rest_mounted() {
+    if (eng::web::current) eng::web::current->restMounted();
 }
 }
 
@@ -269,6 +281,7 @@ void WebBackend::endFrame(World& world) {
         shownFirst_ = true;
         // The page's clock starts when its loading does.
         Log::line("first frame drawn after " + std::to_string(long(emscripten_get_now())) + " ms");
+        pl_first_frame();
     }
     // There is no quitting a page: the menu's quit leaves the game as it is.
     if (world.platform.quitRequested() && !toldQuit_) {
@@ -408,8 +421,21 @@ bool WebBackend::copyText(const std::string& text) {
     return pl_share_text(text.c_str()) != 0;
 }
 
+void WebBackend::restMounted() {
+    if (restMounted_) return;
+    restMounted_ = true;
+    Log::line("the rest of the game's files are in");
+}
+
 int WebBackend::run(World& world) {
     world_ = &world;
+    // Only the first scene is built before the rest of the files are in: the files of
+    // every other (the level's images, its sounds) may be missing until then, so a
+    // scene asked for earlier waits, with the one before on screen and playing.
+    firstScene_ = world.sceneName();
+    restMounted_ = pl_rest_is_mounted() != 0;
+    world.holdSceneLoads(
+        [this](const std::string& name) { return !restMounted_ && name != firstScene_; });
     // 0 frames a second: one per animation frame of the page.
     emscripten_set_main_loop_arg(
         [](void* self) {

@@ -59,6 +59,9 @@ class WebBackend : public Backend {
     void pageShown();
     // The browser's back: the game's back key; the page is left when the menu quits on it.
     void backPressed();
+    // The page's files come in two parts: what the first scene needs, then after the
+    // first frame the rest. Until the rest is mounted, no other scene is built.
+    void restMounted();
 
   private:
     void followCanvasSize();
@@ -91,6 +94,8 @@ class WebBackend : public Backend {
     std::uint64_t persistedCommits_ = 0;
     bool backAsked_ = false, quitBefore_ = false;
     bool askedToKeep_ = false;
+    bool restMounted_ = false;
+    std::string firstScene_;
     std::string language_;
     std::size_t logged_ = 0;  // lines of the log already on the console
 };

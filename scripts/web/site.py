@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """The browser build's files around the game itself.
 
-  site.py assets OUT         the assets for the page: sounds above 22050 Hz resampled to it
+  site.py assets OUT REST    the assets for the page: sounds above 22050 Hz resampled to it
                              and encoded as Ogg Vorbis, PNG images recompressed losslessly
-                             (both kept in OUT.cache by content, so a rebuild reuses them)
+                             (both kept in OUT.cache by content, so a rebuild reuses them);
+                             what the first screen needs in OUT (the game's own package),
+                             the rest in REST (fetched after the first frame)
+  site.py pack REST FILE     the rest in one file: a 4-byte little-endian length, a JSON
+                             list of [path, size], the files' bytes in that order
   site.py font OUT           the font subset: every glyph of the texts plus Latin,
                              Latin-1, Cyrillic and their punctuation
   site.py site BUILD SITE    the static site: the game's files, icons and manifest, each
@@ -111,7 +115,54 @@ def convert(job):
         f.write(out)
 
 
-def assets(out):
+# What the menu and the consent of a first visit never show nor play: the other tile
+# sets (the menu draws tiles of the chosen one, the first in a new game), the sounds
+# and the music, the images only the level and its choice draw. The page fetches them
+# after the first frame, and no scene but the first is built before they are in.
+LATER_FOLDERS = ('icons_fruit', 'icons_sea', 'sounds')
+FIRST_ANYWAY = {'sounds/Click.ogg'}  # the menu's buttons
+LATER_FILES = {'ui/bar_combo.png', 'ui/btn_menu.png', 'ui/btn_newgame.png', 'ui/btn_pause.png',
+               'ui/btn_undo.png', 'ui/hand.png', 'ui/tile_frame.png', 'ui/level_window.png'}
+
+
+def later(name):
+    """Whether an asset (its path below the assets folder) waits for the second file."""
+    if name in FIRST_ANYWAY:
+        return False
+    return name in LATER_FILES or name.split('/')[0] in LATER_FOLDERS
+
+
+def split(out, rest):
+    if os.path.exists(rest):
+        shutil.rmtree(rest)
+    for folder, _, files in os.walk(out):
+        for name in files:
+            path = os.path.join(folder, name)
+            rel = os.path.relpath(path, out).replace(os.sep, '/')
+            if later(rel):
+                to = os.path.join(rest, rel)
+                os.makedirs(os.path.dirname(to), exist_ok=True)
+                os.replace(path, to)
+
+
+def pack(rest, out):
+    listed = []
+    for folder, _, files in os.walk(rest):
+        for name in files:
+            listed.append(os.path.relpath(os.path.join(folder, name), rest).replace(os.sep, '/'))
+    listed.sort()  # the same files give the same bytes
+    blobs = []
+    for rel in listed:
+        with open(os.path.join(rest, rel), 'rb') as f:
+            blobs.append(f.read())
+    index = json.dumps([['/assets/' + rel, len(b)] for rel, b in zip(listed, blobs)],
+                       separators=(',', ':')).encode()
+    with open(out + '.part', 'wb') as f:
+        f.write(len(index).to_bytes(4, 'little') + index + b''.join(blobs))
+    os.replace(out + '.part', out)
+
+
+def assets(out, rest):
     src = os.path.join(ROOT, 'assets')
     if os.path.exists(out):
         shutil.rmtree(out)
@@ -122,6 +173,18 @@ def assets(out):
             for name in files if name.endswith(('.wav', '.png'))]
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
         list(pool.map(convert, jobs))
+    split(out, rest)
+    # What the package holds, rewritten only when it changes: the link depends on it.
+    h = hashlib.sha256()
+    for folder, _, files in sorted(os.walk(out)):
+        for name in sorted(files):
+            path = os.path.join(folder, name)
+            with open(path, 'rb') as f:
+                h.update(os.path.relpath(path, out).encode() + b'\0' + f.read())
+    stamp, digest = out + '.stamp', h.hexdigest()
+    if not os.path.exists(stamp) or open(stamp).read() != digest:
+        with open(stamp, 'w') as f:
+            f.write(digest)
 
 
 def font(out):
@@ -188,8 +251,11 @@ def site(build, out):
         wasm = f.read()
     with open(os.path.join(build, 'pairlink.js'), 'rb') as f:
         script = steady_script(f.read(), data)
+    with open(os.path.join(build, 'pairlink-rest.data'), 'rb') as f:
+        rest = f.read()
     loads = {'pairlink.wasm': {'url': add('pairlink.wasm', wasm), 'size': len(wasm)},
-             'pairlink.data': {'url': add('pairlink.data', data), 'size': len(data)}}
+             'pairlink.data': {'url': add('pairlink.data', data), 'size': len(data)},
+             'pairlink-rest.data': {'url': add('pairlink-rest.data', rest), 'size': len(rest)}}
     script_at = add('pairlink.js', script)
     loads['pairlink.js'] = {'url': script_at, 'size': len(script)}
     icons = {}
@@ -243,7 +309,9 @@ def site(build, out):
 if __name__ == '__main__':
     what = sys.argv[1]
     if what == 'assets':
-        assets(sys.argv[2])
+        assets(sys.argv[2], sys.argv[3])
+    elif what == 'pack':
+        pack(sys.argv[2], sys.argv[3])
     elif what == 'font':
         font(sys.argv[2])
     elif what == 'site':

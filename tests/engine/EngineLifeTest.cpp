@@ -287,6 +287,37 @@ TEST_F(EngineTest, LoadingAMissingSceneKeepsTheCurrentOne) {
     EXPECT_EQ(Log::all().back(), "Scene 'NoSuchScene' couldn't be loaded: no such scene");
 }
 
+// A held load leaves the scene before playing (and the loop free to rest) until the
+// hold lets go; then the next frame builds the scene asked for, once.
+TEST_F(EngineTest, AHeldSceneLoadWaitsWithTheSceneBeforePlaying) {
+    int builds = 0;
+    World::registerScene("TestHeld", [&](World& wd) {
+        ++builds;
+        wd.createObject("heldScene");
+    });
+    bool holding = true;
+    w.holdSceneLoads([&](const std::string& name) { return holding && name == "TestHeld"; });
+    w.createObject("before")->addComponent<Recorder>("R");
+    frame();
+    take();
+    w.loadScene("TestHeld");
+    frame();
+    frame();
+    EXPECT_EQ(builds, 0);
+    EXPECT_NE(w.find("before"), nullptr);
+    EXPECT_EQ(take(), (V{"R.update", "R.update"}));
+    EXPECT_TRUE(w.sceneLoadHeld());
+    EXPECT_GT(w.secondsUntilDue(), 0);  // nothing to do while held
+    holding = false;
+    EXPECT_EQ(w.secondsUntilDue(), 0);
+    frame();
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(w.find("before"), nullptr);
+    EXPECT_NE(w.find("heldScene"), nullptr);
+    EXPECT_EQ(w.sceneName(), "TestHeld");
+    w.holdSceneLoads(nullptr);
+}
+
 TEST_F(EngineTest, FindByNameRules) {
     auto* a = w.createObject("x");
     auto* b = w.createObject("holder");

@@ -1,15 +1,18 @@
 // What the browser build costs, in Debian's headless Chromium as a phone in portrait
 // (390 x 844 at 3x, software WebGL): the GPU process's CPU while a level rests (its
 // clock running) and while pairs are removed by touch, and the first frame on a slow
-// line (9 Mbit/s, 70 ms, a CPU 4 times slower, through the DevTools protocol) and from
-// the service worker's copy. Prints the figures beside their aims (figures of a shared
-// machine, not pass or fail); fails when it cannot measure them (no GPU process, no
-// first frame, a second visit the service worker does not serve).
+// line (9 Mbit/s, 70 ms, a CPU 4 times slower, through the DevTools protocol; from a host
+// that sends the files as they are and from one that gzips them) and from
+// the service worker's copy, and the bytes of a first visit. Prints the figures beside
+// their aims (figures of a shared machine, not pass or fail); fails when it cannot
+// measure them (no GPU process, no first frame, a second visit the service worker does
+// not serve).
 //
 //   node perf.test.mjs SITE    (SITE: the test site made by scripts/web.sh --test)
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import {serve} from './serve.mjs';
 
@@ -125,7 +128,16 @@ async function open(context, url) {
   return {page, game, cdp: await page.createCDPSession(), url};
 }
 
+// The bytes of a first visit: what must arrive before the first frame (the page, the
+// script, the WebAssembly, the first package), gzipped.
+let firstVisit = 0;
+for (const f of fs.readdirSync(SITE))
+  if (f === 'index.html' || /^pairlink\.[0-9a-f]+\.(js|wasm|data)$/.test(f))
+    firstVisit += zlib.gzipSync(fs.readFileSync(path.join(SITE, f)), {level: 9}).length;
+console.log(`first visit: ${(firstVisit / 1e6).toFixed(2)} MB gzipped (aim: under 2 MB)`);
+
 const site = await serve(SITE);
+const squeezed = await serve(SITE, {gzip: true});
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pairlink-chromium-'));
 // Software WebGL in the GPU process, as on a machine without a GPU.
 const args = ['--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
@@ -145,6 +157,21 @@ try {
   await slow.page.goto(site.url);
   await until('the first frame on the slow line', async () => slow.game.firstFrame !== undefined, 60000);
   console.log(`first frame at 9 Mbit/s, 70 ms, 4x CPU: ${slow.game.firstFrame} ms (aim: under 2000 ms)`);
+  // The same from a host that compresses the page, the script and the WebAssembly (the
+  // aim counts gzipped bytes), on an empty cache of its own.
+  {
+    const squeezedContext = await browser.createBrowserContext();
+    const line = await open(squeezedContext, squeezed.url);
+    await line.cdp.send('Network.enable');
+    await line.cdp.send('Network.emulateNetworkConditions', {
+      offline: false, latency: 70, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8});
+    await line.cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+    await line.page.goto(squeezed.url);
+    await until('the first frame from a compressing host', async () => line.game.firstFrame !== undefined, 60000);
+    console.log(`first frame at 9 Mbit/s, 70 ms, 4x CPU from a host that gzips: ${line.game.firstFrame} ms ` +
+                `(aim: under 2000 ms)`);
+    await squeezedContext.close();
+  }
   await slow.cdp.send('Network.emulateNetworkConditions', {
     offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
   await slow.cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
@@ -196,6 +223,7 @@ try {
 } finally {
   await browser.close();
   await site.close();
+  await squeezed.close();
   fs.rmSync(profile, {recursive: true, force: true});
 }
 console.log(failures.length ? `${failures.length} failed` : 'all passed');

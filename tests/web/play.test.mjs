@@ -9,7 +9,7 @@
 // build deployed on a host that sends no Cache-Control, and the page for a screen reader,
 // a switch, the keyboard and zoom (access.mjs). Screenshots of every step go to
 // OUT (default build-web/browser-test). Prints what it measured: the first frame, frame
-// cost in play, memory, the size of what the page loads (under 3 MB gzipped).
+// cost in play, memory, the size of what the first frame waits for (under 3 MB gzipped).
 //
 //   node play.test.mjs BUILD SITE [OUT]   (BUILD: the test build's folder, SITE: its
 //                                          site, both made by scripts/web.sh --test)
@@ -565,6 +565,72 @@ async function loading(browser, site) {
   await context.close();
 }
 
+// The second file (the level's images, the sounds, the music) held back by the host:
+// the first frame does not wait for it, the consent and the menu work without it, Play
+// waits with the menu on screen, and the level comes once the file is in, with no
+// image or sound missing (but the menu's music, which a first visit goes without).
+async function rest(browser, site) {
+  const context = await browser.createBrowserContext();
+  const second = /^\/pairlink-rest\.[0-9a-f]+\.data$/;
+  site.hold = second;
+  try {
+    const game = await open(context, 'rest', site);
+    await game.consent();
+    await until('the menu', () => game.shown('B_play'));
+    await until('the page to ask for the second file', async () => site.requests.some((r) => second.test(r)));
+    await game.touch('B_play');
+    await sleep(1500);
+    const waiting = {scene: await game.scene(), play: await game.shown('B_play'),
+                     mounted: await game.page.evaluate(() => Module.plRest.mounted)};
+    await game.shot('1-play-waits');
+    check(waiting.scene === 'Menu' && waiting.play && !waiting.mounted,
+          `rest: Play waits on the menu while the second file is on its way (${JSON.stringify(waiting)})`);
+    site.letGo();
+    await until('the level', async () => (await game.scene()) === 'Game', 10000).catch(() => {});
+    await sleep(800);
+    await game.shot('2-level');
+    const cells = (await game.cells()).filter((c) => c.active_on && c.icon > 0);
+    // (The menu's music is in the second file: a first visit's menu is silent.)
+    const missing = game.messages.filter((m) => /Resource not found: image|cannot be read/.test(m.text) ||
+                                                (/Resource not found: sound/.test(m.text) && !/"sounds\/music"/.test(m.text)));
+    check((await game.scene()) === 'Game' && cells.length > 0 && missing.length === 0,
+          `rest: the level comes once the second file is in, nothing missing ` +
+          `(${cells.length} tiles; ${missing.map((m) => m.text).join(' | ')})`);
+    const timing = await game.page.evaluate(() => {
+      const e = performance.getEntriesByType('resource').find((r) => /pairlink-rest\./.test(r.name));
+      return e ? e.startTime : -1;
+    });
+    check(timing >= game.firstFrame,
+          `rest: the second file is asked for after the first frame (${timing.toFixed(0)} ms, first frame ${game.firstFrame} ms)`);
+    check(game.errors.length === 0, `rest: no console error (${game.errors.join(' | ')})`);
+
+    // A player who chose another tile set comes back without the service worker's copy:
+    // the menu draws that set, so the game starts only once the second file is in.
+    await game.command('store set tileset string fruit');
+    await sleep(500);
+    await game.page.setBypassServiceWorker(true);
+    site.hold = second;
+    game.firstFrame = undefined;
+    game.messages.length = 0;
+    await game.page.reload();
+    await sleep(1500);
+    const before = game.firstFrame;
+    site.letGo();
+    await game.ready();
+    await until('the menu', () => game.shown('B_play'));
+    await sleep(500);
+    await game.shot('3-fruit-menu');
+    const missed = game.messages.filter((m) => /Resource not found: image/.test(m.text));
+    const back = await game.page.evaluate(() => Module.plRest.mounted);
+    check(before === undefined && back && missed.length === 0 && (await game.store()).tileset?.value === 'fruit',
+          `rest: a returning player's menu waits for the second file and draws their tile set ` +
+          `(first frame before it: ${before}; ${missed.map((m) => m.text).join(' | ')})`);
+  } finally {
+    site.letGo();
+    await context.close();
+  }
+}
+
 // A new build deployed on a host that sends Last-Modified and no Cache-Control: the
 // next visits reach it, whole. And two builds of the same sources are the same site.
 async function update(browser) {
@@ -575,7 +641,7 @@ async function update(browser) {
         fs.readFileSync(path.join(dir, 'index.html'), 'utf8'))?.[1];
     const copyBuild = (dir, change) => {
       fs.mkdirSync(dir);
-      for (const f of ['pairlink.js', 'pairlink.wasm', 'pairlink.data'])
+      for (const f of ['pairlink.js', 'pairlink.wasm', 'pairlink.data', 'pairlink-rest.data'])
         fs.writeFileSync(path.join(dir, f), change(f, fs.readFileSync(path.join(BUILD, f))));
     };
     // The same sources linked again: the file packager draws another package id.
@@ -587,9 +653,17 @@ async function update(browser) {
     check(versionOf(path.join(tmp, 'site-again')) === versionOf(SITE) &&
           fs.readdirSync(path.join(tmp, 'site-again')).join() === fs.readdirSync(SITE).join(),
           'update: two builds of the same sources are the same site, at the same addresses');
-    // Build B: other bytes in each of the game's three files (a custom section in the
-    // WebAssembly, a comment in the script, a tail in the package).
-    copyBuild(path.join(tmp, 'b'), (f, bytes) => Buffer.concat([bytes, {
+    // Build B: other bytes in each of the game's four files (a custom section in the
+    // WebAssembly, a comment in the script, a tail in the package, a space in the
+    // second file's list of what it holds).
+    const spaced = (bytes) => {
+      const length = bytes.readUInt32LE(0);
+      const list = Buffer.from(bytes.subarray(4, 4 + length).toString() + ' ');
+      const head = Buffer.alloc(4);
+      head.writeUInt32LE(list.length);
+      return Buffer.concat([head, list, bytes.subarray(4 + length)]);
+    };
+    copyBuild(path.join(tmp, 'b'), (f, bytes) => f === 'pairlink-rest.data' ? spaced(bytes) : Buffer.concat([bytes, {
       'pairlink.js': Buffer.from('\n// build B\n'),
       'pairlink.wasm': Buffer.from([0, 6, 4, 0x70, 0x6c, 0x2d, 0x62, 0x42]),
       'pairlink.data': Buffer.alloc(64, 0x42),
@@ -639,9 +713,38 @@ async function update(browser) {
             `update: a new build reaches the player whole by the second visit on a plain host ` +
             `(${version === B ? 'new' : 'old'} build after ${visits} visits; cache ${cached.keys.join()})`);
       check(game.errors.length === 0, `update: no console error (${game.errors.join(' | ')})`);
+      const mounted = await game.page.evaluate(() => Module.plRest.mounted);
+      check(mounted, 'update: the new build\'s second file is mounted');
     } finally {
       await context.close();
       await host.close();
+    }
+    // Build B replaces A on the host while a first visit of A waits for its second file:
+    // A's is gone, the page takes B whole (it reloads) and never mounts B's file under
+    // A's game.
+    const late = await serve(siteA, {plain: true});
+    const fresh = await browser.createBrowserContext();
+    try {
+      late.hold = /^\/pairlink-rest\./;
+      const game = await open(fresh, 'update-late', late);
+      await until('A\'s second file to be asked for', async () => late.requests.some((r) => /^\/pairlink-rest\./.test(r)));
+      late.root = path.join(tmp, 'site-b');
+      late.letGo();
+      await until('B to be loaded', async () => (await game.page.evaluate(
+          () => document.querySelector('meta[name="pairlink-build"]').content)) === B, 15000).catch(() => {});
+      await game.ready();
+      await until('B\'s second file', () => game.page.evaluate(() => Module.plRest.mounted), 10000).catch(() => {});
+      const seen = await game.page.evaluate(() => ({
+        version: document.querySelector('meta[name="pairlink-build"]').content, mounted: Module.plRest.mounted,
+        loaded: performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname.slice(1))
+            .filter((n) => /^pairlink/.test(n))}));
+      const inB = new Set(fs.readdirSync(path.join(tmp, 'site-b')));
+      check(seen.version === B && seen.mounted && seen.loaded.length === 4 && seen.loaded.every((f) => inB.has(f)),
+            `update: a build replaced while its second file is on the way is taken whole, the new one ` +
+            `(${JSON.stringify(seen)})`);
+    } finally {
+      await fresh.close();
+      await late.close();
     }
   } finally {
     fs.rmSync(tmp, {recursive: true, force: true});
@@ -655,14 +758,22 @@ const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-ba
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // root has no sandbox
 const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
                                         headless: true, userDataDir: profile, args});
-let total = 0;
-for (const f of fs.readdirSync(SITE)) total += zlib.gzipSync(fs.readFileSync(path.join(SITE, f)), {level: 9}).length;
-check(total < 3e6, `everything the page loads: ${total} bytes gzipped, under 3 MB`);
+// What the first frame waits for: the page, the script, the WebAssembly and the first
+// package (the second file, the icons and the worker come after it).
+let total = 0, first = 0;
+for (const f of fs.readdirSync(SITE)) {
+  const n = zlib.gzipSync(fs.readFileSync(path.join(SITE, f)), {level: 9}).length;
+  total += n;
+  if (f === 'index.html' || /^pairlink\.[0-9a-f]+\.(js|wasm|data)$/.test(f)) first += n;
+}
+check(first < 3e6, `what the first frame waits for: ${first} bytes gzipped, under 3 MB ` +
+                   `(everything the site holds: ${total})`);
 const only = process.env.PAIRLINK_WEB_ONLY;  // one part, while working on it
 const parts = [['portrait', () => scenario(browser, 'portrait', site)],
                ['landscape', () => scenario(browser, 'landscape', site)],
                ['tabs', () => tabs(browser, site)], ['copies', () => copies(browser, site)],
-               ['loading', () => loading(browser, site)], ['update', () => update(browser)],
+               ['loading', () => loading(browser, site)], ['rest', () => rest(browser, site)],
+               ['update', () => update(browser)],
                ['access', () => access(browser, site, {Game, until, check, sleep})]];
 try {
   for (const [name, run] of parts) {
