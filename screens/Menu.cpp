@@ -218,6 +218,11 @@ void Menu::showHelpPage(int page) {
 
 void Menu::update() {
     World& w = world();
+    if (const bool held = w.sceneLoadHeld(); held != loadingShown && modesLayer) {
+        loadingShown = held;
+        Localize::instance().Fit(getLabel("L_modes"), held ? LocalizationText::GetText("Loading")
+                                                           : ModesPanel::chosenText(w.store()));
+    }
     if (w.time.timeScale == 0) return;
     // The settings overlay closes itself on the press: it is left to it.
     // The best-games panel closes on the press, and only that.

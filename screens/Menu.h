@@ -35,6 +35,8 @@ class Menu : public eng::ComponentT<Menu, VLab> {
 
     void InitGui() override;
     void update() override;
+    // The plate under Play says "Loading" while Play waits for files still on their way.
+    bool loadingShown = false;
     // The ways to play weigh their board sizes again for the new window.
     void OnResize() override;
     bool ticksOnDemand() const override { return true; }  // keys only

@@ -381,6 +381,22 @@ TEST_F(MenuTest, TheDaysLeaderboardOpensFromTheDaysChoice) {
     EXPECT_EQ(world.sceneName(), "Leaderboard");
 }
 
+// A page whose files come in parts holds Play until the level's have arrived: the menu
+// says so on the plate under Play, and the level comes once they are in.
+TEST_F(MenuTest, PlayHeldForFilesSaysLoading) {
+    bool holding = true;
+    world.holdSceneLoads([&](const std::string& name) { return holding && name == "Game"; });
+    startMenu();
+    tap("B_play");
+    frames(2);
+    EXPECT_EQ(world.sceneName(), "Menu");
+    EXPECT_EQ(text("L_modes"), LocalizationText::GetText("Loading"));
+    holding = false;
+    frames(2);
+    EXPECT_EQ(world.sceneName(), "Game");
+    world.holdSceneLoads(nullptr);
+}
+
 TEST_F(MenuTest, HelpIsTranslatedAndWrappedOncePerVisit) {
     world.platform.language = "German";
     startMenu();
