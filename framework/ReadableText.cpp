@@ -29,7 +29,8 @@ void ReadableText::follow() {
     float px = std::abs(parent.x), py = std::abs(parent.y);
     float sx = px * units.x, sy = py * units.y;
     if (sx <= 0 || sy <= 0) return;
-    float w = guess.x * px + 2 * pad.x, h = guess.y * py + 2 * pad.y;
+    const float em = m->emSize();  // the estimate is in ems
+    float w = guess.x * em * px + 2 * pad.x, h = guess.y * em * py + 2 * pad.y;
     // Shown only where the text has outgrown the room the design gave it.
     bool grown = w > least.x || h > least.y;
     r->setEnabled(grown);
