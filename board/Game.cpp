@@ -253,11 +253,14 @@ void Game::fillNoMovesHelp() {
                           ? "The bomb (#) can help; the reshuffle costs $"
                           : "Your coins buy neither the bomb (#) nor the reshuffle ($)";
     MLabel* l = require(o->getComponent<MLabel>(), "label of L_nomoves_help");
+    l->mayWrap = false;  // wrapped here, from the one-line translation
     translateWith(l, key, model::price(Bonus::Bomb), model::price(Bonus::Shuffle));
-    // Wrapped to the panel at its own size rather than shrunk to one line.
+    // Wrapped to the panel at its own size rather than shrunk to one line, never below
+    // the least readable size.
     const std::string& code = LocalizationText::Language();
     l->mesh()->fontSize = kNoMovesFont;
-    Localize::instance().Fit(l, wrapToWidth(l->text(), code, kNoMovesFont, kNoMovesWrap));
+    const int size = std::max(kNoMovesFont, Localize::leastFontSize(*l->mesh()));
+    Localize::instance().Fit(l, wrapToWidth(l->text(), code, size, kNoMovesWrap));
 }
 
 void Game::showLowTime() {

@@ -1,6 +1,7 @@
 // The label translator, made on first use for the whole run. The language is chosen
 // from the device language, or the player's choice (data/PlayerChoices). A label is translated once
-// (its own text is the key) and shrunk in steps of 3 points while wider than its `magikNumber`.
+// (its own text is the key) and shrunk in steps of 3 points while wider than its `magikNumber`,
+// but never below the least readable size: a text still too wide there is wrapped instead.
 #pragma once
 #include <memory>
 #include <optional>
@@ -42,6 +43,9 @@ class Localize {
     // Puts a text that code made onto the label, shrunk like Translate (from the label's
     // first size, so a longer text after a shorter one fits as well).
     void Fit(Translatable* mLabel, const std::string& text);
+    // The least font size at which the text is drawn 12 logical px high where it stands
+    // now (its scale, the camera, the display's pixel ratio); 0 with no camera yet.
+    static int leastFontSize(const eng::TextMesh& mesh);
     // Width of the label's text as Translate measures it.
     float measure(const Translatable* mLabel) const;
 

@@ -1,8 +1,10 @@
 #include "framework/MLabel.h"
 
+#include "data/LocalizationText.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/base/Strings.h"
+#include "framework/TextWrap.h"
 
 using namespace eng;
 
@@ -16,6 +18,10 @@ bool MLabel::hasText() const {
 
 TextMesh* MLabel::mesh() const {
     return require(gameObject()->getComponent<TextMesh>(), "text of ", gameObject()->name);
+}
+
+std::string MLabel::wrap(const std::string& t, int fontSize, float width) const {
+    return wrapToWidth(t, LocalizationText::GetLanguage(), fontSize, width);
 }
 
 void MLabel::start() {

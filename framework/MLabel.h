@@ -36,5 +36,7 @@ class MLabel : public eng::ComponentT<MLabel, MUIComponent>, public Translatable
 
     eng::TextMesh* mesh() const override;
     bool hasText() const override;
+    // Breaks at spaces, or between characters in Chinese and Japanese.
+    std::string wrap(const std::string& text, int fontSize, float width) const override;
     void fields(eng::FieldVisitor& v) override;
 };

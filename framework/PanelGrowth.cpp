@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Camera.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
@@ -16,6 +17,19 @@ namespace {
 // Room left around a grown panel, of the view's width and height.
 constexpr float kViewShare = 0.96f;
 
+// The panels' body texts are made at about this size: where the view draws it smaller
+// than can be read, the panel spreads as if the text size were that much larger.
+constexpr float kBodyPoints = 22;
+constexpr float kLeastPixels = 12;
+
+float smallViewGrowth(World& w) {
+    Camera* cam = Camera::main();
+    if (!cam || cam->orthographicSize <= 0 || w.screenHeight <= 0) return 1;
+    float perPoint = kBodyPoints / 100.0f * float(w.screenHeight) / (2 * cam->orthographicSize) /
+                     w.input.pixelRatio();
+    return std::max(1.0f, kLeastPixels / perPoint);
+}
+
 GameObject* panelOf(GameObject* layer) {
     for (GameObject* ch : layer->children())
         if (ch->name == layer->name + "_panel") return ch;
@@ -25,21 +39,22 @@ GameObject* panelOf(GameObject* layer) {
 
 void growPanels(World& w) {
     const float text = TextMesh::textScale;
+    const float grow = std::max(text, text * smallViewGrowth(w));
     const Rect view = MApplication::instance().worldViewArea;
     for (PanelTransition* t : w.findAll<PanelTransition>(true)) {
-        if (t->grown || text == 1.0f) continue;
+        if (t->grown || grow == 1.0f) continue;
         t->grown = true;
         GameObject* layer = t->gameObject();
         GameObject* face = panelOf(layer);
-        float wide = text, tall = text;
+        float wide = grow, tall = grow;
         if (face)
             if (auto* r = face->getComponent<SpriteRenderer>(); r && r->sprite) {
                 Vec2 size = r->sprite->sizeInUnits();
                 float pw = size.x * std::abs(face->localScale.x);
                 float ph = size.y * std::abs(face->localScale.y);
                 if (pw > 0 && ph > 0 && view.width > 0 && view.height > 0) {
-                    wide = std::clamp(view.width * kViewShare / pw, 1.0f, text);
-                    tall = std::clamp(view.height * kViewShare / ph, 1.0f, text);
+                    wide = std::clamp(view.width * kViewShare / pw, 1.0f, grow);
+                    tall = std::clamp(view.height * kViewShare / ph, 1.0f, grow);
                 }
             }
         // The controls grow alike both ways, as far as the narrower room allows; where only

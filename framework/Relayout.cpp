@@ -1,5 +1,7 @@
 #include "framework/Relayout.h"
 
+#include "framework/ReadableText.h"
+
 #include "engine/World.h"
 #include "framework/MApplication.h"
 #include "framework/MScene.h"
@@ -25,4 +27,6 @@ void Relayout::run(World& w) {
         w.guard("relayout", [c] { c->OnResize(); });
     for (auto* s : scenes)
         w.guard("relayout", [s] { s->OnResize(); });
+    for (auto* t : w.findAll<ReadableText>(true))
+        if (t->started()) t->follow();
 }

@@ -1,5 +1,7 @@
 #include "level/Lose.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "board/Game.h"
@@ -41,8 +43,10 @@ void Lose::InitGui() {
     if (!g || !g->daily()) {
         const std::string& code = LocalizationText::Language();
         MLabel* over = getLabel("L_gameover");
-        Localize::instance().Fit(
-            over, wrapToWidth(panel_texts::gameOver.in(code), code, over->mesh()->fontSize, wrap));
+        Localize::instance().Fit(over, wrapToWidth(panel_texts::gameOver.in(code), code,
+                                                   std::max(over->mesh()->fontSize,
+                                                            Localize::leastFontSize(*over->mesh())),
+                                                   wrap));
     }
     getButton("B_menu_L")->onClick = [this](MButton*) {
         getSound("Click")->play();

@@ -21,6 +21,7 @@
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
 #include "framework/MViewCover.h"
+#include "framework/ReadableText.h"
 #include "level/Lose.h"
 #include "level/Pause.h"
 #include "level/Win.h"
@@ -40,6 +41,7 @@ namespace scene {
 namespace {
 
 constexpr float kPitchGap = 0.03f;
+constexpr Color kPricePlate{1.0f, 0.96f, 0.87f, 1};  // the bonus badges' cream
 // Below this view width (world units) the bars leave the top row for a row of their own
 // under it, clear of the level and the money.
 constexpr float kNarrowHud = 11.0f;
@@ -79,6 +81,7 @@ void hud(World& w, Game* g) {
     LabelStyle caption{24, kInk, true};
     caption.maxWidth = 0.75f;  // clear of the coin in every language
     GameObject* lvl = label(w, "L_level_t", "Level", nullptr, {}, caption)->gameObject();
+    lvl->addComponent<ReadableText>();  // never smaller than can be read
     align(lvl, AligmentType::TOP_LEFT, {24, -10});
     // The numbers hang from aligned objects, so they grow away from the edge.
     label(w, "L_level", "1", lvl, {0, -0.34f, 0}, big);
@@ -156,6 +159,14 @@ void bonuses(World& w) {
         MLabel* l = label(w, std::string(b.name) + "_price", std::to_string(model::price(b.bonus)),
                           btn->gameObject(), {0.12f, -0.40f, 0}, price);
         l->gameObject()->localScale = {1 / scale, 1 / scale, 1};
+        // Where the view is small the price keeps a readable size on a plate of its own,
+        // grown past the badge, in the badge's cream.
+        GameObject* plate = sprite(w, std::string(b.name) + "_plate", "ui/white", l->gameObject(),
+                                   {}, "ui", kHud + 2);
+        plate->getComponent<SpriteRenderer>()->color = kPricePlate;
+        auto* readable = l->gameObject()->addComponent<ReadableText>();
+        readable->plate = plate;
+        readable->least = {0.44f * scale, 0.2f * scale};
     }
     // What to do about a board that can no longer be cleared, above the bonuses until the
     // next removal or bonus.

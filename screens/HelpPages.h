@@ -16,8 +16,12 @@ class HelpText : public eng::ComponentT<HelpText> {
     int count = 0;
     float wrapWidth = 0;
 
-    // The text for a language code, wrapped.
+    // The text for a language code, wrapped; raises the label's font size to the least
+    // readable size where a one-line text takes two lines at most.
     std::string compose(const std::string& code) const;
+
+  private:
+    mutable int baseSize_ = 0;  // the size the page made it at
 };
 
 // A sideways swipe over the help panel: -1 for a swipe to the left (the next page), 1 for

@@ -1,5 +1,6 @@
 // The label translator: once per label, shrinking to fit, measured in the background's
 // units.
+#include "engine/Camera.h"
 #include "engine/TextMesh.h"
 #include "framework/MLabel.h"
 #include "tests/support/Fixture.h"
@@ -70,6 +71,33 @@ TEST_F(TranslateTest, NoLimitNeverShrinksAndImpossibleLimitsStopAtOne) {
     MLabel* tiny = label("Choose the level", 40, 0.0001f);
     Localize::instance().Translate(tiny);
     EXPECT_EQ(tiny->mesh()->fontSize, 1);
+}
+
+// A 360 px tall window showing 7.2 units: one point of a text at scale 1 is half a pixel,
+// so 24 points are the least that draws 12 px.
+TEST_F(TranslateTest, NeverShrinksBelowTheReadableSizeButWrapsOrGrows) {
+    world.createObject("camera")->addComponent<Camera>()->orthographicSize = 3.6f;
+    world.screenHeight = 360;
+    world.screenWidth = 640;
+    MLabel* probe = label("x");
+    ASSERT_EQ(Localize::leastFontSize(*probe->mesh()), 24);
+    probe->gameObject()->localScale = {2, 2, 1};  // drawn twice as large: half the points
+    EXPECT_EQ(Localize::leastFontSize(*probe->mesh()), 12);
+
+    MLabel* wide = label("Choose the level you like", 40, 3.0f);
+    Localize::instance().Translate(wide);
+    EXPECT_EQ(wide->mesh()->fontSize, 24);
+    EXPECT_NE(wide->text().find('\n'), std::string::npos) << wide->text();
+    EXPECT_LE(Localize::instance().measure(wide), 3.0f);
+    // A text made a little small grows to the floor; a 1-point carrier of a shared text,
+    // not meant to be read, keeps its size and its one line.
+    MLabel* small = label("Help", 20, 3.0f);
+    Localize::instance().Translate(small);
+    EXPECT_EQ(small->mesh()->fontSize, 24);
+    MLabel* carrier = label("Choose the level you like", 1, 0.1f);
+    Localize::instance().Translate(carrier);
+    EXPECT_EQ(carrier->mesh()->fontSize, 1);
+    EXPECT_EQ(carrier->text().find('\n'), std::string::npos) << carrier->text();
 }
 
 TEST_F(TranslateTest, WidthsAreMeasuredInTheBackgroundsUnits) {

@@ -29,8 +29,7 @@ struct FontBackend : testing_support::TestBackend {
     }
 };
 
-// No text is drawn smaller than this, in logical pixels (where the window is 600 px or
-// more each way).
+// No text is drawn smaller than this, in logical pixels.
 constexpr float kLeastPixels = 12;
 
 struct Shape {
@@ -103,7 +102,7 @@ class TextFitTest : public GameScreenTest, public ::testing::WithParamInterface<
                     << o->gameObject()->name << " \"" << o->text << "\"";
             }
             shown.push_back(t);
-            expectReadableSize(t);
+            if (sizeHeld(layerName, t)) expectReadableSize(t);
             Bounds b = t->bounds();
             bool in = b.min.x >= face.min.x && b.max.x <= face.max.x && b.min.y >= face.min.y &&
                       b.max.y <= face.max.y;
@@ -115,6 +114,18 @@ class TextFitTest : public GameScreenTest, public ::testing::WithParamInterface<
         EXPECT_GT(seen, 0);
     }
 
+    // Not held yet under 600 px a side: the ways to play (four board sizes a row and each
+    // mode's two-line account, 9-11 px under 600 px wide) and the help pages' captions of
+    // more than one line, whose rows have no room for taller lines (10-11 px).
+    bool sizeHeld(const std::string& layerName, TextMesh* t) const {
+        const bool narrow = world.screenWidth < 600;
+        const bool small = narrow || world.screenHeight < 600;
+        if (layerName == "modesLayer" && narrow) return false;
+        if (layerName == "helpLayer" && small && t->text.find('\n') != std::string::npos)
+            return false;
+        return true;
+    }
+
     // Its letters' em on the screen, in logical pixels.
     float emPixels(TextMesh* t) {
         Camera* cam = Camera::main();
@@ -123,9 +134,6 @@ class TextFitTest : public GameScreenTest, public ::testing::WithParamInterface<
                world.input.pixelRatio();
     }
     void expectReadableSize(TextMesh* t) {
-        // Below 600 px a side the panels are scaled down with the view and their longer
-        // texts fall to 9-11 px: not held there yet.
-        if (std::min(world.screenWidth, world.screenHeight) < 600) return;
         EXPECT_GE(emPixels(t), kLeastPixels - 0.01f) << t->gameObject()->name << " \"" << t->text
                                                      << "\" is drawn " << emPixels(t) << " px high";
     }
