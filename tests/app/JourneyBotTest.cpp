@@ -8,10 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/Driver.h"
-#include "app/Setup.h"
-#include "engine/sdl/HeadlessBackend.h"
-#include "tests/support/Fixture.h"
+#include "tests/support/DrivenGame.h"
+#include "tests/support/TempDir.h"
 
 using nlohmann::json;
 
@@ -19,39 +17,10 @@ namespace {
 
 constexpr int kLevels = 20;
 
-class Bot {
+// The bot's game, seeded so that a failure can be played again.
+class Bot : public testing_support::DrivenGame {
   public:
-    explicit Bot(const std::filesystem::path& data) {
-        testing_support::resetRun();
-        Options o;
-        o.headless = true;
-        o.dataDir = data.string();
-        o.seed = 2027;
-        o.lang = "English";
-        setUpWorld(world_, o);
-        std::string error;
-        started_ = backend_.start(world_, {"Pairlink", 1280, 720, false}, error);
-    }
-    ~Bot() { testing_support::resetRun(); }
-    bool started() const { return started_; }
-
-    json run(const std::string& line) {
-        out_.str("");
-        driver_.run(line);
-        std::string text = out_.str(), last;
-        std::istringstream in(text);
-        for (std::string l; std::getline(in, l);)
-            if (!l.empty()) last = l;
-        return last.empty() ? json() : json::parse(last);
-    }
-    bool failed() const { return driver_.exitStatus() != 0; }
-
-  private:
-    eng::sdl::HeadlessBackend backend_;
-    eng::World world_;
-    std::ostringstream out_;
-    Driver driver_{world_, backend_, out_};
-    bool started_ = false;
+    explicit Bot(const std::filesystem::path& data) : DrivenGame(data, 2027) {}
 };
 
 json gameFields(Bot& bot) {

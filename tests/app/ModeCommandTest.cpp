@@ -10,10 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/Driver.h"
-#include "app/Setup.h"
-#include "engine/sdl/HeadlessBackend.h"
-#include "tests/support/Fixture.h"
+#include "tests/support/DrivenGame.h"
+#include "tests/support/TempDir.h"
 
 using nlohmann::json;
 
@@ -21,29 +19,9 @@ namespace {
 
 class ModeCommand : public ::testing::Test {
   protected:
-    ModeCommand() {
-        testing_support::resetRun();
-        Options o;
-        o.headless = true;
-        o.dataDir = (dir_.path() / "data").string();
-        o.seed = 5;
-        o.lang = "English";
-        setUpWorld(world_, o);
-        std::string error;
-        started_ = backend_.start(world_, {"Pairlink", 1280, 720, false}, error);
-        run("store set policy_accept int 1");
-    }
-    ~ModeCommand() override { testing_support::resetRun(); }
+    ModeCommand() { run("store set policy_accept int 1"); }
 
-    json run(const std::string& line) {
-        out_.str("");
-        driver_.run(line);
-        std::string text = out_.str(), last;
-        std::istringstream in(text);
-        for (std::string l; std::getline(in, l);)
-            if (!l.empty()) last = l;
-        return last.empty() ? json() : json::parse(last);
-    }
+    json run(const std::string& line) { return driven_.run(line); }
     json game() {
         json g = run("dump Game");
         for (const json& c : g["components"])
@@ -52,11 +30,8 @@ class ModeCommand : public ::testing::Test {
     }
 
     testing_support::TempDir dir_;
-    eng::sdl::HeadlessBackend backend_;
-    eng::World world_;
-    std::ostringstream out_;
-    Driver driver_{world_, backend_, out_};
-    bool started_ = false;
+    testing_support::DrivenGame driven_{dir_.path() / "data", 5};
+    const bool started_ = driven_.started();
 };
 
 TEST_F(ModeCommand, ChoosesWhatTheNextGamePlaysAndDumpShowsIt) {

@@ -7,10 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/Driver.h"
-#include "app/Setup.h"
-#include "engine/sdl/HeadlessBackend.h"
-#include "tests/support/Fixture.h"
+#include "tests/support/DrivenGame.h"
+#include "tests/support/TempDir.h"
 
 using nlohmann::json;
 
@@ -18,40 +16,10 @@ namespace {
 
 constexpr int kLevels = 100;
 
-class SolveBot {
+// The bot's game, seeded so that a failure can be played again.
+class SolveBot : public testing_support::DrivenGame {
   public:
-    explicit SolveBot(const std::filesystem::path& data) {
-        testing_support::resetRun();
-        Options o;
-        o.headless = true;
-        o.dataDir = data.string();
-        o.seed = 2026;
-        o.lang = "English";
-        setUpWorld(world_, o);
-        std::string error;
-        started_ = backend_.start(world_, {"Pairlink", 1280, 720, false}, error);
-    }
-    ~SolveBot() { testing_support::resetRun(); }
-    bool started() const { return started_; }
-
-    // Runs one command; its last output line.
-    json run(const std::string& line) {
-        out_.str("");
-        driver_.run(line);
-        std::string text = out_.str(), last;
-        std::istringstream in(text);
-        for (std::string l; std::getline(in, l);)
-            if (!l.empty()) last = l;
-        return last.empty() ? json() : json::parse(last);
-    }
-    bool failed() const { return driver_.exitStatus() != 0; }
-
-  private:
-    eng::sdl::HeadlessBackend backend_;  // outlives the world, which detaches from it
-    eng::World world_;
-    std::ostringstream out_;
-    Driver driver_{world_, backend_, out_};
-    bool started_ = false;
+    explicit SolveBot(const std::filesystem::path& data) : DrivenGame(data, 2026) {}
 };
 
 std::string cellName(int i, int j) {
