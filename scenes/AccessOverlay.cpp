@@ -16,36 +16,6 @@ namespace scene {
 
 namespace {
 
-// A check box with its label; a tap on either ticks it.
-void checkRow(World& w, GameObject* layer, const char* name, const char* text, float y) {
-    GameObject* box =
-        button(w, name, "ui/checkbox", layer, {-1.75f, y, 0}, 0.5f, kOverlay + 2)->gameObject();
-    sprite(w, std::string(name + 2) + "_mark", "ui/checkmark", box, {0, 0, 0}, "ui", kOverlay + 3);
-    LabelStyle row{28, kInk};
-    row.order = kOverlay + 3;
-    row.maxWidth = 3.4f;
-    MLabel* l = label(w, std::string("L_") + (name + 2), text, layer, {-1.4f, y, 0}, row);
-    l->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
-    MButton* area =
-        button(w, std::string(name) + "_label", "ui/white", layer, {0.3f, y, 0}, 1, kOverlay + 1);
-    area->gameObject()->getComponent<SpriteRenderer>()->color = {1, 1, 1, 0};
-    area->gameObject()->getComponent<BoxCollider2D>()->size = {3.4f / 0.08f, 0.5f / 0.08f};
-}
-
-// A name on the left, a plate with the value on the right that steps on a tap.
-void choiceRow(World& w, GameObject* layer, const char* name, const char* text, float y) {
-    LabelStyle row{28, kInk};
-    row.order = kOverlay + 3;
-    row.maxWidth = 2.2f;
-    MLabel* l = label(w, std::string("L_") + (name + 2), text, layer, {-2.05f, y, 0}, row);
-    l->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
-    button(w, name, "ui/button_wide", layer, {1.05f, y, 0}, 0.7f, kOverlay + 2);
-    LabelStyle value{28, kInk, false};
-    value.order = kOverlay + 4;
-    value.maxWidth = 1.55f;
-    label(w, std::string(name) + "_value", "", layer, {1.05f, y + 0.02f, 0}, value);
-}
-
 // A plate with its caption on it.
 MButton* plateButton(World& w, GameObject* layer, const char* name, const char* text, Vec3 at,
                      Vec2 scale, float width) {
@@ -112,9 +82,9 @@ GameObject* accessOverlay(World& w, GameObject* settingsLayer, float y) {
     head.order = kOverlay + 3;
     head.maxWidth = 3.6f;
     label(w, "L_access_title", "Accessibility", layer, {0, 1.6f, 0}, head);
-    checkRow(w, layer, "B_contrast", "High contrast", 0.85f);
-    checkRow(w, layer, "B_motion", "Reduce motion", 0.25f);
-    checkRow(w, layer, "B_hold", "Second tap lights the kind", -0.35f);
+    checkRow(w, layer, "B_contrast", "contrast_mark", "High contrast", 0.85f, 3.4f);
+    checkRow(w, layer, "B_motion", "motion_mark", "Reduce motion", 0.25f, 3.4f);
+    checkRow(w, layer, "B_hold", "hold_mark", "Second tap lights the kind", -0.35f, 3.4f);
     choiceRow(w, layer, "B_pace", "Classic clock", -1.0f);
     MButton* keys = plateButton(w, layer, "B_keys", "Keys", {0, -1.6f, 0}, {0.95f, 0.5f}, 2.3f);
     button(w, "B_back_A", "ui/btn_back", layer, {2.0f, 1.65f, 0}, 0.55f, kOverlay + 2);

@@ -167,22 +167,24 @@ void volumeRow(World& w, GameObject* layer, const char* name, const char* image,
     s->button = w.find(name);
 }
 
+}  // namespace
+
 // A check box with its label: a tap on either ticks it.
 void checkRow(World& w, GameObject* layer, const char* name, const char* mark, const char* text,
-              float y) {
+              float y, float width) {
     GameObject* box =
         button(w, name, "ui/checkbox", layer, {-1.75f, y, 0}, 0.5f, kOverlay + 2)->gameObject();
     sprite(w, mark, "ui/checkmark", box, {0, 0, 0}, "ui", kOverlay + 3);
     LabelStyle row{28, kInk};
     row.order = kOverlay + 3;
-    row.maxWidth = 3.3f;
+    row.maxWidth = width;
     MLabel* l = label(w, std::string("L_") + (name + 2), text, layer, {-1.4f, y, 0}, row);
     l->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
     // The label's own tap area, invisible: the same switch as the box.
-    MButton* area =
-        button(w, std::string(name) + "_label", "ui/white", layer, {0.25f, y, 0}, 1, kOverlay + 1);
+    MButton* area = button(w, std::string(name) + "_label", "ui/white", layer,
+                           {-1.4f + width / 2, y, 0}, 1, kOverlay + 1);
     area->gameObject()->getComponent<SpriteRenderer>()->color = {1, 1, 1, 0};
-    area->gameObject()->getComponent<BoxCollider2D>()->size = {3.3f / 0.08f, 0.5f / 0.08f};
+    area->gameObject()->getComponent<BoxCollider2D>()->size = {width / 0.08f, 0.5f / 0.08f};
 }
 
 // A choice: its name on the left, its value on a plate that steps to the next value when
@@ -193,15 +195,12 @@ void choiceRow(World& w, GameObject* layer, const char* name, const char* text, 
     row.maxWidth = 2.2f;
     MLabel* l = label(w, std::string("L_") + (name + 2), text, layer, {-2.05f, y, 0}, row);
     l->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
-    MButton* plate = button(w, name, "ui/button_wide", layer, {1.05f, y, 0}, 0.7f, kOverlay + 2);
+    button(w, name, "ui/button_wide", layer, {1.05f, y, 0}, 0.7f, kOverlay + 2);
     LabelStyle value{28, kInk, false};  // dark on the green plate reads, white does not
     value.order = kOverlay + 4;
     value.maxWidth = 1.55f;
-    (void)plate;
     label(w, std::string(name) + "_value", "", layer, {1.05f, y + 0.02f, 0}, value);
 }
-
-}  // namespace
 
 GameObject* settingsOverlay(World& w) {
     GameObject* layer = overlay(w, "settingsLayer", kOverlay, false);

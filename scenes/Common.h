@@ -67,6 +67,11 @@ eng::GameObject* music(eng::World& w, const std::string& name, const std::string
 eng::GameObject* overlay(eng::World& w, const std::string& name, int order, bool hidden);
 // A rounded panel in the middle of an overlay.
 eng::GameObject* panel(eng::World& w, eng::GameObject* layer, int order, float scale = 1);
+// A settings row: a check box with its label (`mark` names its tick), a tap on either
+// ticking it; or a name with its value on a plate that steps when tapped.
+void checkRow(eng::World& w, eng::GameObject* layer, const char* name, const char* mark,
+              const char* text, float y, float width = 3.3f);
+void choiceRow(eng::World& w, eng::GameObject* layer, const char* name, const char* text, float y);
 
 // The settings overlay with its sound, music and back buttons (shown by the menu and
 // the level pager).

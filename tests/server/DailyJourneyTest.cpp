@@ -11,43 +11,20 @@
 #include "server/RulesReplayer.h"
 #include "server/Submission.h"
 #include "tests/server/DriverSession.h"
+#include "tests/server/StoredDay.h"
 #include "tests/support/TempDir.h"
 
 using namespace server;
 using nlohmann::json;
 using testing_support::DriverSession;
+using testing_support::replayStoredDay;
+using testing_support::storedValue;
 using Player = testing_support::SolverPlayer;
 
 namespace {
 
 const char* kDate = "2027-01-02";
 const std::string kDay = std::string("daily.journey.") + kDate + ".";
-
-std::string value(const json& store, const std::string& key) {
-    return store.contains(key) ? store[key]["value"].dump() : "";
-}
-
-// The day's scored Journey game as the store keeps it, through the server's own parser
-// and replay.
-Verdict replayStored(const json& st) {
-    json body = {
-        {"date", kDate},
-        {"mode", "journey"},
-        {"rules", kRulesVersion},
-        {"build", "test"},
-        {"device", "device-of-the-test-0001"},
-        {"nickname", "tester"},
-        {"log", json::parse(st[kDay + "log"]["value"].get<std::string>())},
-        {"end", {{"ms", st[kDay + "endMs"]["value"]}, {"outcome", st[kDay + "outcome"]["value"]}}}};
-    Parsed p = parseSubmission(body.dump());
-    if (!p.ok) {
-        Verdict v;
-        v.reason = "parse: " + p.reason;
-        return v;
-    }
-    EXPECT_EQ(p.game.mode, "journey");
-    return RulesReplayer().replay(dailyParams(kDate, p.game.mode), p.game.log);
-}
 
 // The day's board as the server deals it, row by row.
 std::vector<int> serverBoard() {
@@ -130,9 +107,9 @@ TEST(DailyJourneyTest, TheDaysJourneyIsTheServersDealPlayedAndReplayedToItsMoney
     ASSERT_TRUE(st.contains(kDay + "score")) << "the day's Journey game ended";
     EXPECT_EQ(st[kDay + "outcome"]["value"], "won");
     EXPECT_EQ(st[kDay + "attempts"]["value"], 1);
-    EXPECT_EQ(value(st, "daily.queue"), std::string("\"journey:") + kDate + "\"");
-    EXPECT_EQ(value(st, "dailyStreak"), "1");
-    EXPECT_EQ(value(st, "daily.mode"), "\"journey\"");
+    EXPECT_EQ(storedValue(st, "daily.queue"), std::string("\"journey:") + kDate + "\"");
+    EXPECT_EQ(storedValue(st, "dailyStreak"), "1");
+    EXPECT_EQ(storedValue(st, "daily.mode"), "\"journey\"");
     // Nothing of Classic's day, nor of the menu's Classic or Journey games, was written.
     for (const auto& [key, v] : st.items()) {
         EXPECT_EQ(key.rfind(std::string("daily.") + kDate, 0), std::string::npos) << key;
@@ -141,7 +118,7 @@ TEST(DailyJourneyTest, TheDaysJourneyIsTheServersDealPlayedAndReplayedToItsMoney
     }
     EXPECT_FALSE(st.contains("moneyr") && st["moneyr"]["value"].get<int>() > 0);
 
-    Verdict v = replayStored(st);
+    Verdict v = replayStoredDay(st, kDate, "journey");
     ASSERT_TRUE(v.ok) << v.reason;
     EXPECT_EQ(v.score, st[kDay + "score"]["value"].get<int>()) << "the game's own money";
     EXPECT_EQ(v.bestCombo, st[kDay + "bestCombo"]["value"].get<int>());
@@ -180,8 +157,8 @@ TEST(DailyJourneyTest, AKillMidwayAndTheResumeKeepTheLogWhole) {
         s.ask("frames 90");
         before = s.game();
         const json st = s.store();
-        EXPECT_NE(value(st, "daily.journey.game.log").find("undo"), std::string::npos);
-        EXPECT_NE(value(st, "daily.journey.game.selected"), "-1");
+        EXPECT_NE(storedValue(st, "daily.journey.game.log").find("undo"), std::string::npos);
+        EXPECT_NE(storedValue(st, "daily.journey.game.selected"), "-1");
         EXPECT_FALSE(st.contains("daily.game.date")) << "Classic's day is not touched";
         ASSERT_TRUE(s.errors.empty()) << s.errors.front();
         s.kill();
@@ -207,7 +184,7 @@ TEST(DailyJourneyTest, AKillMidwayAndTheResumeKeepTheLogWhole) {
     const json st = s.store();
     ASSERT_TRUE(s.errors.empty()) << s.errors.front();
     ASSERT_TRUE(st.contains(kDay + "score")) << "the day's game ended";
-    Verdict v = replayStored(st);
+    Verdict v = replayStoredDay(st, kDate, "journey");
     ASSERT_TRUE(v.ok) << v.reason;
     EXPECT_EQ(v.score, st[kDay + "score"]["value"].get<int>()) << "the game's own money";
     EXPECT_EQ(v.bonusesUsed, 1);

@@ -10,41 +10,19 @@
 #include "server/RulesReplayer.h"
 #include "server/Submission.h"
 #include "tests/server/DriverSession.h"
+#include "tests/server/StoredDay.h"
 #include "tests/support/TempDir.h"
 
 using namespace server;
 using nlohmann::json;
 using testing_support::DriverSession;
+using testing_support::replayStoredDay;
+using testing_support::storedValue;
 using Player = testing_support::SolverPlayer;
 
 namespace {
 
 const char* kDate = "2027-01-02";
-
-std::string value(const json& store, const std::string& key) {
-    return store.contains(key) ? store[key]["value"].dump() : "";
-}
-
-// The day's scored game as the store keeps it, sent to the server's own parser and replay.
-Verdict replayStored(const json& st) {
-    const std::string k = std::string("daily.") + kDate + ".";
-    json body = {
-        {"date", kDate},
-        {"mode", "classic"},
-        {"rules", kRulesVersion},
-        {"build", "test"},
-        {"device", "device-of-the-test-0001"},
-        {"nickname", "tester"},
-        {"log", json::parse(st[k + "log"]["value"].get<std::string>())},
-        {"end", {{"ms", st[k + "endMs"]["value"]}, {"outcome", st[k + "outcome"]["value"]}}}};
-    Parsed p = parseSubmission(body.dump());
-    if (!p.ok) {
-        Verdict v;
-        v.reason = "parse: " + p.reason;
-        return v;
-    }
-    return RulesReplayer().replay(dailyParams(kDate, "classic"), p.game.log);
-}
 
 }  // namespace
 
@@ -73,8 +51,8 @@ TEST(DailyLogTest, ALogAcrossAKillAndAResumeReplaysToTheGamesMoney) {
               std::to_string(o["order"][0][1].get<int>()));
         s.ask("frames 90");
         const json st = s.store();
-        undone = value(st, "daily.game.log").find("undo") != std::string::npos;
-        EXPECT_NE(value(st, "daily.game.selected"), "-1");
+        undone = storedValue(st, "daily.game.log").find("undo") != std::string::npos;
+        EXPECT_NE(storedValue(st, "daily.game.selected"), "-1");
         ASSERT_TRUE(s.errors.empty()) << s.errors.front();
         s.kill();
     }
@@ -101,14 +79,14 @@ TEST(DailyLogTest, ALogAcrossAKillAndAResumeReplaysToTheGamesMoney) {
     const std::string k = std::string("daily.") + kDate + ".";
     ASSERT_TRUE(st.contains(k + "score")) << "the day's game ended";
     ASSERT_TRUE(st.contains(k + "log"));
-    Verdict v = replayStored(st);
+    Verdict v = replayStoredDay(st, kDate, "classic");
     ASSERT_TRUE(v.ok) << v.reason;
     EXPECT_EQ(v.score, st[k + "score"]["value"].get<int>()) << "the game's own money";
     EXPECT_EQ(v.bonusesUsed, 1);
     EXPECT_EQ(v.bonusesUsed, st[k + "bonusesUsed"]["value"].get<int>());
     EXPECT_EQ(v.bestCombo, st[k + "bestCombo"]["value"].get<int>());
     EXPECT_EQ(outcomeName(v.outcome), st[k + "outcome"]["value"].get<std::string>());
-    EXPECT_EQ(value(st, "daily.queue"), std::string("\"") + kDate + "\"");
+    EXPECT_EQ(storedValue(st, "daily.queue"), std::string("\"") + kDate + "\"");
 }
 
 TEST(DailyLogTest, ALongPressThatPutsTheSelectionBackIsLoggedAsSuch) {
@@ -140,7 +118,7 @@ TEST(DailyLogTest, ALongPressThatPutsTheSelectionBackIsLoggedAsSuch) {
     ASSERT_TRUE(s.errors.empty()) << s.errors.front();
     const std::string k = std::string("daily.") + kDate + ".";
     ASSERT_EQ(st[k + "outcome"]["value"], "won");
-    Verdict v = replayStored(st);
+    Verdict v = replayStoredDay(st, kDate, "classic");
     ASSERT_TRUE(v.ok) << v.reason;
     EXPECT_EQ(v.score, st[k + "score"]["value"].get<int>());
 }
@@ -173,7 +151,7 @@ TEST(DailyLogTest, ATapTooQuickForTheReplayIsNotTaken) {
     const json st = s.store();
     const std::string k = std::string("daily.") + kDate + ".";
     ASSERT_EQ(st[k + "outcome"]["value"], "won");
-    Verdict v = replayStored(st);
+    Verdict v = replayStoredDay(st, kDate, "classic");
     ASSERT_TRUE(v.ok) << v.reason;
     EXPECT_EQ(v.score, st[k + "score"]["value"].get<int>());
 }
