@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/Nickname.h"
 #include "server/Replayer.h"
 
 namespace server {
@@ -38,10 +39,9 @@ Parsed parseSubmission(std::string_view body);
 // The deepest nesting of arrays and objects, strings skipped; stops counting past
 // `limit`.
 int jsonDepth(std::string_view text, int limit);
-// 2 to 16 characters of valid UTF-8, none of them a control or a direction override.
-bool validNickname(std::string_view name);
-// Valid UTF-8 of `least` to `most` characters, none of those validNickname refuses.
-bool printableText(std::string_view text, size_t least, size_t most);
+// The game's own rule for names and short texts.
+using model::printableText;
+using model::validNickname;
 bool validDevice(std::string_view id);
 
 }  // namespace server

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "model/Daily.h"
+#include "model/Nickname.h"
 #include "services/ServiceConfig.h"
 
 using nlohmann::json;
@@ -30,25 +31,6 @@ const char* const kFirst[] = {"Brave", "Calm",  "Clever", "Bold",  "Quick", "Luc
 const char* const kSecond[] = {"Otter", "Panda", "Fox",   "Owl",   "Tiger",  "Koala", "Lion",
                                "Zebra", "Hare",  "Lynx",  "Seal",  "Crane",  "Bison", "Heron",
                                "Moose", "Gecko", "Robin", "Whale", "Falcon", "Badger"};
-
-uint32_t code(const std::string& s, size_t& k) {
-    unsigned char c = static_cast<unsigned char>(s[k]);
-    int n = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
-    uint32_t cp = n == 0 ? c : n == 1 ? c & 0x1F : n == 2 ? c & 0x0F : c & 0x07;
-    for (int i = 0; i < n; ++i)
-        cp = (cp << 6) | (static_cast<unsigned char>(s[++k]) & 0x3F);
-    ++k;
-    return cp;
-}
-
-// The server's rule for a nickname's characters.
-bool printable(uint32_t cp) {
-    if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return false;
-    if (cp >= 0x2028 && cp <= 0x202E) return false;
-    if (cp >= 0x2066 && cp <= 0x2069) return false;
-    if (cp == 0xFEFF || (cp >= 0x200B && cp <= 0x200F)) return false;
-    return true;
-}
 
 std::string makeDevice() {
     static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -102,11 +84,7 @@ bool on(const eng::SettingsStore& st) {
 }
 
 bool validNickname(const std::string& name) {
-    if (name.size() > 64 || !eng::validUtf8(name)) return false;
-    size_t n = 0;
-    for (size_t k = 0; k < name.size(); ++n)
-        if (!printable(code(name, k))) return false;
-    return n >= 2 && n <= 16;
+    return model::validNickname(name);  // the server's rule
 }
 
 bool validDevice(const std::string& id) {
