@@ -1,6 +1,7 @@
 #!/bin/sh
 # Measures the leaderboard server under load on this machine: 200 clients at once
-# (CLIENTS) sending true games of today's deal for 10 s (SECONDS_EACH), against one
+# (CLIENTS) sending true games of today's deals for 10 s (SECONDS_EACH), the day's
+# Classic and the day's Journey taking turns (MODE=classic or journey for one), against one
 # server on SQLite and then on a PostgreSQL 15 started here for the run (initdb and
 # pg_ctl in a temporary folder, Unix socket only; as root it runs as nobody). Each
 # store is measured twice: every client sending as soon as it is answered (the most it
@@ -13,6 +14,7 @@ BUILD=${BUILD:-$ROOT/build-server}
 CLIENTS=${CLIENTS:-200}
 SECONDS_EACH=${SECONDS_EACH:-10}
 RATE=${RATE:-2000}
+MODE=${MODE:-both}
 "$ROOT/scripts/deps.sh"
 mkdir -p "$BUILD"
 { cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAIRLINK_TESTS=OFF \
@@ -51,12 +53,12 @@ echo "machine: $(nproc) processors, $(sed -n 's/^model name[^:]*: //p' /proc/cpu
 # Both runs of one store: flat out, then at the offered rate.
 measure() {
     "$BUILD/pairlink-server-load" --target 127.0.0.1:"$PORT" --clients "$CLIENTS" \
-        --seconds "$SECONDS_EACH" --label "$1" || true
+        --seconds "$SECONDS_EACH" --mode "$MODE" --label "$1" || true
     "$BUILD/pairlink-server-load" --target 127.0.0.1:"$PORT" --clients "$CLIENTS" \
-        --seconds "$SECONDS_EACH" --rate "$RATE" --label "$1" || true
+        --seconds "$SECONDS_EACH" --rate "$RATE" --mode "$MODE" --label "$1" || true
 }
 
-"$BUILD/pairlink-server-load" --replays 5000
+"$BUILD/pairlink-server-load" --replays 5000 --mode "$MODE"
 start_server --data "$TMP/sqlite"
 measure "SQLite (WAL, synchronous FULL)"
 stop_server

@@ -1,11 +1,15 @@
-// pairlink-server-load: many clients at once sending true games of today's deal to a
+// pairlink-server-load: many clients at once sending true games of today's deals to a
 // running server, each game from a device of its own; prints the games accepted per
 // second and the latency of the answers. A measuring tool, not a test.
 //
 //   pairlink-server-load --target HOST:PORT [--clients 200] [--seconds 10] [--label TEXT]
 //                        [--rate GAMES_PER_S]   offered load, spread over the clients
 //                                               (default: each sends as soon as answered)
-//   pairlink-server-load --replays N     the cost of one replay on one thread, no server
+//                        [--mode classic|journey|both]   the days' games sent (both: half
+//                                               of each, Journey's slides replayed too)
+//   pairlink-server-load --replays N     the cost of one replay of each mode, no server
+//   pairlink-server-load --print MODE DATE   one won game of that day as its submission
+//                                            (the fuzz target's seeds are made so)
 #include <httplib.h>
 
 #include <algorithm>
@@ -26,7 +30,7 @@ using namespace server;
 using Clock = std::chrono::steady_clock;
 
 int main(int argc, char** argv) {
-    std::string host = "127.0.0.1", label = "server";
+    std::string host = "127.0.0.1", label = "server", only = "both";
     int port = 8787, clients = 200, seconds = 10, replays = 0;
     double rate = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -45,37 +49,68 @@ int main(int argc, char** argv) {
             rate = std::atof(v.c_str());
         } else if (a == "--replays") {
             replays = std::max(1, std::atoi(v.c_str()));
+        } else if (a == "--mode") {
+            only = v;
+        } else if (a == "--print" && i + 2 < argc) {
+            if (!knownMode(v) || !dayNumber(argv[i + 2])) {
+                fprintf(stderr, "no day to print: %s %s\n", v.c_str(), argv[i + 2]);
+                return 2;
+            }
+            const DailyParams p = dailyParams(argv[i + 2], v);
+            printf("%s\n", submissionJson(p, autoplay(p), "0123456789abcdef", "Seed").c_str());
+            return 0;
         }
     }
-    if (replays > 0) {
-        const DailyParams p = dailyParams(dateOfDay(today()), "classic");
-        const GameLog log = autoplay(p);
-        RulesReplayer r;
-        r.replay(p, log);  // the day's deal, made once for all games of the day
-        auto t0 = Clock::now();
-        long score = 0;
-        for (int k = 0; k < replays; ++k)
-            score += r.replay(p, log).score;
-        double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count() / replays;
-        printf("replay of a won game (%zu moves): %.1f us on one thread (%ld)\n", log.moves.size(),
-               us, score / replays);
-        auto d0 = Clock::now();
-        RulesReplayer fresh;
-        fresh.replay(p, log);
-        printf("the day's first replay, with its deal: %.1f us\n",
-               std::chrono::duration<double, std::micro>(Clock::now() - d0).count());
-        return 0;
+    std::vector<std::string> modes;
+    for (const char* m : kModes)
+        if (only == "both" || only == m) modes.push_back(m);
+    if (modes.empty()) {
+        fprintf(stderr, "unknown mode: %s\n", only.c_str());
+        return 2;
     }
     const std::string date = dateOfDay(today());
-    const DailyParams p = dailyParams(date, "classic");
-    // A few dozen true games of different paces; each is sent by many devices.
-    std::vector<GameLog> logs;
-    for (int k = 0; k < 40; ++k) {
-        Pace pace;
-        pace.pairGapMs = 600 + (k % 8) * 150;
-        pace.breakEvery = k % 6;
-        logs.push_back(autoplay(p, pace));
+    if (replays > 0) {
+        for (const std::string& mode : modes) {
+            const DailyParams p = dailyParams(date, mode);
+            const GameLog log = autoplay(p);
+            RulesReplayer r;
+            r.replay(p, log);  // the day's deal, made once for all games of the day
+            auto t0 = Clock::now();
+            long score = 0;
+            for (int k = 0; k < replays; ++k)
+                score += r.replay(p, log).score;
+            double us =
+                std::chrono::duration<double, std::micro>(Clock::now() - t0).count() / replays;
+            printf("%s: replay of a won game (%zu moves): %.1f us on one thread (%ld)\n",
+                   mode.c_str(), log.moves.size(), us, score / replays);
+            auto d0 = Clock::now();
+            RulesReplayer fresh;
+            fresh.replay(p, log);
+            printf("%s: the day's first replay, with its deal: %.1f us\n", mode.c_str(),
+                   std::chrono::duration<double, std::micro>(Clock::now() - d0).count());
+        }
+        return 0;
     }
+    // A few dozen true games of different paces for each mode; each is sent by many
+    // devices, the modes taking turns.
+    std::vector<DailyParams> days;
+    std::vector<std::vector<GameLog>> logs;
+    for (const std::string& mode : modes) {
+        days.push_back(dailyParams(date, mode));
+        logs.emplace_back();
+        for (int k = 0; k < 40; ++k) {
+            Pace pace;
+            pace.pairGapMs = 600 + (k % 8) * 150;
+            pace.breakEvery = k % 6;
+            logs.back().push_back(autoplay(days.back(), pace));
+        }
+    }
+    auto bodyOf = [&](int c, int n, const char* dev) {
+        const size_t m = size_t(c + n) % days.size();
+        const auto& games = logs[m];
+        return submissionJson(days[m], games[size_t(c + n / 2) % games.size()], dev,
+                              "load " + std::to_string(c));
+    };
     const std::string path = "/v1/daily/" + date + "/games";
     // A run of its own: devices no earlier run has used.
     const long long run = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -100,8 +135,7 @@ int main(int argc, char** argv) {
             for (int n = 0; n < 64; ++n) {
                 char dev[64];
                 snprintf(dev, sizeof dev, "load-%lld-%04d-%06d", run, c, n);
-                bodies.push_back(submissionJson(p, logs[size_t(c + n) % logs.size()], dev,
-                                                "load " + std::to_string(c)));
+                bodies.push_back(bodyOf(c, n, dev));
             }
             while (!go)
                 std::this_thread::yield();
@@ -120,8 +154,7 @@ int main(int argc, char** argv) {
                 } else {
                     char dev[64];
                     snprintf(dev, sizeof dev, "load-%lld-%04d-%06d", run, c, n);
-                    body = submissionJson(p, logs[size_t(c + n) % logs.size()], dev,
-                                          "load " + std::to_string(c));
+                    body = bodyOf(c, n, dev);
                 }
                 auto t0 = rate > 0 ? planned : Clock::now();
                 planned += every;
@@ -157,9 +190,9 @@ int main(int argc, char** argv) {
     };
     std::string offered = rate > 0 ? ", offered " + std::to_string(int(rate)) + "/s" : "";
     printf(
-        "%s: %d clients%s, %.1f s: %.0f accepted games/s (%ld), p50 %.1f ms, p99 %.1f ms, "
-        "refused %ld, failed %ld\n",
-        label.c_str(), clients, offered.c_str(), s, double(measured) / s, long(accepted), pct(0.5),
-        pct(0.99), long(refused), long(failed));
+        "%s, %s games: %d clients%s, %.1f s: %.0f accepted games/s (%ld), p50 %.1f ms, p99 %.1f "
+        "ms, refused %ld, failed %ld\n",
+        label.c_str(), only.c_str(), clients, offered.c_str(), s, double(measured) / s,
+        long(accepted), pct(0.5), pct(0.99), long(refused), long(failed));
     return failed > 0 || refused > 0 ? 1 : 0;
 }

@@ -112,9 +112,10 @@ TEST(ClusterTest, TwoServersBehindHaproxyRankTheSame) {
 
 namespace {
 
-// Loads a server with games of distinct devices, kills it with SIGKILL once `before`
-// games were answered, starts it again on the same database, sends again every game
-// that had no answer, and checks the database.
+// Loads a server with games of distinct devices, the day's Classic and Journey from
+// alternate threads, kills it with SIGKILL once `before` games were answered, starts it
+// again on the same database, sends again every game that had no answer, and checks the
+// database.
 void killDuringLoad(const std::vector<std::string>& args,
                     const std::function<std::unique_ptr<Storage>()>& open) {
     std::vector<std::string> all = args;
@@ -122,31 +123,35 @@ void killDuringLoad(const std::vector<std::string>& args,
     auto srv = std::make_unique<ServerProcess>(all);
     ASSERT_GT(srv->port, 0);
     const std::string date = today_();
-    const DailyParams p = dailyParams(date, "classic");
-    const std::string body0 = submissionJson(p, game(p, 0), "x", "y");
+    const DailyParams days[] = {dailyParams(date, "classic"), dailyParams(date, "journey")};
 
+    struct Sent {
+        std::string mode, device, body;
+    };
     constexpr int kThreads = 12;
     std::mutex m;
-    std::vector<std::string> answered;                            // 201
-    std::vector<std::pair<std::string, std::string>> unanswered;  // device, body
+    std::vector<Sent> answered;    // 201
+    std::vector<Sent> unanswered;  // no answer at all
     std::atomic<bool> stop{false};
     std::atomic<int> done{0};
     int port = srv->port;
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&, t] {
+            const DailyParams& p = days[t % 2];
             httplib::Client c("127.0.0.1", port);
             c.set_read_timeout(5, 0);
             for (int n = 0; !stop; ++n) {
-                std::string dev = device(t, n);
-                std::string body = submissionJson(p, game(p, n), dev, "k" + std::to_string(t));
-                auto r = c.Post(("/v1/daily/" + date + "/games").c_str(), body, "application/json");
+                Sent sent{p.mode, device(t, n), ""};
+                sent.body = submissionJson(p, game(p, n), sent.device, "k" + std::to_string(t));
+                auto r =
+                    c.Post(("/v1/daily/" + date + "/games").c_str(), sent.body, "application/json");
                 std::lock_guard<std::mutex> lock(m);
                 if (r && r->status == 201) {
-                    answered.push_back(dev);
+                    answered.push_back(std::move(sent));
                     ++done;
                 } else if (!r) {
-                    unanswered.push_back({dev, body});
+                    unanswered.push_back(std::move(sent));
                     if (unanswered.size() > 200) stop = true;  // the server is gone
                 } else {
                     ADD_FAILURE() << r->status << " " << r->body;
@@ -167,24 +172,28 @@ void killDuringLoad(const std::vector<std::string>& args,
     srv = std::make_unique<ServerProcess>(all);
     ASSERT_GT(srv->port, 0);
     httplib::Client c("127.0.0.1", srv->port);
-    size_t resent = 0;
-    for (const auto& [dev, body] : unanswered) {
-        auto r = c.Post(("/v1/daily/" + date + "/games").c_str(), body, "application/json");
+    std::map<std::string, int64_t> expected;
+    for (const auto& sent : answered)
+        ++expected[sent.mode];
+    for (const auto& sent : unanswered) {
+        auto r = c.Post(("/v1/daily/" + date + "/games").c_str(), sent.body, "application/json");
         ASSERT_TRUE(r);
         // Stored before the kill (the answer was lost) or not at all: never refused.
         EXPECT_TRUE(r->status == 201 ||
                     (r->status == 200 && r->body.find("before") != std::string::npos))
             << r->status << " " << r->body;
-        ++resent;
+        ++expected[sent.mode];
     }
     srv->stop();
     auto s = open();
-    for (const auto& dev : answered)
-        EXPECT_TRUE(s->find(date, "classic", dev)) << "lost: " << dev;
-    EXPECT_EQ(s->count(date, "classic"), int64_t(answered.size() + resent))
-        << "each game once: " << answered.size() << " answered, " << resent << " sent again";
+    for (const auto& sent : answered)
+        EXPECT_TRUE(s->find(date, sent.mode, sent.device)) << "lost: " << sent.device;
+    for (const auto& [mode, n] : expected)
+        EXPECT_EQ(s->count(date, mode), n) << mode << ", each game once: " << answered.size()
+                                           << " answered, " << unanswered.size() << " sent again";
+    EXPECT_EQ(expected.size(), 2u) << "both days' games went through the kill";
     EXPECT_GE(answered.size(), 60u);
-    EXPECT_GT(resent, 0u) << "the kill caught games on their way";
+    EXPECT_GT(unanswered.size(), 0u) << "the kill caught games on their way";
 }
 
 }  // namespace
