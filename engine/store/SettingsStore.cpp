@@ -228,6 +228,24 @@ std::string fileUri(const fs::path& path, const char* query) {
     return uri + query;
 }
 
+// Why a connection of its own cannot read the file ("" when it can): a connection that
+// changed the schema keeps its own copy of it, so only a fresh one reads what the file
+// now says. Only damage counts: a busy or locked file says nothing of its bytes.
+std::string unreadableAfresh(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::string check;
+    int rc = sqlite3_open_v2(fileUri(file, "?mode=ro").c_str(), &db,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) rc = queryFirst(db, "PRAGMA quick_check", check);
+    std::string why;
+    if (rc != SQLITE_OK)
+        why = isDamage(rc) ? sqliteError(db, rc) : "";
+    else if (check != "ok")
+        why = "quick_check: " + check;
+    sqlite3_close(db);
+    return why;
+}
+
 }  // namespace
 
 SettingsStore::Opened SettingsStore::failed(int rc) const {
@@ -365,6 +383,10 @@ SettingsStore::Opened SettingsStore::checkFile(bool load, bool canCreate) {
         if ((rc = queryFirst(db_, "PRAGMA quick_check", check)) != SQLITE_OK) return failed(rc);
         if (check != "ok")
             return {Opened::BadFile, "repairing it damaged it: " + check, SQLITE_OK, load};
+        // A schema row whose table name differs in case from its name outlives the
+        // rebuild's DROP: this connection reads on, the next open finds kv twice.
+        if (std::string why = unreadableAfresh(file_); !why.empty())
+            return {Opened::BadFile, "repairing it damaged it: " + why, SQLITE_OK, load};
     }
     return {};
 }

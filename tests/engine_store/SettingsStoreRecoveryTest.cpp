@@ -316,6 +316,28 @@ TEST_F(SettingsStoreRecoveryTest, AFileTheRepairDamagesKeepsItsValuesInAFreshSto
     EXPECT_EQ(reopened.getInt("money"), 99);
 }
 
+// SQLite drops a table's schema rows by their table name, compared byte for byte: a row
+// naming kv as "kV" stays, and the rebuilt file holds kv twice.
+TEST_F(SettingsStoreRecoveryTest, ARebuildTheNextOpenCannotReadKeepsItsValuesInAFreshStore) {
+    runSql(dbFile(),
+           "CREATE TABLE kv(key TEXT, type INTEGER, value);"
+           "INSERT INTO kv VALUES ('level', 1, 3), ('money', 1, 12750);"
+           "PRAGMA writable_schema = ON;"
+           "UPDATE sqlite_schema SET tbl_name = 'kV' WHERE name = 'kv';"
+           "PRAGMA user_version = 1;");
+    {
+        SettingsStore store(dir_.path());
+        EXPECT_TRUE(store.writable());
+        EXPECT_EQ(store.getInt("money"), 12750);
+        EXPECT_TRUE(logHas({"repairing it damaged it", "settings.db.corrupt", "keeping"}));
+        store.setInt("money", 99);
+        EXPECT_TRUE(store.commit());
+    }
+    SettingsStore reopened(dir_.path());
+    EXPECT_EQ(reopened.getInt("level"), 3);
+    EXPECT_EQ(reopened.getInt("money"), 99);
+}
+
 TEST_F(SettingsStoreRecoveryTest, AViewInPlaceOfKvIsNeverRead) {
     runSql(dbFile(),
            "CREATE VIEW kv AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n)"
