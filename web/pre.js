@@ -238,6 +238,12 @@ Module.plSave = (function() {
 
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function() {
+  // The site's services.json (index.html fetched it), read by the game in place of the
+  // packaged one.
+  if (typeof Module.plServices === 'string') {
+    FS.mkdirTree('/site');
+    FS.writeFile('/site/services.json', Module.plServices);
+  }
   addRunDependency('saved-game');
   Module.plSave.load(function() {
     // A player with a saved game may have chosen another tile set, which the menu draws:
