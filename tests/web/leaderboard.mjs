@@ -135,7 +135,9 @@ export async function leaderboard(browser, {Game, open, serve, until, check, sle
   const sent = (game, key) => until('the game to be sent', async () => (await game.store())[key('sent')], 20000)
       .then(() => true, () => false);
 
+  const only = process.env.PAIRLINK_BOARD_ONLY;  // one part, while working on it
   try {
+    if (!only || only === 'board') {
     // --- Classic, sent and ranked; the card to the share sheet, in English ------------
     {
       const c = await context();
@@ -254,6 +256,82 @@ export async function leaderboard(browser, {Game, open, serve, until, check, sle
       const unexpected = game.errors.filter((e) => !/CORS|Failed to fetch|ERR_FAILED/.test(e));
       check(unexpected.length === 0, `foreign origin: no console error but the refused requests ` +
                                      `(${unexpected.join(' | ')})`);
+    }
+    }
+    if (!only || only === 'keys') {
+    // --- a key of the player's own: chosen by keyboard, kept across a reload --------
+    {
+      const c = await context();
+      const page = await c.newPage();
+      await page.setViewport({width: 1024, height: 640, deviceScaleFactor: 1});
+      await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'languages', {get: () => ['en-US']}));
+      const game = new Game(page, 'keys');
+      await page.goto(host.url);
+      await game.ready();
+      await until('the first scene', async () => (await game.scene()) !== '');
+      await game.command('store set policy_accept int 1');
+      await game.command('scene Menu');
+      const mirrored = () => page.evaluate(() => Array.from(document.querySelectorAll('#controls button'),
+                                                            (b) => b.textContent));
+      // A page button reached and pressed by keyboard: Tab to it, then Enter.
+      const press = async (pick, what) => {
+        const index = await until(`the page button ${what}`, async () => {
+          const i = (await mirrored()).findIndex(pick);
+          return i >= 0 ? i + 1 : 0;
+        }, 5000);
+        await page.focus(`#controls button:nth-child(${index})`);
+        await page.keyboard.press('Enter');
+        await sleep(200);
+      };
+      await press((t) => t === 'Settings', 'Settings');
+      await press((t) => t === 'Accessibility', 'Accessibility');
+      await press((t) => t === 'Keys', 'Keys');
+      await press((t) => /^Right\b/.test(t), 'the key for Right');
+      await game.shot('1-press-a-key');
+      await page.keyboard.press('KeyD');
+      await sleep(300);
+      const chosen = (await game.store())['keys.right']?.value;
+      const plate = (await mirrored()).find((t) => /^Right\b/.test(t));
+      const focused = await page.evaluate(() => document.activeElement?.textContent);
+      await game.shot('2-right-is-d');
+      check(chosen === 'D' && /\bD$/.test(plate || '') && focused === plate,
+            `keys: Right remapped to D in the Keys panel by keyboard (stored ${chosen}, the panel says ` +
+            `${plate}, the focus back on ${focused})`);
+      await page.reload();
+      await game.ready();
+      await until('the menu', async () => (await game.scene()) === 'Menu');
+      check((await game.store())['keys.right']?.value === 'D', 'keys: the mapping is kept across a reload');
+      await press((t) => t === 'Play', 'Play');
+      await until('the game screen', async () => (await game.scene()) === 'Game');
+      await sleep(500);
+      await page.focus('#canvas');
+      const highlight = async () => {
+        const tree = await game.json('dump');
+        let fields;
+        const walk = (o) => {
+          const k = (o.components || []).find((x) => x.type === 'KeyboardPlay');
+          if (k) fields = k.fields;
+          (o.children || []).forEach(walk);
+        };
+        tree.objects.forEach(walk);
+        return fields;
+      };
+      const key = async (name) => {
+        await page.keyboard.press(name);
+        await sleep(250);
+        return highlight();
+      };
+      await key('ArrowDown');  // shows the highlight
+      const start = await key('ArrowLeft');
+      const byD = await key('KeyD');
+      const byArrow = await key('ArrowRight');
+      await game.shot('3-played-with-d');
+      check(start?.shown && byD.row === start.row && byD.col === start.col + 1 &&
+            byArrow.row === byD.row && byArrow.col === byD.col,
+            `keys: after the reload D moves the highlight right and the arrow no longer does ` +
+            `(column ${start?.col} -> D ${byD?.col} -> arrow ${byArrow?.col})`);
+      check(game.errors.length === 0, `keys: no console error (${game.errors.join(' | ')})`);
+    }
     }
   } finally {
     for (const c of contexts) await c.close().catch(() => {});
