@@ -196,6 +196,18 @@ export async function leaderboard(browser, {Game, open, serve, until, check, sle
             (await textOf(game, 'L_lb_copied')) === 'Kopiert',
             `share: without a share sheet the card is in the clipboard, in German (${JSON.stringify(pasted)})`);
       await game.shot('4-clipboard-de');
+      // A share sheet that refuses (no user activation left, say) hands the card to the clipboard.
+      await game.page.evaluate(() => {
+        navigator.clipboard.writeText('');
+        Object.defineProperty(Navigator.prototype, 'share', {
+          configurable: true,
+          value: () => Promise.reject(new DOMException('no activation', 'NotAllowedError')),
+        });
+      });
+      await game.touch('B_lb_share');
+      await sleep(300);
+      const again = await game.page.evaluate(() => navigator.clipboard.readText()).catch((e) => 'failed: ' + e);
+      check(again === pasted, `share: a share sheet that refuses leaves the card in the clipboard (${JSON.stringify(again)})`);
       check(game.errors.length === 0, `leaderboard: no console error in German (${game.errors.join(' | ')})`);
     }
 
