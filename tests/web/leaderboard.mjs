@@ -10,7 +10,7 @@
 // waits in the store and goes once it is back; a page on an origin the server does not
 // allow keeps its game and says it cannot reach the board. Last, a key remapped in the
 // Keys panel by keyboard moves the board's highlight after a reload, and the old key no
-// longer does.
+// longer does. A site's services.json that is not sound leaves the packaged settings.
 import {spawn, execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -171,6 +171,21 @@ export async function leaderboard(browser, {Game, open, serve, until, check, sle
             `share: the card goes to the device's share sheet, with the date and the result (${JSON.stringify(card)})`);
       await game.shot('3-shared');
       check(game.errors.length === 0, `leaderboard: no console error (${game.errors.join(' | ')})`);
+      // With the network cut the service worker's copy of the site's settings stands.
+      await until('the service worker\'s copy of the settings', () => game.page.evaluate(async () => {
+        const keys = await caches.keys();
+        const cache = await caches.open(keys.find((k) => k.startsWith('pairlink-')));
+        return !!navigator.serviceWorker.controller && !!(await cache.match('services.json'));
+      }), 20000);
+      await game.page.setOfflineMode(true);
+      game.messages.length = 0;
+      await game.page.reload();
+      await game.ready();
+      const offline = await until('the game\'s settings line', async () =>
+        game.messages.map((m) => m.text).find((t) => /services config /.test(t)), 5000).catch(() => '');
+      check(offline.endsWith('services config /site/services.json'),
+            `settings: offline, the site's services.json comes from the service worker (${offline})`);
+      await game.page.setOfflineMode(false);
     }
 
     // --- Journey in German, no share sheet: the card lands in the clipboard ----------
@@ -268,6 +283,28 @@ export async function leaderboard(browser, {Game, open, serve, until, check, sle
       const unexpected = game.errors.filter((e) => !/CORS|Failed to fetch|ERR_FAILED/.test(e));
       check(unexpected.length === 0, `foreign origin: no console error but the refused requests ` +
                                      `(${unexpected.join(' | ')})`);
+    }
+    }
+    if (!only || only === 'settings') {
+    // --- the site's settings: taken when sound, the packaged ones when not -----------
+    const broken = path.join(tmp, 'broken');
+    fs.cpSync(siteDir, broken, {recursive: true});
+    fs.writeFileSync(path.join(broken, 'services.json'), '{"leaderboard": {"url": ');
+    const bad = await serve(broken);
+    try {
+      for (const [site, file, what] of [[host, '/site/services.json', 'the site\'s services.json is read'],
+                                        [bad, '/config/services.json',
+                                         'a site\'s broken services.json leaves the packaged one']]) {
+        const c = await context();
+        const game = await open(c, 'board-settings', site, {languages: ['en-US']});
+        const said = await until('the game\'s settings line', async () =>
+          game.messages.map((m) => m.text).find((t) => /services config /.test(t)), 5000).catch(() => '');
+        const warned = game.messages.some((m) => m.type === 'warn' && /services\.json is not a JSON object/.test(m.text));
+        check(said.endsWith('services config ' + file) && warned === (site === bad) && game.errors.length === 0,
+              `settings: ${what} (${said}${warned ? '; warned' : ''})`);
+      }
+    } finally {
+      await bad.close();
     }
     }
     if (!only || only === 'keys') {
