@@ -295,7 +295,7 @@ async function scenario(browser, phoneName, site) {
         `${phoneName}: the page's language is the game's (${german ? 'de' : 'en'})`);
   const first = game.messages.find((m) => /first frame drawn/.test(m.text));
   check(first && first.type === 'log' &&
-        !game.messages.some((m) => m.type === 'warning' && /first frame|^Menu|^Game/.test(m.text)),
+        !game.messages.some((m) => m.type === 'warn' && /first frame|^Menu|^Game/.test(m.text)),
         `${phoneName}: the game's log shows as information, not as warnings (${first?.type})`);
   check(await page.evaluate(() => plTest.persisted) === 0,
         `${phoneName}: no persistent storage asked before the player has played`);
