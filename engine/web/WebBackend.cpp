@@ -47,7 +47,8 @@ EM_JS(int, pl_share_text, (const char* text), {
     const copy = function() {
         if (!navigator.clipboard || !navigator.clipboard.writeText) return false;
         navigator.clipboard.writeText(t).catch(function(e) {
-            console.warn("The share card could not be copied: " + e);
+            console.warn("The text could not be copied: " + e);
+            Module._pairlink_copy_refused();
         });
         return true;
     };
@@ -175,6 +176,9 @@ EMSCRIPTEN_KEEPALIVE void pairlink_back() {
 // The page has mounted the rest of the game's files.
 EMSCRIPTEN_KEEPALIVE void pairlink_rest_mounted() {
     if (eng::web::current) eng::web::current->restMounted();
+}
+EMSCRIPTEN_KEEPALIVE void pairlink_copy_refused() {
+    if (eng::web::current) eng::web::current->copyRefused();
 }
 }
 
@@ -433,6 +437,12 @@ void WebBackend::restMounted() {
     if (restMounted_) return;
     restMounted_ = true;
     Log::line("the rest of the game's files are in");
+}
+
+void WebBackend::copyRefused() {
+    if (!world_) return;
+    world_->platform.copyRefused();
+    world_->wakeWithin(0);
 }
 
 int WebBackend::run(World& world) {

@@ -223,7 +223,21 @@ export async function leaderboard(browser, {Game, open, serve, until, check, sle
       await sleep(300);
       const again = await game.page.evaluate(() => navigator.clipboard.readText()).catch((e) => 'failed: ' + e);
       check(again === pasted, `share: a share sheet that refuses leaves the card in the clipboard (${JSON.stringify(again)})`);
-      check(game.errors.length === 0, `leaderboard: no console error in German (${game.errors.join(' | ')})`);
+      // A clipboard that refuses the card: the board takes its "Kopiert" back.
+      await game.page.evaluate(() => {
+        delete Navigator.prototype.share;
+        navigator.clipboard.writeText = () => Promise.reject(new DOMException('denied', 'NotAllowedError'));
+      });
+      await game.touch('B_lb_share');
+      const refused = await until('the board to take it back', async () => {
+        const t = await textOf(game, 'L_lb_copied');
+        return t !== 'Kopiert' ? t : undefined;
+      }, 3000).catch(() => 'Kopiert');
+      check(refused === 'Kopieren nicht möglich',
+            `share: a clipboard that refuses the card is not said to have it (${refused})`);
+      await game.shot('4b-not-copied-de');
+      const unexpected = game.errors.filter((e) => !/could not be copied/.test(e));
+      check(unexpected.length === 0, `leaderboard: no console error in German (${unexpected.join(' | ')})`);
     }
 
     // --- the server away: the game waits in the store, and goes once it is back ------
