@@ -6,11 +6,13 @@
 // sets it. A player who opted in plays the day's Classic to its end by touch: the server
 // ranks the nickname with the game's money, and the share card goes to the device's
 // share sheet. The day's Journey is played in German in a browser without a share sheet:
-// its card lands in the clipboard, in German. A game finished while the server is down
+// its card lands in the clipboard, in German (also when a share sheet refuses it; a
+// clipboard that refuses it is not said to have it). A game finished while the server is down
 // waits in the store and goes once it is back; a page on an origin the server does not
 // allow keeps its game and says it cannot reach the board. Last, a key remapped in the
 // Keys panel by keyboard moves the board's highlight after a reload, and the old key no
-// longer does. A site's services.json that is not sound leaves the packaged settings.
+// longer does. The site's services.json serves offline from the service worker, and one
+// that is not sound leaves the packaged settings.
 import {spawn, execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
