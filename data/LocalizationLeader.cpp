@@ -241,6 +241,19 @@ const char* LocalizationText::leaderText() {
       <PT>Copiado</PT>
       <RU>Скопировано</RU>
     </TextKey>
+    <TextKey name="Could not copy">
+      <CH>无法复制</CH>
+      <DE>Kopieren nicht möglich</DE>
+      <EN>Could not copy</EN>
+      <ES>No se pudo copiar</ES>
+      <FR>Copie impossible</FR>
+      <IT>Impossibile copiare</IT>
+      <JP>コピーできませんでした</JP>
+      <KO>복사하지 못했습니다</KO>
+      <PL>Nie udało się skopiować</PL>
+      <PT>Não foi possível copiar</PT>
+      <RU>Не удалось скопировать</RU>
+    </TextKey>
     <TextKey name="Play the day's game to share it">
       <CH>先玩当天的游戏再分享</CH>
       <DE>Spiel das Tagesspiel, um es zu teilen</DE>

@@ -27,6 +27,10 @@ class Platform {
     // false when the device took none. The last text given is kept (tests read it).
     bool copyText(const std::string& text);
     const std::string& copiedText() const { return copied_; }
+    // A copy taken earlier that the device then refused (the browser's clipboard answers
+    // after the call): counted, so whoever said "copied" can take it back.
+    void copyRefused() { ++copyRefusals_; }
+    int copyRefusals() const { return copyRefusals_; }
 
     // Full screen, where the backend's window can have it (set by the backend):
     // `fullscreen` is how the window is now; a request is carried out by the backend
@@ -49,6 +53,7 @@ class Platform {
     Backend* backend_ = nullptr;
     bool quit_ = false;
     std::string copied_;
+    int copyRefusals_ = 0;
     std::optional<bool> fullscreenWanted_;
 };
 

@@ -67,11 +67,16 @@ void buildLeaderboard(World& w) {
                                "ui", kHud + 3);
         d->localScale = {0.5f, 0.5f, 1};
     }
-    // The share card: its button, a preview of the text, and whether it was copied.
+    // The share card: its button, and whether it was copied.
     button(w, "B_lb_share", "ui/button_wide", layer, {1.55f, -2.05f, 0}, 0.5f, kHud + 2);
     label(w, "L_lb_share_t", "", layer, {1.55f, -2.05f, 0}, style(22, 1.3f));
     label(w, "L_lb_copied", "", layer, {1.55f, -2.42f, 0}, style(18, 2.4f));
-    label(w, "L_lb_card", "", layer, {1.55f, -3.3f, 0}, style(1, 0.1f));
+    // The card's text is kept here but not drawn: it goes to the clipboard or the share
+    // sheet, and at any size it fits nowhere on the panel.
+    label(w, "L_lb_card", "", layer, {1.55f, -3.3f, 0}, style(1, 0.1f))
+        ->gameObject()
+        ->getComponent<TextMesh>()
+        ->setEnabled(false);
     button(w, "B_lb_back", "ui/btn_back", layer, {-2.75f, 2.62f, 0}, 0.5f, kHud + 2);
     sound(w, "Click", "Click", w.createObject("sounds"));
     music(w, "music", "sounds/music");

@@ -119,6 +119,11 @@ void LeaderboardPanel::update() {
     // The player's game has just gone: the top is asked again to hold it.
     if (shownSending_ && !c.sending()) c.requestTop(world().store(), date_, mode_);
     if (int(c.state()) != shownState_ || c.sending() != shownSending_) fillBoard();
+    // The page's clipboard answers later: a refusal takes "Copied" back.
+    if (copiedAt_ >= 0 && world().platform.copyRefusals() != copiedAt_) {
+        copiedAt_ = -1;
+        show(getLabel("L_lb_copied"), text("Could not copy"));
+    }
 }
 
 void LeaderboardPanel::OnBackClick() {
@@ -206,5 +211,7 @@ void LeaderboardPanel::share() {
         return;
     }
     show(getLabel("L_lb_card"), card);
-    show(getLabel("L_lb_copied"), world().platform.copyText(card) ? text("Copied") : "");
+    const bool copied = world().platform.copyText(card);
+    copiedAt_ = copied ? world().platform.copyRefusals() : -1;
+    show(getLabel("L_lb_copied"), copied ? text("Copied") : text("Could not copy"));
 }

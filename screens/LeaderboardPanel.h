@@ -38,4 +38,6 @@ class LeaderboardPanel : public eng::ComponentT<LeaderboardPanel, VLab> {
     eng::Ref<eng::GameObject> check_, roll_;
     int shownState_ = -1;
     bool shownSending_ = false;
+    // The device's refusals of a copy when "Copied" was last shown; -1: not shown.
+    int copiedAt_ = -1;
 };

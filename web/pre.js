@@ -238,6 +238,12 @@ Module.plSave = (function() {
 
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function() {
+  // The site's services.json (index.html fetched it), read by the game in place of the
+  // packaged one.
+  if (typeof Module.plServices === 'string') {
+    FS.mkdirTree('/site');
+    FS.writeFile('/site/services.json', Module.plServices);
+  }
   addRunDependency('saved-game');
   Module.plSave.load(function() {
     // A player with a saved game may have chosen another tile set, which the menu draws:
@@ -313,6 +319,26 @@ Module.plAccess = (function() {
   self.name = function(text) {
     var canvas = $('canvas');
     if (canvas && text) canvas.setAttribute('aria-label', text);
+  };
+  // The game waits for a key to be chosen: only the canvas hears keys, so a page button
+  // that asked for it hands the focus to the canvas until the key is in (or Escape),
+  // and then takes it back.
+  var lent = null;
+  self.awaitKey = function(on) {
+    var canvas = $('canvas'), box = $('controls');
+    if (!canvas) return;
+    if (on) {
+      var at = document.activeElement;
+      if (!box || !at || at.parentNode !== box) return;
+      lent = at.dataset.id;
+      canvas.focus();
+      return;
+    }
+    var id = lent;
+    lent = null;
+    if (id === null || document.activeElement !== canvas || !box) return;
+    var back = Array.prototype.find.call(box.children, function(b) { return b.dataset.id === id; });
+    if (back) back.focus();
   };
   self.controls = function(revision, list) {
     var box = $('controls');

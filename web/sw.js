@@ -35,9 +35,26 @@ async function fill() {
       if (!response) throw new Error(address + ' is not of build ' + VERSION);
       await cache.put(address, response);
     }));
+    const settings = await fetch('services.json', {cache: 'no-cache'}).catch(() => null);
+    if (settings && settings.ok) await cache.put('services.json', settings);
   } catch (e) {
     await caches.delete(CACHE);
     throw e;
+  }
+}
+
+// The site's services.json is its operator's, not the build's: it is taken from the
+// network whenever it can be, and the last copy seen serves a visit without one.
+const SERVICES = new URL('services.json', self.location).pathname;
+
+async function services(request) {
+  const cache = await caches.open(CACHE);
+  try {
+    const response = await fetch(request);
+    if (response.ok) await cache.put('services.json', response.clone());
+    return response;
+  } catch (e) {
+    return (await cache.match('services.json')) || Response.error();
   }
 }
 
@@ -56,6 +73,7 @@ self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   const url = new URL(event.request.url);
   if (url.origin !== self.location.origin) return;  // the cross-promotion's own servers
+  if (url.pathname === SERVICES) return event.respondWith(services(event.request));
   // The page under any address of the site's folder ('./', 'index.html', '?from=app').
   const page = event.request.mode === 'navigate' ? './' : event.request;
   event.respondWith(caches.open(CACHE).then((c) =>

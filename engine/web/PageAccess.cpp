@@ -27,6 +27,11 @@ EM_JS(void, pl_show_controls, (double revision, const char* list), {
 EM_JS(void, pl_name_canvas, (const char* name), {
     Module.plAccess.name(UTF8ToString(name));
 });
+
+// The game waits for the next key (a key being chosen) or no longer does.
+EM_JS(void, pl_await_key, (int on), {
+    Module.plAccess.awaitKey(!!on);
+});
 // clang-format on
 
 namespace eng::web {
@@ -35,6 +40,7 @@ namespace {
 World* world = nullptr;
 std::uint64_t saidSeen = 0, revisionShown = 0;
 std::string nameShown;
+bool awaitingShown = false;
 
 // A string in JSON's quotes.
 std::string quoted(const std::string& s) {
@@ -104,6 +110,11 @@ void pageAccessFrame(World& w) {
     if (a.name != nameShown) {
         nameShown = a.name;
         pl_name_canvas(nameShown.c_str());
+    }
+    // Only the canvas hears keys: a key asked for from a page button must reach it.
+    if (w.keys.awaiting() != awaitingShown) {
+        awaitingShown = w.keys.awaiting();
+        pl_await_key(awaitingShown ? 1 : 0);
     }
 }
 

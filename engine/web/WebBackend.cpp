@@ -39,21 +39,30 @@ EM_JS(void, pl_open_tab, (const char* url), {
 });
 
 // The share sheet where the device has one, else the clipboard; both run on after the
-// call returns, their failures (a refused permission) stay in the page.
+// call returns, their failures (a refused permission) stay in the page. A share sheet
+// that refuses (no user activation left, a text it will not take) hands the text to the
+// clipboard; one the player closed does not.
 EM_JS(int, pl_share_text, (const char* text), {
     const t = UTF8ToString(text);
+    const copy = function() {
+        if (!navigator.clipboard || !navigator.clipboard.writeText) return false;
+        navigator.clipboard.writeText(t).catch(function(e) {
+            console.warn("The text could not be copied: " + e);
+            Module._pairlink_copy_refused();
+        });
+        return true;
+    };
     try {
         if (navigator.share) {
-            navigator.share({text: t}).catch(function() {});
+            navigator.share({text: t}).catch(function(e) {
+                if (!e || e.name !== "AbortError") copy();
+            });
             return 1;
         }
-        if (navigator.clipboard && navigator.clipboard.writeText) {
-            navigator.clipboard.writeText(t).catch(function() {});
-            return 1;
-        }
+        return copy() ? 1 : 0;
     } catch (e) {
+        return copy() ? 1 : 0;
     }
-    return 0;
 });
 
 // The page's persistent folder goes to IndexedDB (web/pre.js: one copy at a time, and
@@ -167,6 +176,9 @@ EMSCRIPTEN_KEEPALIVE void pairlink_back() {
 // The page has mounted the rest of the game's files.
 EMSCRIPTEN_KEEPALIVE void pairlink_rest_mounted() {
     if (eng::web::current) eng::web::current->restMounted();
+}
+EMSCRIPTEN_KEEPALIVE void pairlink_copy_refused() {
+    if (eng::web::current) eng::web::current->copyRefused();
 }
 }
 
@@ -425,6 +437,12 @@ void WebBackend::restMounted() {
     if (restMounted_) return;
     restMounted_ = true;
     Log::line("the rest of the game's files are in");
+}
+
+void WebBackend::copyRefused() {
+    if (!world_) return;
+    world_->platform.copyRefused();
+    world_->wakeWithin(0);
 }
 
 int WebBackend::run(World& world) {

@@ -62,6 +62,8 @@ class WebBackend : public Backend {
     // The page's files come in two parts: what the first scene needs, then after the
     // first frame the rest. Until the rest is mounted, no other scene is built.
     void restMounted();
+    // The clipboard refused a text copyText handed it (it answers after the call).
+    void copyRefused();
 
   private:
     void followCanvasSize();

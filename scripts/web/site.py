@@ -296,6 +296,9 @@ def site(build, out):
         f.write(page)
     with open(os.path.join(out, 'privacy-policy.html'), 'wb') as f:
         f.write(policy)
+    # The services' settings as the game ships them, for the site's operator to change
+    # (the leaderboard's server, say) without a new build: the page reads this copy.
+    shutil.copyfile(os.path.join(ROOT, 'config', 'services.json'), os.path.join(out, 'services.json'))
     # The worker checks each content address against what it fetched.
     listed = {'./': None, 'index.html': None}
     # The policy keeps its plain name (the consent opens it by name); its content is checked.

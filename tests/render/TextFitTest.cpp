@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "data/BestGames.h"
+#include "data/DailyRecord.h"
 #include "engine/TextMesh.h"
 #include "engine/sdl/FontLibrary.h"
 #include "level/WinCelebration.h"
+#include "model/Daily.h"
 #include "screens/Menu.h"
 #include "tests/game/GameFixture.h"
 
@@ -241,6 +243,32 @@ TEST_P(TextFitTest, LosePanelAndNoMovesLayer) {
     layBoard(kStuck);
     waitSeconds(0.3f);
     expectInside("loselayer", "lose");
+}
+
+// The day's board after the share card was made: no text of it is drawn too small to
+// read (the card itself goes to the clipboard or the share sheet, not to the screen).
+TEST_P(TextFitTest, LeaderboardAfterTheShareCard) {
+    if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    store().setInt(Keys::policy_accept, 1);
+    const std::string today = model::dateOfDay(model::today());
+    ASSERT_TRUE(DailyRecord::finish(store(), today, {4200, 120.0f, 1, 12}));
+    world.loadSceneNow("Leaderboard");
+    frames(2);
+    tap("B_lb_share");
+    frames(2);
+    ASSERT_NE(world.find("L_lb_card"), nullptr);
+    EXPECT_FALSE(world.find("L_lb_card")->getComponent<TextMesh>()->text.empty());
+    int seen = 0;
+    for (TextMesh* t : world.find("lb_layer")->getComponentsInChildren<TextMesh>())
+        if (t->enabled() && t->gameObject()->activeInHierarchy() && !t->text.empty()) {
+            ++seen;
+            // Not held yet under 600 px a side: the line on what is sent (9-11 px there).
+            if (t->gameObject()->name == "L_lb_sent" &&
+                std::min(world.screenWidth, world.screenHeight) < 600)
+                continue;
+            expectReadableSize(t);
+        }
+    EXPECT_GT(seen, 3);
 }
 
 std::vector<Case> cases() {

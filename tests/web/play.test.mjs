@@ -21,6 +21,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import {access} from './access.mjs';
+import {leaderboard} from './leaderboard.mjs';
 import {serve} from './serve.mjs';
 
 const BUILD = path.resolve(process.argv[2] || '../../build-web/test');
@@ -215,10 +216,11 @@ class Game {
 }
 
 // A page of the game in the context, as the named phone, loaded and ready.
-async function open(context, name, site, {device = 'portrait', languages = null, insets = null} = {}) {
+async function open(context, name, site, {device = 'portrait', languages = null, insets = null, before = null} = {}) {
   const page = await context.newPage();
   await page.setViewport(PHONES[device]);
   await page.evaluateOnNewDocument(phone, languages);
+  if (before) await page.evaluateOnNewDocument(...before);  // more of the device, before the page's scripts
   if (insets) {
     const cdp = await page.createCDPSession();
     await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets});
@@ -293,7 +295,7 @@ async function scenario(browser, phoneName, site) {
         `${phoneName}: the page's language is the game's (${german ? 'de' : 'en'})`);
   const first = game.messages.find((m) => /first frame drawn/.test(m.text));
   check(first && first.type === 'log' &&
-        !game.messages.some((m) => m.type === 'warning' && /first frame|^Menu|^Game/.test(m.text)),
+        !game.messages.some((m) => m.type === 'warn' && /first frame|^Menu|^Game/.test(m.text)),
         `${phoneName}: the game's log shows as information, not as warnings (${first?.type})`);
   check(await page.evaluate(() => plTest.persisted) === 0,
         `${phoneName}: no persistent storage asked before the player has played`);
@@ -774,7 +776,8 @@ const parts = [['portrait', () => scenario(browser, 'portrait', site)],
                ['tabs', () => tabs(browser, site)], ['copies', () => copies(browser, site)],
                ['loading', () => loading(browser, site)], ['rest', () => rest(browser, site)],
                ['update', () => update(browser)],
-               ['access', () => access(browser, site, {Game, until, check, sleep})]];
+               ['access', () => access(browser, site, {Game, until, check, sleep})],
+               ['leaderboard', () => leaderboard(browser, {Game, open, serve, until, check, sleep, SITE, ROOT})]];
 try {
   for (const [name, run] of parts) {
     if (only && only !== name) continue;
