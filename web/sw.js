@@ -43,19 +43,21 @@ async function fill() {
   }
 }
 
-// The site's services.json is its operator's, not the build's: it is taken from the
-// network whenever it can be, and the last copy seen serves a visit without one.
+// The site's services.json is its operator's, not the build's. A visit takes the copy
+// last seen at once and fetches the file again for the next one: waiting for the network
+// here would hold up the game's start on a slow or dead line. Only a first visit waits.
 const SERVICES = new URL('services.json', self.location).pathname;
 
-async function services(request) {
+async function services(event) {
   const cache = await caches.open(CACHE);
-  try {
-    const response = await fetch(request);
+  const fresh = fetch(event.request).then(async (response) => {
     if (response.ok) await cache.put('services.json', response.clone());
     return response;
-  } catch (e) {
-    return (await cache.match('services.json')) || Response.error();
-  }
+  });
+  const seen = await cache.match('services.json');
+  if (!seen) return fresh.catch(() => Response.error());
+  event.waitUntil(fresh.catch(() => null));
+  return seen;
 }
 
 self.addEventListener('install', (event) => {
@@ -73,7 +75,7 @@ self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   const url = new URL(event.request.url);
   if (url.origin !== self.location.origin) return;  // the cross-promotion's own servers
-  if (url.pathname === SERVICES) return event.respondWith(services(event.request));
+  if (url.pathname === SERVICES) return event.respondWith(services(event));
   // The page under any address of the site's folder ('./', 'index.html', '?from=app').
   const page = event.request.mode === 'navigate' ? './' : event.request;
   event.respondWith(caches.open(CACHE).then((c) =>
