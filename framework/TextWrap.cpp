@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/LocalizationText.h"
+#include "data/Localize.h"
 #include "engine/TextMesh.h"
 #include "framework/MLabel.h"
 
@@ -121,10 +122,12 @@ void wrapInLines(MLabel* l, const std::string& text, float width, int lines) {
     l->translateThis = false;
     if (l->firstSize == 0) l->firstSize = m->fontSize;
     const std::string& code = LocalizationText::GetLanguage();
-    for (int size = l->firstSize;; size -= 2) {
+    // Never smaller than can be read where it stands: at that size more lines instead.
+    const int least = std::max(8, Localize::leastFontSize(*m));
+    for (int size = std::max(l->firstSize, least);; size -= 2) {
         std::string wrapped = wrapToWidth(text, code, size, width);
         int count = 1 + int(std::count(wrapped.begin(), wrapped.end(), '\n'));
-        if (count <= lines || size <= 8) {
+        if (count <= lines || size - 2 < least) {
             m->fontSize = size;
             m->text = wrapped;
             return;

@@ -11,6 +11,7 @@ class MLabel;
 std::string wrapToWidth(const std::string& text, const std::string& languageCode, int fontSize,
                         float width);
 
-// Puts `text` on the label in at most `lines` lines within `width`, at the label's first
-// font size, smaller only where the words cannot fit so many lines (not below 8).
+// Puts `text` on the label within `width`, at the label's first font size (or the least
+// readable size where it stands, if larger), smaller only where the words cannot fit in
+// `lines` lines; at the least readable size it takes more lines rather than shrink.
 void wrapInLines(MLabel* l, const std::string& text, float width, int lines);

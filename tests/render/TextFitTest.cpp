@@ -102,7 +102,7 @@ class TextFitTest : public GameScreenTest, public ::testing::WithParamInterface<
                     << o->gameObject()->name << " \"" << o->text << "\"";
             }
             shown.push_back(t);
-            if (sizeHeld(layerName, t)) expectReadableSize(t);
+            expectReadableSize(t);
             Bounds b = t->bounds();
             bool in = b.min.x >= face.min.x && b.max.x <= face.max.x && b.min.y >= face.min.y &&
                       b.max.y <= face.max.y;
@@ -112,18 +112,6 @@ class TextFitTest : public GameScreenTest, public ::testing::WithParamInterface<
                             << face.min.y << ".." << face.max.y;
         }
         EXPECT_GT(seen, 0);
-    }
-
-    // Not held yet under 600 px a side: the ways to play (four board sizes a row and each
-    // mode's two-line account, 9-11 px under 600 px wide) and the help pages' captions of
-    // more than one line, whose rows have no room for taller lines (10-11 px).
-    bool sizeHeld(const std::string& layerName, TextMesh* t) const {
-        const bool narrow = world.screenWidth < 600;
-        const bool small = narrow || world.screenHeight < 600;
-        if (layerName == "modesLayer" && narrow) return false;
-        if (layerName == "helpLayer" && small && t->text.find('\n') != std::string::npos)
-            return false;
-        return true;
     }
 
     // Its letters' em on the screen, in logical pixels.
