@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <vector>
 
 #include "data/LocalizationText.h"
 #include "data/Localize.h"
+#include "engine/GameObject.h"
 #include "engine/TextMesh.h"
 #include "framework/MLabel.h"
 
@@ -133,4 +135,17 @@ void wrapInLines(MLabel* l, const std::string& text, float width, int lines) {
             return;
         }
     }
+}
+
+float keepBelow(const eng::TextMesh& upper, eng::TextMesh& lower, float gap) {
+    if (upper.text.empty() || lower.text.empty()) return 0;
+    const eng::Bounds above = upper.bounds(), b = lower.bounds();
+    const bool side = b.max.x <= above.min.x || above.max.x <= b.min.x;
+    const float overlap = b.max.y + gap - above.min.y;
+    if (side || overlap <= 0) return 0;
+    eng::GameObject* o = lower.gameObject();
+    const float perUnit = o->parent() ? std::abs(o->parent()->lossyScale().y) : 1.0f;
+    if (perUnit <= 0) return 0;
+    o->localPosition.y -= overlap / perUnit;
+    return overlap;
 }

@@ -7,6 +7,9 @@
 #include <string>
 
 class MLabel;
+namespace eng {
+class TextMesh;
+}
 
 std::string wrapToWidth(const std::string& text, const std::string& languageCode, int fontSize,
                         float width);
@@ -15,3 +18,7 @@ std::string wrapToWidth(const std::string& text, const std::string& languageCode
 // readable size where it stands, if larger), smaller only where the words cannot fit in
 // `lines` lines; at the least readable size it takes more lines rather than shrink.
 void wrapInLines(MLabel* l, const std::string& text, float width, int lines);
+
+// Moves `lower` down, from where it stands, as far as it must to clear `upper` by `gap`
+// world units where the two share columns; returns how far it moved (world units).
+float keepBelow(const eng::TextMesh& upper, eng::TextMesh& lower, float gap);

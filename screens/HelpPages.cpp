@@ -42,16 +42,8 @@ void spaceCaptions(GameObject* page) {
         return a->gameObject()->localPosition.y > b->gameObject()->localPosition.y;
     });
     constexpr float kGap = 0.04f;  // world units between two captions
-    for (size_t k = 1; k < captions.size(); ++k) {
-        Bounds above = captions[k - 1]->bounds(), b = captions[k]->bounds();
-        const bool side = b.max.x <= above.min.x || above.max.x <= b.min.x;
-        const float overlap = b.max.y + kGap - above.min.y;
-        if (side || overlap <= 0) continue;
-        GameObject* o = captions[k]->gameObject();
-        const float perUnit = o->parent() ? std::abs(o->parent()->lossyScale().y) : 1.0f;
-        if (perUnit <= 0) continue;
-        o->localPosition.y -= overlap / perUnit;
-    }
+    for (size_t k = 1; k < captions.size(); ++k)
+        keepBelow(*captions[k - 1], *captions[k], kGap);
 }
 
 void HelpSwipe::onPointerDown() {

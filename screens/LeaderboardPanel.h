@@ -7,6 +7,7 @@
 // between Classic and Journey.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "framework/VLab.h"
 
@@ -32,10 +33,13 @@ class LeaderboardPanel : public eng::ComponentT<LeaderboardPanel, VLab> {
     void share();
 
     void fillMode();
+    // Moves a text down from under the one above where their lines would meet.
+    void keepApart();
 
     std::string date_;
     std::string mode_ = "classic";
     eng::Ref<eng::GameObject> check_, roll_;
     int shownState_ = -1;
     bool shownSending_ = false;
+    std::vector<eng::Vec3> homes_;  // where the texts keepApart moves were made
 };

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "data/BestGames.h"
+#include "engine/RectTransform.h"
 #include "engine/TextMesh.h"
+#include "engine/UIText.h"
 #include "engine/sdl/FontLibrary.h"
+#include "framework/ReadableText.h"
 #include "level/WinCelebration.h"
 #include "screens/Menu.h"
 #include "tests/game/GameFixture.h"
@@ -74,6 +77,26 @@ class TextFitTest : public GameScreenTest, public ::testing::WithParamInterface<
         return in;
     }
 
+    // The window in world units.
+    static Bounds window() {
+        Camera* cam = Camera::main();
+        Bounds b;
+        b.min = cam->viewportToWorld({0, 0, 0});
+        b.max = cam->viewportToWorld({1, 1, 0});
+        b.min.z = b.max.z = 0;
+        return b;
+    }
+    // What is drawn lies in the window, a text's plate as well as the text.
+    static void expectInWindow(const Bounds& b, const std::string& what) {
+        const Bounds win = window();
+        constexpr float kSlack = 0.01f;
+        EXPECT_TRUE(b.min.x >= win.min.x - kSlack && b.max.x <= win.max.x + kSlack &&
+                    b.min.y >= win.min.y - kSlack && b.max.y <= win.max.y + kSlack)
+            << what << " spans x " << b.min.x << ".." << b.max.x << " y " << b.min.y << ".."
+            << b.max.y << "; the window x " << win.min.x << ".." << win.max.x << " y " << win.min.y
+            << ".." << win.max.y;
+    }
+
     // Every shown text under the layer lies on its panel's face.
     void expectInside(const std::string& layerName, const std::string& what) {
         SCOPED_TRACE(what);
@@ -104,6 +127,7 @@ class TextFitTest : public GameScreenTest, public ::testing::WithParamInterface<
             shown.push_back(t);
             expectReadableSize(t);
             Bounds b = t->bounds();
+            expectInWindow(b, t->gameObject()->name + " \"" + t->text + "\"");
             bool in = b.min.x >= face.min.x && b.max.x <= face.max.x && b.min.y >= face.min.y &&
                       b.max.y <= face.max.y;
             EXPECT_TRUE(in) << t->gameObject()->name << " \"" << t->text << "\" spans x " << b.min.x
@@ -184,8 +208,14 @@ TEST_P(TextFitTest, PauseAndNewGameQuestion) {
             if (t->enabled() && !t->text.empty() && !t->gameObject()->name.ends_with("(sh)")) {
                 ++seen;
                 expectReadableSize(t);
+                expectInWindow(t->bounds(), t->gameObject()->name + " \"" + t->text + "\"");
             }
         EXPECT_GT(seen, 3);
+        for (ReadableText* r : world.findAll<ReadableText>())
+            if (GameObject* plate = r->plate.get())
+                if (auto* sprite = plate->getComponent<SpriteRenderer>();
+                    sprite && sprite->enabled())
+                    expectInWindow(sprite->bounds(), plate->name);
     }
     tap("B_pause");
     expectInside("pauselayer", "pause");
@@ -214,6 +244,51 @@ TEST_P(TextFitTest, WinPanelWithANewRecord) {
     EXPECT_GT(pieces, 0);
     EXPECT_EQ(over, 0);
     expectInside("winlayer", "win");
+}
+
+// The first run's consent, drawn on the canvas in screen pixels.
+TEST_P(TextFitTest, Consent) {
+    if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    world.loadSceneNow("Menu");
+    frames(2);
+    GameObject* panel = world.find("policy_panel");
+    ASSERT_TRUE(panel && panel->activeInHierarchy());
+    const Rect p = panel->getComponent<RectTransform>()->screenRect();
+    EXPECT_TRUE(p.x >= -0.5f && p.y >= -0.5f && p.x + p.width <= float(world.screenWidth) + 0.5f &&
+                p.y + p.height <= float(world.screenHeight) + 0.5f)
+        << "the panel spans x " << p.x << ".." << p.x + p.width << " y " << p.y << ".."
+        << p.y + p.height;
+    int seen = 0;
+    for (UIText* t : panel->getComponentsInChildren<UIText>(true)) {
+        if (!t->gameObject()->activeInHierarchy() || t->text.empty()) continue;
+        ++seen;
+        SCOPED_TRACE(t->gameObject()->name + " \"" + t->text + "\"");
+        const int size = t->shownFontSize();
+        EXPECT_GE(float(size) / world.input.pixelRatio(), kLeastPixels - 0.01f);
+        // It fits its place at that size, and its place lies on the panel.
+        const Vec2 em = TextMesh::measure(t->text, size);
+        const Rect r = t->gameObject()->getComponent<RectTransform>()->screenRect();
+        EXPECT_LE(em.x * float(size), r.width + 0.5f);
+        EXPECT_LE(em.y * float(size), r.height + 0.5f);
+        EXPECT_TRUE(r.x >= p.x - 0.5f && r.y >= p.y - 0.5f &&
+                    r.x + r.width <= p.x + p.width + 0.5f &&
+                    r.y + r.height <= p.y + p.height + 0.5f);
+    }
+    EXPECT_GE(seen, 4);
+}
+
+TEST_P(TextFitTest, DaysChoiceAndLeaderboard) {
+    if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    store().setInt(Keys::policy_accept, 1);
+    store().setString(Keys::one, "yes");
+    world.loadSceneNow("Menu");
+    frames(2);
+    tap("B_daily");
+    expectInside("dailyLayer", "the day's choice");
+    tap("B_daily_board");
+    frames(2);
+    ASSERT_EQ(world.sceneName(), "Leaderboard");
+    expectInside("lb_layer", "the day's leaderboard");
 }
 
 TEST_P(TextFitTest, LosePanelAndNoMovesLayer) {
