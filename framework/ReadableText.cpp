@@ -12,14 +12,19 @@ using namespace eng;
 
 void ReadableText::start() {
     if (auto* m = gameObject()->getComponent<TextMesh>()) baseSize_ = m->fontSize;
-    basePosition_ = gameObject()->localPosition;
     follow();
 }
 
 void ReadableText::follow() {
     auto* m = gameObject()->getComponent<TextMesh>();
     if (!m) return;
-    if (started()) gameObject()->localPosition = basePosition_;
+    // Back from where it was moved in, unless the layout has placed it anew since.
+    Vec3& at = gameObject()->localPosition;
+    if (at.x == movedTo_.x && at.y == movedTo_.y) {
+        at.x -= moved_.x;
+        at.y -= moved_.y;
+    }
+    moved_ = {};
     m->fontSize = std::max(baseSize_, Localize::leastFontSize(*m));
     GameObject* p = plate.get();
     if (!p) return;
@@ -59,6 +64,9 @@ void ReadableText::keepInWindow(const Bounds& b) {
     GameObject* parent = gameObject()->parent();
     const Vec3 scale = parent ? parent->lossyScale() : Vec3{1, 1, 1};
     if (scale.x == 0 || scale.y == 0) return;
-    gameObject()->localPosition.x += dx / scale.x;
-    gameObject()->localPosition.y += dy / scale.y;
+    moved_ = {dx / scale.x, dy / scale.y, 0};
+    Vec3& at = gameObject()->localPosition;
+    at.x += moved_.x;
+    at.y += moved_.y;
+    movedTo_ = at;
 }

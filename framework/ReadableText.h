@@ -24,6 +24,6 @@ class ReadableText : public eng::ComponentT<ReadableText> {
   private:
     void keepInWindow(const eng::Bounds& plateBounds);
 
-    int baseSize_ = 0;          // the size it was made at
-    eng::Vec3 basePosition_{};  // where it was made
+    int baseSize_ = 0;               // the size it was made at
+    eng::Vec3 moved_{}, movedTo_{};  // how far it was moved in, and to where
 };
