@@ -242,10 +242,14 @@ void pauseOverlay(World& w, Game* g) {
                 {"B_menu_P", "ui/btn_menu", -1.3f, -1.4f},
                 {"B_back_P", "ui/btn_play", 0, -1.4f},
                 {"B_restart_P", "ui/btn_newgame", 1.3f, -1.4f}};
-    for (const auto& b : list)
+    // Made in reading order, the order the keyboard walks them: the Accessibility plate
+    // (the same panel as the settings open, in the pause's place, the clock still
+    // stopped) between the two rows.
+    for (size_t k = 0; k < std::size(list); ++k) {
+        const B& b = list[k];
         button(w, b.name, b.image, layer, {b.x, b.y, 0}, 0.9f, kOverlay + 2);
-    // The same panel as the settings open, in the pause's place, the clock still stopped.
-    accessOverlay(w, layer, -0.45f, true);
+        if (k == 1) accessOverlay(w, layer, -0.45f, true);
+    }
     auto* pause = layer->addComponent<Pause>();
     pause->pauselayer = layer;
     pause->confirmlayer = confirmNewGame(w);
@@ -444,13 +448,14 @@ void buildGame(World& w) {
     w.createObject("kind_light")->addComponent<KindLight>();
     tileFeedback(w);
     wayBanner(w, g);
-    buttonFocus(w);
     sounds(w, g);
     music(w, "music_level", "sounds/music_level");
     noMovesLayer(w, g);
     pauseOverlay(w, g);
     winOverlay(w, g);
     loseOverlay(w, g);
+    // After the overlays: its ring, drawn at the order of their faces, comes over them.
+    buttonFocus(w);
     addAdvertPause(w);  // last: it starts after the screen has set the time scale
 }
 

@@ -1,5 +1,9 @@
-// The accessibility panel: reached from the settings by its plate, by taps and by keys,
-// each row stored and read back at the next launch, Escape back to the settings.
+// The accessibility panel: reached from the settings and from a game's pause by its
+// plate, by taps and by keys, each row stored and read back at the next launch, Escape
+// back to where it was opened from.
+#include <string>
+#include <vector>
+
 #include "board/Game.h"
 #include "data/PlayerChoices.h"
 #include "framework/ButtonFocus.h"
@@ -203,6 +207,23 @@ TEST_F(AccessPanelTest, TheKeyboardReachesItFromThePause) {
     escape();
     frames(15);
     ASSERT_TRUE(shown("pauselayer"));
+    // In reading order, the ring drawn over the panel's face.
+    std::vector<std::string> order;
+    for (int k = 0; k < 6; ++k) {
+        world.input.queueKey(Key::Tab);
+        frames(1);
+        order.push_back(focus()->focused ? focus()->focused->name : "");
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"B_sound_P", "B_music_P", "B_access", "B_menu_P",
+                                               "B_back_P", "B_restart_P"}));
+    const auto& drawn = world.renderersInDrawOrder();
+    auto at = [&](const std::string& name) {
+        for (size_t k = 0; k < drawn.size(); ++k)
+            if (drawn[k]->gameObject()->name == name) return k;
+        return drawn.size();
+    };
+    ASSERT_LT(at("pauselayer_panel"), drawn.size());
+    EXPECT_GT(at("focus_marker"), at("pauselayer_panel"));
     ASSERT_TRUE(tabTo("B_access"));
     world.input.queueKey(Key::Enter);
     frames(15);
