@@ -6,6 +6,8 @@
 
 #include "board/Game.h"
 #include "data/PlayerChoices.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/SpriteRenderer.h"
 #include "framework/ButtonFocus.h"
 #include "framework/SettingsState.h"
 #include "screens/AccessPanel.h"
@@ -234,6 +236,11 @@ TEST_F(AccessPanelTest, TheKeyboardReachesItFromThePause) {
     frames(2);
     EXPECT_TRUE(shown("pauselayer"));
     EXPECT_EQ(focus()->focused->name, "B_access");
+    // The ring keeps to the wide plate rather than a circle over the rows beside it.
+    Bounds plate = world.find("B_access")->getComponent<BoxCollider2D>()->bounds();
+    Bounds ring = world.find("focus_marker")->getComponent<SpriteRenderer>()->bounds();
+    EXPECT_LT(ring.height(), plate.height() * 2.5f);
+    EXPECT_GT(ring.width(), plate.width());
 }
 
 }  // namespace
