@@ -97,6 +97,25 @@ class TextFitTest : public GameScreenTest, public ::testing::WithParamInterface<
             << ".." << win.max.y;
     }
 
+    // A button's caption ("B_x_label" over the plate "B_x") stays on the plate.
+    void expectOnItsPlate(TextMesh* t) {
+        const std::string& name = t->gameObject()->name;
+        if (!name.ends_with("_label")) return;
+        GameObject* button = world.find(name.substr(0, name.size() - 6));
+        auto* r = button ? button->getComponent<SpriteRenderer>() : nullptr;
+        if (!r || !r->enabled()) return;
+        const Bounds plate = r->bounds(), b = t->bounds();
+        const Vec3 c = b.center();
+        if (c.x < plate.min.x || c.x > plate.max.x || c.y < plate.min.y || c.y > plate.max.y)
+            return;  // beside its box (a check row's words), not on a plate
+        // Within its ends, on one line (a line's box is taller than a thin plate).
+        constexpr float kSlack = 0.02f;
+        EXPECT_TRUE(b.min.x >= plate.min.x - kSlack && b.max.x <= plate.max.x + kSlack)
+            << name << " \"" << t->text << "\" spans x " << b.min.x << ".." << b.max.x
+            << "; its plate x " << plate.min.x << ".." << plate.max.x;
+        EXPECT_EQ(t->text.find('\n'), std::string::npos) << name << " \"" << t->text << "\"";
+    }
+
     // Every shown text under the layer lies on its panel's face.
     void expectInside(const std::string& layerName, const std::string& what) {
         SCOPED_TRACE(what);
@@ -128,6 +147,7 @@ class TextFitTest : public GameScreenTest, public ::testing::WithParamInterface<
             expectReadableSize(t);
             Bounds b = t->bounds();
             expectInWindow(b, t->gameObject()->name + " \"" + t->text + "\"");
+            expectOnItsPlate(t);
             bool in = b.min.x >= face.min.x && b.max.x <= face.max.x && b.min.y >= face.min.y &&
                       b.max.y <= face.max.y;
             EXPECT_TRUE(in) << t->gameObject()->name << " \"" << t->text << "\" spans x " << b.min.x
