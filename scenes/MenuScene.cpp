@@ -258,7 +258,7 @@ void clockPage(World& w, GameObject* layer, Menu* menu) {
     MLabel* m = label(w, "L_help_min", "1000", p, {2.15f, 0.8f, 0}, money);
     m->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
     helpLabel(w, "L_help_clock", p, {0, -0.2f, 0}, 22, &help_texts::clockText, 5.6f);
-    helpLabel(w, "L_help_gameover", p, {0, -1.35f, 0}, 20, &help_texts::gameOverText, 4.6f);
+    helpLabel(w, "L_help_gameover", p, {0, -1.35f, 0}, 20, &help_texts::gameOverText, 5.0f);
 }
 
 GameObject* helpLayer(World& w, Menu* menu) {
