@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/Dump.h"
+#include "app/ScreenReader.h"
 #include "board/GL.h"
 #include "board/Game.h"
 #include "data/Localize.h"
@@ -133,7 +134,9 @@ json storeValue(SettingsStore& st, const std::string& key) {
 }  // namespace
 
 Driver::Driver(World& world, Backend& backend, std::ostream& out)
-    : world_(world), backend_(backend), out_(out) {}
+    : world_(world), backend_(backend), out_(out) {
+    ScreenReader::listen(world);  // its dump carries what a screen reader was told
+}
 
 void Driver::error(const std::string& message) {
     failed_ = true;

@@ -24,6 +24,11 @@ class ScreenReader : public eng::WorldService {
     explicit ScreenReader(eng::World& world) : world_(world) {}
     void beginFrame() override;
 
+    // Made where something reads what it says (a page's live region and buttons, the
+    // driver's dump), before the first scene so nothing said is missed; a world no one
+    // listens to (the desktop window) has none and pays nothing for it each frame.
+    static void listen(eng::World& world) { world.service<ScreenReader>(); }
+
     // The texts, as said in the current language. Rows and columns count from 1.
     static std::string pairRemoved(int pairsLeft);
     static std::string comboText(int combo);

@@ -70,7 +70,6 @@ void setUpWorld(eng::World& world, const Options& o) {
     world.looks.seed(seed ^ 0x9E3779B97F4A7C15ull);
     eng::Log::line("seed " + std::to_string(seed));
     registerScenes();
-    world.service<ScreenReader>();  // what a screen reader is told, from the first frame
 }
 
 namespace {
@@ -158,6 +157,7 @@ int runScripted(eng::Backend& backend, const Options& o) {
 int runInPage(std::unique_ptr<eng::Backend> backend, const Options& o) {
     auto* world = new eng::World;  // never destroyed: a page ends without an exit
     setUpWorld(*world, o);
+    ScreenReader::listen(*world);  // the page says and mirrors it, from the first frame
     std::string error;
     if (!backend->start(*world, windowOptions(o), error)) {
         std::cerr << "pairlink: " << error << "\n";

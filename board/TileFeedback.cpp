@@ -349,12 +349,12 @@ void TileFeedback::watchIdle(float dt) {
     }
     if (!show) return;
     handT_ += dt;
-    // Taps the first tile, then the second, again and again.
-    float cycle = std::fmod(handT_, 1.6f);
+    // Taps the first tile, then the second, again and again; with reduced motion it
+    // points at the first one and stays still.
+    float cycle = motion::reduced() ? 0.0f : std::fmod(handT_, 1.6f);
     GameObject* target = (cycle < 0.8f ? g->PRO1 : g->PRO2).get();
     if (!target) return;
-    float press =
-        motion::reduced() ? 0 : std::fabs(std::sin(std::fmod(cycle, 0.8f) / 0.8f * 3.14159265f));
+    float press = std::fabs(std::sin(std::fmod(cycle, 0.8f) / 0.8f * 3.14159265f));
     Vec3 p = target->position();
     float s = gameObject()->localScale.x;
     h->setPosition({p.x + 0.22f * s, p.y - (0.3f + 0.08f * press) * s, p.z});

@@ -73,11 +73,15 @@ void ButtonFocus::update() {
         auto* col = b->gameObject()->getComponent<BoxCollider2D>();
         Bounds bb = col->bounds();
         m->setPosition({bb.center().x, bb.center().y, 0});
-        float side = std::max(bb.width(), bb.height()) * 1.25f;
+        // A soft glow beyond the button: a quarter of a round one's side, round; most of a
+        // wide plate's height, in the plate's shape (its middle lies under the plate).
+        const float small = std::min(bb.width(), bb.height());
+        const float large = std::max(bb.width(), bb.height());
+        const float rim = small * (large > 1.5f * small ? 0.9f : 0.25f);
         if (auto* mr = m->getComponent<SpriteRenderer>())
             if (auto* br = b->gameObject()->getComponent<SpriteRenderer>()) {
-                float image = mr->sprite ? mr->sprite->sizeInUnits().x : 1.0f;
-                m->localScale = {side / image, side / image, 1};
+                Vec2 image = mr->sprite ? mr->sprite->sizeInUnits() : Vec2{1, 1};
+                m->localScale = {(bb.width() + rim) / image.x, (bb.height() + rim) / image.y, 1};
                 mr->sortingLayerName = br->sortingLayerName;
                 mr->sortingOrder = br->sortingOrder - 1;
             }

@@ -1,6 +1,7 @@
 // Keeps a text that is not fitted to a width (a number on the HUD) at least 12 logical px
 // high whatever shape the window has, and its plate, where it has one, around it: the
-// plate grows with the text rather than the text shrinking to the plate. Set at its start
+// plate grows with the text rather than the text shrinking to the plate, and moves in
+// where it would reach past an edge of the window. Set at its start
 // and again when the window is laid out anew.
 #pragma once
 #include "engine/Component.h"
@@ -21,5 +22,8 @@ class ReadableText : public eng::ComponentT<ReadableText> {
     void follow();
 
   private:
-    int baseSize_ = 0;  // the size it was made at
+    void keepInWindow(const eng::Bounds& plateBounds);
+
+    int baseSize_ = 0;               // the size it was made at
+    eng::Vec3 moved_{}, movedTo_{};  // how far it was moved in, and to where
 };

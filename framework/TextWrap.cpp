@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <vector>
 
 #include "data/LocalizationText.h"
+#include "data/Localize.h"
+#include "engine/GameObject.h"
 #include "engine/TextMesh.h"
 #include "framework/MLabel.h"
 
@@ -121,13 +124,28 @@ void wrapInLines(MLabel* l, const std::string& text, float width, int lines) {
     l->translateThis = false;
     if (l->firstSize == 0) l->firstSize = m->fontSize;
     const std::string& code = LocalizationText::GetLanguage();
-    for (int size = l->firstSize;; size -= 2) {
+    // Never smaller than can be read where it stands: at that size more lines instead.
+    const int least = std::max(8, Localize::leastFontSize(*m));
+    for (int size = std::max(l->firstSize, least);; size -= 2) {
         std::string wrapped = wrapToWidth(text, code, size, width);
         int count = 1 + int(std::count(wrapped.begin(), wrapped.end(), '\n'));
-        if (count <= lines || size <= 8) {
+        if (count <= lines || size - 2 < least) {
             m->fontSize = size;
             m->text = wrapped;
             return;
         }
     }
+}
+
+float keepBelow(const eng::TextMesh& upper, eng::TextMesh& lower, float gap) {
+    if (upper.text.empty() || lower.text.empty()) return 0;
+    const eng::Bounds above = upper.bounds(), b = lower.bounds();
+    const bool side = b.max.x <= above.min.x || above.max.x <= b.min.x;
+    const float overlap = b.max.y + gap - above.min.y;
+    if (side || overlap <= 0) return 0;
+    eng::GameObject* o = lower.gameObject();
+    const float perUnit = o->parent() ? std::abs(o->parent()->lossyScale().y) : 1.0f;
+    if (perUnit <= 0) return 0;
+    o->localPosition.y -= overlap / perUnit;
+    return overlap;
 }

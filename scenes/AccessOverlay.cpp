@@ -6,6 +6,7 @@
 #include "engine/TextMesh.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
+#include "framework/MViewCover.h"
 #include "scenes/Common.h"
 #include "screens/AccessPanel.h"
 #include "screens/KeysPanel.h"
@@ -67,16 +68,20 @@ void keysOverlay(World& w, GameObject* accessLayer, MButton* opener) {
 
 }  // namespace
 
-GameObject* accessOverlay(World& w, GameObject* settingsLayer, float y) {
+GameObject* accessOverlay(World& w, GameObject* fromLayer, float y, bool coverBoard) {
     MButton* opener =
-        button(w, "B_access", "ui/button_wide", settingsLayer, {0, y, 0}, 0.55f, kOverlay + 2);
+        button(w, "B_access", "ui/button_wide", fromLayer, {0, y, 0}, 0.55f, kOverlay + 2);
     opener->gameObject()->localScale = {0.95f, 0.46f, 1};  // wide: the longest names fit whole
     LabelStyle plate{28, kInk};
     plate.order = kOverlay + 4;
     plate.maxWidth = 2.3f;
-    label(w, "L_access", "Accessibility", settingsLayer, {0, y + 0.02f, 0}, plate);
+    label(w, "L_access", "Accessibility", fromLayer, {0, y + 0.02f, 0}, plate);
 
     GameObject* layer = overlay(w, "accessLayer", kOverlay, true);
+    if (coverBoard) {
+        GameObject* cover = sprite(w, "access_cover", "ui/background", layer, {}, "main", 0);
+        cover->addComponent<MViewCover>()->keepShape = true;
+    }
     panel(w, layer, kOverlay + 1, 0.9f)->localScale = {0.9f, 1.05f, 1};
     LabelStyle head{48, kInk};
     head.order = kOverlay + 3;
@@ -90,8 +95,11 @@ GameObject* accessOverlay(World& w, GameObject* settingsLayer, float y) {
     button(w, "B_back_A", "ui/btn_back", layer, {2.0f, 1.65f, 0}, 0.55f, kOverlay + 2);
     auto* p = layer->addComponent<AccessPanel>();
     p->accessLayer = layer;
-    p->fromLayer = settingsLayer;
+    p->fromLayer = fromLayer;
+    p->holdsClock = coverBoard;
     opener->gameObject()->addComponent<AccessPanel::Opener>()->panel = p;
+    if (coverBoard)
+        w.createObject("access_reopen")->addComponent<AccessPanel::Reopener>()->panel = p;
     keysOverlay(w, layer, keys);
     return layer;
 }

@@ -5,8 +5,10 @@
 
 namespace scene {
 
-// Puts an "Accessibility" plate on the settings overlay at `y` and builds the panel it
-// opens (hidden) in the overlay's place.
-eng::GameObject* accessOverlay(eng::World& w, eng::GameObject* settingsLayer, float y);
+// Puts an "Accessibility" plate on an overlay (the settings, the pause) at `y` and builds
+// the panel it opens (hidden) in the overlay's place. Over a game the panel hides the
+// board as the pause does (`coverBoard`).
+eng::GameObject* accessOverlay(eng::World& w, eng::GameObject* fromLayer, float y,
+                               bool coverBoard = false);
 
 }  // namespace scene

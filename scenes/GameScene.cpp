@@ -28,6 +28,7 @@
 #include "level/WinCelebration.h"
 #include "model/Bonuses.h"
 #include "model/Deal.h"
+#include "scenes/AccessOverlay.h"
 #include "scenes/Common.h"
 #include "scenes/GameScene.h"
 
@@ -226,22 +227,29 @@ void pauseOverlay(World& w, Game* g) {
     // The tiles are hidden while paused: the stopped clock is no time to plan moves.
     GameObject* cover = sprite(w, "pause_cover", "ui/background", layer, {}, "main", 0);
     cover->addComponent<MViewCover>()->keepShape = true;
-    panel(w, layer, kOverlay + 1, 0.9f);
+    // Taller than the other panels: a row for the accessibility plate.
+    panel(w, layer, kOverlay + 1, 0.9f)->localScale = {0.9f, 1.12f, 1};
     LabelStyle title{56, kInk};
     title.order = kOverlay + 3;
     title.maxWidth = 4.4f;
-    label(w, "L_pause", "Pause", layer, {0, 1.15f, 0}, title);
+    label(w, "L_pause", "Pause", layer, {0, 1.5f, 0}, title);
     struct B {
         const char* name;
         const char* image;
         float x, y;
-    } list[] = {{"B_sound_P", "ui/btn_sound", -0.9f, 0.05f},
-                {"B_music_P", "ui/btn_music", 0.9f, 0.05f},
-                {"B_menu_P", "ui/btn_menu", -1.3f, -1.1f},
-                {"B_back_P", "ui/btn_play", 0, -1.1f},
-                {"B_restart_P", "ui/btn_newgame", 1.3f, -1.1f}};
-    for (const auto& b : list)
+    } list[] = {{"B_sound_P", "ui/btn_sound", -0.9f, 0.5f},
+                {"B_music_P", "ui/btn_music", 0.9f, 0.5f},
+                {"B_menu_P", "ui/btn_menu", -1.3f, -1.4f},
+                {"B_back_P", "ui/btn_play", 0, -1.4f},
+                {"B_restart_P", "ui/btn_newgame", 1.3f, -1.4f}};
+    // Made in reading order, the order the keyboard walks them: the Accessibility plate
+    // (the same panel as the settings open, in the pause's place, the clock still
+    // stopped) between the two rows.
+    for (size_t k = 0; k < std::size(list); ++k) {
+        const B& b = list[k];
         button(w, b.name, b.image, layer, {b.x, b.y, 0}, 0.9f, kOverlay + 2);
+        if (k == 1) accessOverlay(w, layer, -0.45f, true);
+    }
     auto* pause = layer->addComponent<Pause>();
     pause->pauselayer = layer;
     pause->confirmlayer = confirmNewGame(w);
@@ -440,13 +448,14 @@ void buildGame(World& w) {
     w.createObject("kind_light")->addComponent<KindLight>();
     tileFeedback(w);
     wayBanner(w, g);
-    buttonFocus(w);
     sounds(w, g);
     music(w, "music_level", "sounds/music_level");
     noMovesLayer(w, g);
     pauseOverlay(w, g);
     winOverlay(w, g);
     loseOverlay(w, g);
+    // After the overlays: its ring, drawn at the order of their faces, comes over them.
+    buttonFocus(w);
     addAdvertPause(w);  // last: it starts after the screen has set the time scale
 }
 

@@ -7,6 +7,7 @@
 #include "engine/TextMesh.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
+#include "framework/PanelTransition.h"
 #include "scenes/Common.h"
 #include "screens/LeaderboardPanel.h"
 #include "services/LeaderboardLink.h"
@@ -24,6 +25,9 @@ void buildLeaderboard(World& w) {
     screen->addComponent<LeaderboardLink>();
     GameObject* layer = w.createObject("lb_layer");
     panel(w, layer, kHud, 1.5f);
+    // Grows with the text size and, in a small window, down a tall one's height, as the
+    // menu's panels do (it opens with their short fade too).
+    layer->addComponent<PanelTransition>();
 
     auto style = [](int size, float width) {
         LabelStyle s{size, kInk, false};
@@ -33,11 +37,14 @@ void buildLeaderboard(World& w) {
     };
     label(w, "L_lb_title", "", layer, {-0.15f, 2.62f, 0}, style(36, 3.9f));
     // The mode whose top is shown; a tap shows the other's.
-    button(w, "B_lb_mode", "ui/button_wide", layer, {2.45f, 2.62f, 0}, 0.42f, kHud + 2);
+    // Wide enough for a mode's name on one line at the least readable size.
+    MButton* mode =
+        button(w, "B_lb_mode", "ui/button_wide", layer, {2.5f, 2.62f, 0}, 0.42f, kHud + 2);
+    mode->gameObject()->localScale.x = 0.55f;
     LabelStyle modeWord{24, kInk, false};
     modeWord.order = kHud + 4;
-    modeWord.maxWidth = 0.95f;
-    label(w, "L_lb_mode", "", layer, {2.45f, 2.63f, 0}, modeWord);
+    modeWord.maxWidth = 1.25f;
+    label(w, "L_lb_mode", "", layer, {2.5f, 2.63f, 0}, modeWord);
     // The opt-in: a box with its mark, its words beside it.
     MButton* box = button(w, "B_lb_on", "ui/checkbox", layer, {-2.55f, 2.2f, 0}, 0.45f, kHud + 2);
     sprite(w, "lb_check", "ui/checkmark", box->gameObject(), {}, "ui", kHud + 3);
@@ -45,7 +52,9 @@ void buildLeaderboard(World& w) {
     on->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
     label(w, "L_lb_nick", "", layer, {-0.4f, 1.85f, 0}, style(26, 4.0f));
     button(w, "B_lb_roll", "ui/btn_restart", layer, {2.4f, 1.85f, 0}, 0.42f, kHud + 2);
-    label(w, "L_lb_sent", "", layer, {0, 1.5f, 0}, style(18, 0));  // wrapped by the panel
+    // Wrapped by the panel, its lines downwards from under the nickname.
+    MLabel* sent = label(w, "L_lb_sent", "", layer, {0, 1.68f, 0}, style(18, 0));
+    sent->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::UpperCenter;
     label(w, "L_lb_status", "", layer, {0, 1.14f, 0}, style(24, 5.8f));
     // The top 20: two columns of ten.
     for (int k = 0; k < LeaderboardPanel::kRows; ++k) {
@@ -70,7 +79,11 @@ void buildLeaderboard(World& w) {
     // The share card: its button, and whether it was copied.
     button(w, "B_lb_share", "ui/button_wide", layer, {1.55f, -2.05f, 0}, 0.5f, kHud + 2);
     label(w, "L_lb_share_t", "", layer, {1.55f, -2.05f, 0}, style(22, 1.3f));
-    label(w, "L_lb_copied", "", layer, {1.55f, -2.42f, 0}, style(18, 2.4f));
+    // Hangs from under the plate: a second line of it grows down, away from the plate.
+    label(w, "L_lb_copied", "", layer, {1.55f, -2.3f, 0}, style(18, 3.3f))
+        ->gameObject()
+        ->getComponent<TextMesh>()
+        ->anchor = TextAnchor::UpperCenter;
     // The card's text is kept here but not drawn: it goes to the clipboard or the share
     // sheet, and at any size it fits nowhere on the panel.
     label(w, "L_lb_card", "", layer, {1.55f, -3.3f, 0}, style(1, 0.1f))

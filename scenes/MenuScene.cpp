@@ -258,7 +258,7 @@ void clockPage(World& w, GameObject* layer, Menu* menu) {
     MLabel* m = label(w, "L_help_min", "1000", p, {2.15f, 0.8f, 0}, money);
     m->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
     helpLabel(w, "L_help_clock", p, {0, -0.2f, 0}, 22, &help_texts::clockText, 5.6f);
-    helpLabel(w, "L_help_gameover", p, {0, -1.35f, 0}, 20, &help_texts::gameOverText, 4.6f);
+    helpLabel(w, "L_help_gameover", p, {0, -1.35f, 0}, 20, &help_texts::gameOverText, 5.0f);
 }
 
 GameObject* helpLayer(World& w, Menu* menu) {
@@ -345,15 +345,17 @@ GameObject* modesLayer(World& w, Menu* menu) {
     for (size_t k = 0; k < choices::kModes.size(); ++k) {
         choices::Mode m = choices::kModes[k];
         float y = rows[k];
-        button(w, ModesPanel::modeButton(m), "ui/button_wide", layer, {-2.2f, y, 0}, 0.55f,
-               kOverlay + 2);
+        // Wide enough for the longest name on one line at the least readable size.
+        MButton* mode = button(w, ModesPanel::modeButton(m), "ui/button_wide", layer,
+                               {-2.25f, y, 0}, 0.55f, kOverlay + 2);
+        mode->gameObject()->localScale.x = 0.66f;
         LabelStyle name{26, kInk, false};
         name.order = kOverlay + 4;
-        name.maxWidth = 1.25f;
-        label(w, ModesPanel::modeButton(m) + "_label", "", layer, {-2.2f, y + 0.01f, 0}, name);
+        name.maxWidth = 1.5f;
+        label(w, ModesPanel::modeButton(m) + "_label", "", layer, {-2.25f, y + 0.01f, 0}, name);
         // The way the menu's Play plays now.
         GameObject* now = sprite(w, ModesPanel::modeButton(m) + "_mark", "ui/checkmark", layer,
-                                 {-2.85f, y + 0.14f, 0}, "ui", kOverlay + 4);
+                                 {-2.95f, y + 0.14f, 0}, "ui", kOverlay + 4);
         now->localScale = {0.5f, 0.5f, 1};
         LabelStyle about{22, kInk, false};
         about.order = kOverlay + 3;

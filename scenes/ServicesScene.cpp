@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "data/LocalizationText.h"
 #include "data/LocalizeText.h"
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
@@ -12,6 +13,8 @@
 #include "engine/UIText.h"
 #include "engine/UIToggle.h"
 #include "engine/ads/AdLayer.h"
+#include "engine/base/Strings.h"
+#include "framework/TextWrap.h"
 #include "scenes/ServicesTexts.h"
 #include "services/AdmobController.h"
 #include "services/MoreGames.h"
@@ -75,7 +78,10 @@ void advertising(World& w, const ServiceConfig::Ads& cfg) {
 
 // The consent panel on any screen: on a tall one it takes nearly the whole width, its
 // texts never shrink below 12 CSS pixels (their best fit starts at their sizes of a 2x
-// phone), and the check box keeps its size in CSS pixels. Followed as the screen turns.
+// phone) at any text size, and the check box keeps its size in CSS pixels. A text whose
+// lines do not fit its place at that size is wrapped anew to it; where even that does
+// not fit, the panel takes nearly the whole window. Followed as the window
+// changes.
 class ConsentFit : public ComponentT<ConsentFit> {
   public:
     static constexpr float kMinPoints = 12;
@@ -84,25 +90,40 @@ class ConsentFit : public ComponentT<ConsentFit> {
     void update() override { fit(); }
 
   private:
+    // The panel's corners on the window, and the check box row's bottom and top on it.
+    struct Place {
+        Vec2 min, max;
+        float rowLow = 0.34f, rowHigh = 0.46f;
+    };
+
     void fit() {
         World& w = world();
-        bool tall = w.screenHeight > w.screenWidth;
-        float ratio = w.input.pixelRatio();
-        if (fitted_ && tall == tall_ && ratio == ratio_) return;
-        fitted_ = true;
-        tall_ = tall;
-        ratio_ = ratio;
-        if (auto* rt = gameObject()->getComponent<RectTransform>()) {
-            rt->anchorMin = tall ? Vec2{0.04f, 0.17f} : Vec2{0.22f, 0.14f};
-            rt->anchorMax = tall ? Vec2{0.96f, 0.83f} : Vec2{0.78f, 0.86f};
-        }
-        float grow = std::max(1.0f, ratio / 2);
+        const float ratio = w.input.pixelRatio();
         auto texts = gameObject()->getComponentsInChildren<UIText>(true);
-        if (baseMax_.size() != texts.size()) {
+        bool changed = texts.size() != shown_.size();
+        for (size_t i = 0; !changed && i < texts.size(); ++i)
+            changed = texts[i]->text != shown_[i];
+        if (fitted_ && !changed && w.screenWidth == width_ && w.screenHeight == height_ &&
+            ratio == ratio_ && TextMesh::textScale == scale_)
+            return;
+        fitted_ = true;
+        width_ = w.screenWidth;
+        height_ = w.screenHeight;
+        ratio_ = ratio;
+        scale_ = TextMesh::textScale;
+        if (texts.size() != source_.size()) {
+            source_.assign(texts.size(), "");
+            shown_.assign(texts.size(), "");
             baseMax_.clear();
             for (UIText* t : texts)
                 baseMax_.push_back(t->bestFitMax);
         }
+        // A text that is not the one last wrapped here is a new one (its language came).
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (texts[i]->text != shown_[i]) source_[i] = texts[i]->text;
+
+        const bool tall = w.screenHeight > w.screenWidth;
+        float grow = std::max(1.0f, ratio / 2);
         int least = std::max(12, int(std::ceil(kMinPoints * ratio)));
         for (size_t i = 0; i < texts.size(); ++i) {
             texts[i]->bestFitMin = least;
@@ -116,16 +137,69 @@ class ConsentFit : public ComponentT<ConsentFit> {
             }
         if (GameObject* label = find("L_policy_accept"))
             if (auto* rt = label->getComponent<RectTransform>()) rt->offsetMin = {2 * half + 14, 0};
+
+        const Place places[] = {
+            tall ? Place{{0.04f, 0.17f}, {0.96f, 0.83f}} : Place{{0.22f, 0.14f}, {0.78f, 0.86f}},
+            {{0.02f, 0.02f}, {0.98f, 0.98f}, 0.29f, 0.47f}};
+        auto* rt = gameObject()->getComponent<RectTransform>();
+        for (const Place& place : places) {
+            if (rt) {
+                rt->anchorMin = place.min;
+                rt->anchorMax = place.max;
+            }
+            if (GameObject* row = find("policy_toggle"))
+                if (auto* r = row->getComponent<RectTransform>()) {
+                    r->anchorMin.y = place.rowLow;
+                    r->anchorMax.y = place.rowHigh;
+                }
+            bool fits = true;
+            for (size_t i = 0; i < texts.size(); ++i)
+                fits = wrap(*texts[i], source_[i]) && fits;
+            if (fits || !rt) break;
+        }
+        for (size_t i = 0; i < texts.size(); ++i)
+            shown_[i] = texts[i]->text;
     }
+
+    // Keeps the text's own lines where they fit its place at the least size, else wraps
+    // it anew at the largest size whose lines fit; false when not even the least does.
+    static bool wrap(UIText& t, const std::string& source) {
+        auto* rt = t.gameObject()->getComponent<RectTransform>();
+        if (!rt || source.empty()) return true;
+        const Rect r = rt->screenRect();
+        const std::string one = replaceAll(source, "\n", " ");
+        const std::string& code = LocalizationText::GetLanguage();
+        auto scaled = [](int size) { return int(std::lround(float(size) * TextMesh::textScale)); };
+        const int top = scaled(t.bestFitMax), low = scaled(t.bestFitMin);
+        auto fits = [&](const std::string& lines, int size) {
+            Vec2 em = TextMesh::measure(lines, size);
+            return em.x * float(size) <= r.width && em.y * float(size) <= r.height;
+        };
+        // The lines as written where they fit at the least size, else wrapped anew.
+        if (fits(source, low)) {
+            t.text = source;
+            return true;
+        }
+        for (int size = top; size >= low; --size) {
+            // wrapToWidth measures a line as its width in ems times a hundredth of the size.
+            std::string lines = wrapToWidth(one, code, size, r.width / 100.0f);
+            if (fits(lines, size) || size == low) t.text = lines;
+            if (fits(lines, size)) return true;
+        }
+        return false;
+    }
+
     GameObject* find(const std::string& name) {
         for (auto* t : gameObject()->getComponentsInChildren<RectTransform>(true))
             if (t->gameObject()->name == name) return t->gameObject();
         return nullptr;
     }
 
-    bool fitted_ = false, tall_ = false;
-    float ratio_ = 1;
+    bool fitted_ = false;
+    int width_ = 0, height_ = 0;
+    float ratio_ = 1, scale_ = 1;
     std::vector<int> baseMax_;
+    std::vector<std::string> source_, shown_;
 };
 
 // The dialog template: a dim blocker, the panel with its texts, the link, the check box

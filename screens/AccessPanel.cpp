@@ -35,8 +35,10 @@ void AccessPanel::InitGui() {
         // The theme is laid on as a screen is built: build this one again, the panel open.
         reopen = true;
         refocus = "B_contrast";
-        SettingsState::reopen = true;
-        SettingsState::refocus.clear();
+        if (!holdsClock) {  // the settings under it
+            SettingsState::reopen = true;
+            SettingsState::refocus.clear();
+        }
         world().loadScene(world().sceneName());
     });
     check("B_motion",
@@ -72,7 +74,13 @@ bool AccessPanel::isOpen() const {
 }
 
 void AccessPanel::open() {
-    if (GameObject* from = fromLayer.get()) from->setActive(false);
+    // In a game the clock stays as the pause left it, though the pause hides.
+    World& w = world();
+    GameObject* from = fromLayer.get();
+    if (from && holdsClock && !from->activeSelf()) from->setActive(true);  // built again
+    const float scale = w.time.timeScale;
+    if (from) from->setActive(false);
+    w.time.timeScale = scale;
     require(accessLayer.get(), "accessLayer")->setActive(true);
     if (started()) show();
 }
@@ -100,6 +108,7 @@ void AccessPanel::fields(FieldVisitor& v) {
     MScene::fields(v);
     v.field("accessLayer", accessLayer);
     v.field("fromLayer", fromLayer);
+    v.field("holdsClock", holdsClock);
 }
 
 void AccessPanel::Opener::start() {
@@ -109,13 +118,27 @@ void AccessPanel::Opener::start() {
             if (auto* s = click->getComponent<MSound>()) s->play();
         p->open();
     };
+    if (!p->holdsClock) openAgain(p);
+}
+
+void AccessPanel::Reopener::start() {
+    AccessPanel* p = require(panel.get(), "access panel");
+    if (p->holdsClock) openAgain(p);
+}
+
+void AccessPanel::Reopener::fields(FieldVisitor& v) {
+    v.field("panel", panel);
+}
+
+void AccessPanel::openAgain(AccessPanel* p) {
     if (!reopen) return;
     reopen = false;
     p->open();
     std::string name = std::move(refocus);
     refocus.clear();
-    if (GameObject* b = world().find(name))
-        for (auto* f : world().findAll<ButtonFocus>()) {
+    World& w = p->world();
+    if (GameObject* b = w.find(name))
+        for (auto* f : w.findAll<ButtonFocus>()) {
             f->focused = b;
             f->active = true;
         }

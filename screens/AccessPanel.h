@@ -1,9 +1,9 @@
-// The accessibility panel, opened from the settings panel in its place (and back to it
-// on its back button or Escape): high contrast, reduced motion, a second tap on the
-// selected tile that lights its kind (for a hold), Classic's clock pace (100, 150,
-// 200 %). Each row is a check box ticked by its box or label, or a plate that steps to
-// the next value; each choice is stored at once. The high-contrast theme is drawn as a
-// screen is built, so that row loads the screen again with the panel open.
+// The accessibility panel, opened from the settings panel or a game's pause panel in
+// its place (and back to it on its back button or Escape): high contrast, reduced motion, a second
+// tap on the selected tile that lights its kind (for a hold), Classic's clock pace (100, 150, 200
+// %). Each row is a check box ticked by its box or label, or a plate that steps to the next value;
+// each choice is stored at once. The high-contrast theme is drawn as a screen is built, so that row
+// loads the screen again with the panel open.
 #pragma once
 #include <string>
 
@@ -14,6 +14,9 @@ class AccessPanel : public eng::ComponentT<AccessPanel, MScene> {
     eng::Ref<eng::GameObject> accessLayer;
     // The panel it stands in for while open (the settings); shown again on closing.
     eng::Ref<eng::GameObject> fromLayer;
+    // Opened from a game's pause: the pause is shown under it again when the screen is
+    // built again with the panel open (high contrast), so the clock stays stopped.
+    bool holdsClock = false;
 
     void InitGui() override;
     void update() override;
@@ -32,10 +35,19 @@ class AccessPanel : public eng::ComponentT<AccessPanel, MScene> {
         void start() override;
         void fields(eng::FieldVisitor& v) override;
     };
+    // Over a game the opener lies hidden on the pause when the screen is built again: this
+    // one, on an object always shown, opens the pause and the panel instead.
+    class Reopener : public eng::ComponentT<Reopener> {
+      public:
+        eng::Ref<AccessPanel> panel;
+        void start() override;
+        void fields(eng::FieldVisitor& v) override;
+    };
     static inline bool reopen = false;
     static inline std::string refocus;
 
   private:
+    static void openAgain(AccessPanel* p);
     void show();
     void focus(const std::string& name);
 };

@@ -27,19 +27,23 @@ std::string HelpText::compose(const std::string& code) const {
         mesh->fontSize = std::max(baseSize_, least);
         return t;
     }
-    // A one-line caption too small to read grows to the least readable size, on two
-    // lines at most (a row holds two); a longer one keeps its size, as the page's rows
-    // have no room for more lines or taller ones.
-    auto lines = [](const std::string& s) { return std::count(s.begin(), s.end(), '\n'); };
-    std::string at = wrapToWidth(t, code, baseSize_, wrapWidth);
-    if (least > baseSize_) {
-        std::string grown = wrapToWidth(t, code, least, wrapWidth);
-        if (lines(at) == 0 && lines(grown) <= 1) {
-            mesh->fontSize = least;
-            return grown;
-        }
-    }
-    return at;
+    // Never smaller than can be read: a caption drawn too small grows to the least
+    // readable size and takes the lines it needs (the page's rows make room).
+    mesh->fontSize = std::max(baseSize_, least);
+    return wrapToWidth(t, code, mesh->fontSize, wrapWidth);
+}
+
+void spaceCaptions(GameObject* page) {
+    std::vector<TextMesh*> captions;
+    for (HelpText* t : page->getComponentsInChildren<HelpText>(true))
+        if (t->wrapWidth > 0)
+            if (auto* m = t->gameObject()->getComponent<TextMesh>()) captions.push_back(m);
+    std::sort(captions.begin(), captions.end(), [](TextMesh* a, TextMesh* b) {
+        return a->gameObject()->localPosition.y > b->gameObject()->localPosition.y;
+    });
+    constexpr float kGap = 0.04f;  // world units between two captions
+    for (size_t k = 1; k < captions.size(); ++k)
+        keepBelow(*captions[k - 1], *captions[k], kGap);
 }
 
 void HelpSwipe::onPointerDown() {

@@ -6,6 +6,7 @@
 
 #include "data/InterfaceText.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 
 // A help label's text: one of the help texts, or a string-table key ("#" put to `count`),
 // wrapped to `wrapWidth` world units in the label's font (no wrapping at 0).
@@ -23,6 +24,10 @@ class HelpText : public eng::ComponentT<HelpText> {
   private:
     mutable int baseSize_ = 0;  // the size the page made it at
 };
+
+// Moves the page's wrapped captions apart where their lines, grown to a readable size,
+// run into the caption above: each lower one steps down as far as it must.
+void spaceCaptions(eng::GameObject* page);
 
 // A sideways swipe over the help panel: -1 for a swipe to the left (the next page), 1 for
 // one to the right.

@@ -10,6 +10,7 @@
 #include "data/Localize.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
@@ -175,6 +176,7 @@ void LeaderboardPanel::fillBoard() {
     else if (st.hasKey(DailyRecord::key(date_, "refused", mode_)))
         status += (status.empty() ? "" : " - ") + text("The leaderboard refused your game");
     show(getLabel("L_lb_status"), status);
+    keepApart();
 
     const bool ready = c.state() == lb::State::Ready;
     const auto& top = c.today().top;
@@ -193,6 +195,22 @@ void LeaderboardPanel::fillBoard() {
     for (int k = 0; k < lb::kYesterdayCount; ++k)
         show(getLabel("L_lb_y" + std::to_string(k)),
              ready && size_t(k) < before.size() ? row(before[size_t(k)]) : "");
+}
+
+void LeaderboardPanel::keepApart() {
+    // Lines grown to a readable size push the text under them down, from where it was made.
+    auto mesh = [this](const char* name) { return getLabel(name)->mesh(); };
+    const std::pair<const char*, const char*> stacked[] = {{"L_lb_sent", "L_lb_status"},
+                                                           {"L_lb_streak", "L_lb_calendar_t"}};
+    if (homes_.empty())
+        for (const auto& [upper, lower] : stacked)
+            homes_.push_back(mesh(lower)->gameObject()->localPosition);
+    constexpr float kGap = 0.03f;
+    for (size_t k = 0; k < std::size(stacked); ++k) {
+        TextMesh* lower = mesh(stacked[k].second);
+        lower->gameObject()->localPosition = homes_[k];
+        keepBelow(*mesh(stacked[k].first), *lower, kGap);
+    }
 }
 
 void LeaderboardPanel::fillCalendar() {

@@ -7,6 +7,7 @@
 // between Classic and Journey.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "framework/VLab.h"
 
@@ -32,6 +33,8 @@ class LeaderboardPanel : public eng::ComponentT<LeaderboardPanel, VLab> {
     void share();
 
     void fillMode();
+    // Moves a text down from under the one above where their lines would meet.
+    void keepApart();
 
     std::string date_;
     std::string mode_ = "classic";
@@ -40,4 +43,5 @@ class LeaderboardPanel : public eng::ComponentT<LeaderboardPanel, VLab> {
     bool shownSending_ = false;
     // The device's refusals of a copy when "Copied" was last shown; -1: not shown.
     int copiedAt_ = -1;
+    std::vector<eng::Vec3> homes_;  // where the texts keepApart moves were made
 };

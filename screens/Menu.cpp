@@ -178,6 +178,8 @@ void Menu::openHelp() {
     help->text(wrapToWidth(help->text(), code, help->mesh()->fontSize, kHelpWidth));
     for (HelpText* t : helpLayer->getComponentsInChildren<HelpText>(true))
         t->gameObject()->getComponent<TextMesh>()->text = t->compose(code);
+    for (auto& p : helpPages)
+        if (p) spaceCaptions(p.get());
 }
 
 void Menu::openBest() {

@@ -5,6 +5,7 @@
 #include "audio/MSound.h"
 #include "data/LocalizationText.h"
 #include "data/Localize.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "engine/base/Strings.h"
@@ -48,6 +49,20 @@ const char* aboutKey(Mode m) {
 
 bool hasSizes(Mode m) {
     return m != Mode::Classic;
+}
+
+// A size on its plate on one line: "18 × 10", or "18×10" where the spaced one at the
+// least readable size is wider than the plate.
+void fitOnPlate(const MScene& screen, MLabel* l, BoardSize s) {
+    Localize& tr = Localize::instance();
+    const std::string name = l->gameObject()->name;
+    GameObject* button = screen.world().find(name.substr(0, name.size() - 6));
+    auto* plate = button ? button->getComponent<SpriteRenderer>() : nullptr;
+    tr.Fit(l, sizeText(s));
+    if (!plate) return;
+    const bool fits = l->mesh()->text.find('\n') == std::string::npos &&
+                      l->mesh()->bounds().width() <= plate->bounds().width();
+    if (!fits) tr.Fit(l, std::to_string(s.cols) + "×" + std::to_string(s.rows));
 }
 
 void play(MScene& screen, Mode m, BoardSize s) {
@@ -118,6 +133,7 @@ void fill(const MScene& screen) {
             // The label dims with its plate.
             MLabel* l = screen.getLabel(sizeButton(m, s) + "_label");
             l->mesh()->color.a = offered ? 1.0f : 0.5f;
+            fitOnPlate(screen, l, s);
             if (GameObject* mark = layer->child(sizeButton(m, s) + "_mark"))
                 mark->setActive(s == chosen && offered);
             if (!offered && m == Mode::Journey)

@@ -6,6 +6,7 @@
 #include "data/Keys.h"
 #include "engine/Camera.h"
 #include "engine/World.h"
+#include "framework/Motion.h"
 #include "screens/Level.h"
 #include "screens/SVIPE.h"
 
@@ -83,7 +84,12 @@ void SLIDER::slide() {
     Level::SCREEN = clampScreen(Level::SCREEN, count_screen);
     stopAllRoutines();
     float w = ScreenSizeInWorldCoords().x;
-    startRoutine(transLERP(main_obj, {-float(Level::SCREEN) * w, 0, 0}, 15), "transLERP");
+    const Vec3 page{-float(Level::SCREEN) * w, 0, 0};
+    if (motion::reduced()) {  // the page at once, with no glide to it
+        require(main_obj.get(), "pager")->setPosition(page);
+        return;
+    }
+    startRoutine(transLERP(main_obj, page, 15), "transLERP");
 }
 
 void SLIDER::fields(FieldVisitor& v) {

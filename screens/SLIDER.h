@@ -1,6 +1,7 @@
 // The level pager's swipe controller, on a collider behind the windows (the object
 // "c_slider"). While pressed, the pager follows the finger; on release a swipe of at
-// least `predel_svip` turns one page, and the pager then glides to the current page.
+// least `predel_svip` turns one page, and the pager then glides to the current page
+// (with reduced motion it stands there at once).
 // The drag step runs on every frame while pressed, after the frame of the press. The
 // level windows swipe the pager with the same steps.
 #pragma once

@@ -3,7 +3,9 @@
 // keyboard and as panels open, in the player's language with its plural forms, and a
 // press from outside reaching the game's button.
 #include <algorithm>
+#include <sstream>
 
+#include "app/Driver.h"
 #include "app/Dump.h"
 #include "app/ScreenReader.h"
 #include "board/KeyboardPlay.h"
@@ -132,6 +134,27 @@ TEST(AnnounceTextTest, EveryTextIsTranslatedWithItsPluralForms) {
     for (const Case& c : cases)
         EXPECT_EQ(c.said, c.expected) << c.code;
     LocalizationText::reset();
+}
+
+// Only a listener makes the reader: a world nothing listens to (the desktop window) has
+// none; the headless driver listens from its start, so its dump says what was told.
+class ListenerTest : public GameScreenTest {};
+
+TEST_F(ListenerTest, TheDriverListensFromItsStart) {
+    EXPECT_EQ(world.findService<ScreenReader>(), nullptr);
+    testing_support::TestBackend backend;
+    std::ostringstream out;
+    Driver driver(world, backend, out);
+    ASSERT_NE(world.findService<ScreenReader>(), nullptr);
+    for (const char* line : {"store set policy_accept int 1", "store set one string yes",
+                             "scene Menu", "tap B_setting", "frames 20", "dump"})
+        driver.run(line);
+    std::string last, line;
+    for (std::istringstream in(out.str()); std::getline(in, line);)
+        last = line;
+    EXPECT_NE(last.find("\"announced\":[\"" + LocalizationText::GetText("Settings")),
+              std::string::npos)
+        << last.substr(last.find("\"announced\""));
 }
 
 class ScreenReaderTest : public GameScreenTest {

@@ -83,8 +83,8 @@ TEST_F(KeyboardTest, TabCyclesTheButtonsATapCouldReach) {
         seen.insert(focused());
     }
     // Only the pause overlay's buttons are in reach now.
-    EXPECT_EQ(seen, (std::set<std::string>{"B_sound_P", "B_music_P", "B_menu_P", "B_back_P",
-                                           "B_restart_P"}));
+    EXPECT_EQ(seen, (std::set<std::string>{"B_sound_P", "B_music_P", "B_access", "B_menu_P",
+                                           "B_back_P", "B_restart_P"}));
 }
 
 }  // namespace

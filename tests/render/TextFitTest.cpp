@@ -10,8 +10,11 @@
 
 #include "data/BestGames.h"
 #include "data/DailyRecord.h"
+#include "engine/RectTransform.h"
 #include "engine/TextMesh.h"
+#include "engine/UIText.h"
 #include "engine/sdl/FontLibrary.h"
+#include "framework/ReadableText.h"
 #include "level/WinCelebration.h"
 #include "model/Daily.h"
 #include "screens/Menu.h"
@@ -76,6 +79,45 @@ class TextFitTest : public GameScreenTest, public ::testing::WithParamInterface<
         return in;
     }
 
+    // The window in world units.
+    static Bounds window() {
+        Camera* cam = Camera::main();
+        Bounds b;
+        b.min = cam->viewportToWorld({0, 0, 0});
+        b.max = cam->viewportToWorld({1, 1, 0});
+        b.min.z = b.max.z = 0;
+        return b;
+    }
+    // What is drawn lies in the window, a text's plate as well as the text.
+    static void expectInWindow(const Bounds& b, const std::string& what) {
+        const Bounds win = window();
+        constexpr float kSlack = 0.01f;
+        EXPECT_TRUE(b.min.x >= win.min.x - kSlack && b.max.x <= win.max.x + kSlack &&
+                    b.min.y >= win.min.y - kSlack && b.max.y <= win.max.y + kSlack)
+            << what << " spans x " << b.min.x << ".." << b.max.x << " y " << b.min.y << ".."
+            << b.max.y << "; the window x " << win.min.x << ".." << win.max.x << " y " << win.min.y
+            << ".." << win.max.y;
+    }
+
+    // A button's caption ("B_x_label" over the plate "B_x") stays on the plate.
+    void expectOnItsPlate(TextMesh* t) {
+        const std::string& name = t->gameObject()->name;
+        if (!name.ends_with("_label")) return;
+        GameObject* button = world.find(name.substr(0, name.size() - 6));
+        auto* r = button ? button->getComponent<SpriteRenderer>() : nullptr;
+        if (!r || !r->enabled()) return;
+        const Bounds plate = r->bounds(), b = t->bounds();
+        const Vec3 c = b.center();
+        if (c.x < plate.min.x || c.x > plate.max.x || c.y < plate.min.y || c.y > plate.max.y)
+            return;  // beside its box (a check row's words), not on a plate
+        // Within its ends, on one line (a line's box is taller than a thin plate).
+        constexpr float kSlack = 0.02f;
+        EXPECT_TRUE(b.min.x >= plate.min.x - kSlack && b.max.x <= plate.max.x + kSlack)
+            << name << " \"" << t->text << "\" spans x " << b.min.x << ".." << b.max.x
+            << "; its plate x " << plate.min.x << ".." << plate.max.x;
+        EXPECT_EQ(t->text.find('\n'), std::string::npos) << name << " \"" << t->text << "\"";
+    }
+
     // Every shown text under the layer lies on its panel's face.
     void expectInside(const std::string& layerName, const std::string& what) {
         SCOPED_TRACE(what);
@@ -104,8 +146,10 @@ class TextFitTest : public GameScreenTest, public ::testing::WithParamInterface<
                     << o->gameObject()->name << " \"" << o->text << "\"";
             }
             shown.push_back(t);
-            if (sizeHeld(layerName, t)) expectReadableSize(t);
+            expectReadableSize(t);
             Bounds b = t->bounds();
+            expectInWindow(b, t->gameObject()->name + " \"" + t->text + "\"");
+            expectOnItsPlate(t);
             bool in = b.min.x >= face.min.x && b.max.x <= face.max.x && b.min.y >= face.min.y &&
                       b.max.y <= face.max.y;
             EXPECT_TRUE(in) << t->gameObject()->name << " \"" << t->text << "\" spans x " << b.min.x
@@ -114,18 +158,6 @@ class TextFitTest : public GameScreenTest, public ::testing::WithParamInterface<
                             << face.min.y << ".." << face.max.y;
         }
         EXPECT_GT(seen, 0);
-    }
-
-    // Not held yet under 600 px a side: the ways to play (four board sizes a row and each
-    // mode's two-line account, 9-11 px under 600 px wide) and the help pages' captions of
-    // more than one line, whose rows have no room for taller lines (10-11 px).
-    bool sizeHeld(const std::string& layerName, TextMesh* t) const {
-        const bool narrow = world.screenWidth < 600;
-        const bool small = narrow || world.screenHeight < 600;
-        if (layerName == "modesLayer" && narrow) return false;
-        if (layerName == "helpLayer" && small && t->text.find('\n') != std::string::npos)
-            return false;
-        return true;
     }
 
     // Its letters' em on the screen, in logical pixels.
@@ -198,8 +230,14 @@ TEST_P(TextFitTest, PauseAndNewGameQuestion) {
             if (t->enabled() && !t->text.empty() && !t->gameObject()->name.ends_with("(sh)")) {
                 ++seen;
                 expectReadableSize(t);
+                expectInWindow(t->bounds(), t->gameObject()->name + " \"" + t->text + "\"");
             }
         EXPECT_GT(seen, 3);
+        for (ReadableText* r : world.findAll<ReadableText>())
+            if (GameObject* plate = r->plate.get())
+                if (auto* sprite = plate->getComponent<SpriteRenderer>();
+                    sprite && sprite->enabled())
+                    expectInWindow(sprite->bounds(), plate->name);
     }
     tap("B_pause");
     expectInside("pauselayer", "pause");
@@ -230,6 +268,51 @@ TEST_P(TextFitTest, WinPanelWithANewRecord) {
     expectInside("winlayer", "win");
 }
 
+// The first run's consent, drawn on the canvas in screen pixels.
+TEST_P(TextFitTest, Consent) {
+    if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    world.loadSceneNow("Menu");
+    frames(2);
+    GameObject* panel = world.find("policy_panel");
+    ASSERT_TRUE(panel && panel->activeInHierarchy());
+    const Rect p = panel->getComponent<RectTransform>()->screenRect();
+    EXPECT_TRUE(p.x >= -0.5f && p.y >= -0.5f && p.x + p.width <= float(world.screenWidth) + 0.5f &&
+                p.y + p.height <= float(world.screenHeight) + 0.5f)
+        << "the panel spans x " << p.x << ".." << p.x + p.width << " y " << p.y << ".."
+        << p.y + p.height;
+    int seen = 0;
+    for (UIText* t : panel->getComponentsInChildren<UIText>(true)) {
+        if (!t->gameObject()->activeInHierarchy() || t->text.empty()) continue;
+        ++seen;
+        SCOPED_TRACE(t->gameObject()->name + " \"" + t->text + "\"");
+        const int size = t->shownFontSize();
+        EXPECT_GE(float(size) / world.input.pixelRatio(), kLeastPixels - 0.01f);
+        // It fits its place at that size, and its place lies on the panel.
+        const Vec2 em = TextMesh::measure(t->text, size);
+        const Rect r = t->gameObject()->getComponent<RectTransform>()->screenRect();
+        EXPECT_LE(em.x * float(size), r.width + 0.5f);
+        EXPECT_LE(em.y * float(size), r.height + 0.5f);
+        EXPECT_TRUE(r.x >= p.x - 0.5f && r.y >= p.y - 0.5f &&
+                    r.x + r.width <= p.x + p.width + 0.5f &&
+                    r.y + r.height <= p.y + p.height + 0.5f);
+    }
+    EXPECT_GE(seen, 4);
+}
+
+TEST_P(TextFitTest, DaysChoiceAndLeaderboard) {
+    if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    store().setInt(Keys::policy_accept, 1);
+    store().setString(Keys::one, "yes");
+    world.loadSceneNow("Menu");
+    frames(2);
+    tap("B_daily");
+    expectInside("dailyLayer", "the day's choice");
+    tap("B_daily_board");
+    frames(2);
+    ASSERT_EQ(world.sceneName(), "Leaderboard");
+    expectInside("lb_layer", "the day's leaderboard");
+}
+
 TEST_P(TextFitTest, LosePanelAndNoMovesLayer) {
     if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
     savedGame(kStuck, 123, 5000);
@@ -258,17 +341,7 @@ TEST_P(TextFitTest, LeaderboardAfterTheShareCard) {
     frames(2);
     ASSERT_NE(world.find("L_lb_card"), nullptr);
     EXPECT_FALSE(world.find("L_lb_card")->getComponent<TextMesh>()->text.empty());
-    int seen = 0;
-    for (TextMesh* t : world.find("lb_layer")->getComponentsInChildren<TextMesh>())
-        if (t->enabled() && t->gameObject()->activeInHierarchy() && !t->text.empty()) {
-            ++seen;
-            // Not held yet under 600 px a side: the line on what is sent (9-11 px there).
-            if (t->gameObject()->name == "L_lb_sent" &&
-                std::min(world.screenWidth, world.screenHeight) < 600)
-                continue;
-            expectReadableSize(t);
-        }
-    EXPECT_GT(seen, 3);
+    expectInside("lb_layer", "the day's leaderboard after the share card");
 }
 
 std::vector<Case> cases() {

@@ -9,6 +9,8 @@
 #include "data/PlayerChoices.h"
 #include "framework/PanelTransition.h"
 #include "level/WinCelebration.h"
+#include "screens/Level.h"
+#include "screens/SLIDER.h"
 #include "tests/game/GameFixture.h"
 
 using namespace eng;
@@ -186,6 +188,42 @@ TEST_P(ReduceMotionTest, APanelFadesInAtItsSizeAndFadesOutAsQuickly) {
         drawn.push_back(r->gameObject());
     Seen shut = watch(drawn, [&] { return bool(ref); });
     expectShort(shut, 0.01f);
+}
+
+TEST_P(ReduceMotionTest, TheLevelPagerTurnsWithoutGliding) {
+    store().setInt(Keys::policy_accept, 1);
+    store().setString(Keys::one, "yes");
+    store().setInt(Keys::screen, 0);
+    Level::SCREEN = 0;
+    world.loadSceneNow("Level");
+    frames(5);
+    auto* slider = world.find("c_slider")->getComponent<SLIDER>();
+    ASSERT_GE(slider->count_screen, 1);
+    GameObject* pager = slider->main_obj.get();
+    ASSERT_TRUE(pager);
+    const int page = Level::SCREEN;
+    ASSERT_LT(page, slider->count_screen);
+    const float start = pager->position().x;
+    world.input.queueKey(Key::Right);
+    frames(1);
+    ASSERT_EQ(Level::SCREEN, page + 1);
+    Seen s = watch(
+        {pager}, [] { return false; }, false);
+    expectShort(s, 0.5f);
+    if (reduced()) {
+        EXPECT_LT(pager->position().x, start - 1);  // on the next page already
+    }
+}
+
+TEST_P(ReduceMotionTest, TheHintHandPointsWithoutMoving) {
+    store().setInt(Keys::levelr, 0);
+    playOn(kPairs);
+    waitSeconds(10.5f);
+    ASSERT_TRUE(TileFeedback::instance->handShown());
+    GameObject* hand = world.find("hint_hand");
+    ASSERT_TRUE(hand);
+    Seen s = watch({hand}, [] { return false; });
+    expectShort(s, 0.05f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motion, ReduceMotionTest, ::testing::Bool(),
