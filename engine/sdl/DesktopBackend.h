@@ -15,6 +15,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/Backend.h"
 
@@ -52,6 +53,7 @@ class DesktopBackend : public Backend {
     bool makeRenderer();
     void pace(World& world);
     void present();
+    void startAfterFirstFrame(World& world);
     bool smallChange() const;
     // Below this share of the window a repaint counts as a small change.
     static constexpr double kSmallChange = 0.25;
@@ -73,6 +75,7 @@ class DesktopBackend : public Backend {
     Uint32 surfaceFormat_ = 0;
     bool drawn_ = false;  // the last frame drew something to present
     bool shownFirst_ = false;
+    std::thread fontAhead_;      // the font library made while the window opens
     bool triedPresent_ = false;  // X11Present::open was asked
     double tick_ = 0;            // seconds per performance counter step
     Uint64 last_ = 0, frameStart_ = 0;
