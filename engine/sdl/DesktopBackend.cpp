@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/AudioSource.h"
 #include "engine/World.h"
@@ -87,7 +90,6 @@ DesktopBackend::DesktopBackend() : startedAt_(std::chrono::steady_clock::now()) 
 
 DesktopBackend::~DesktopBackend() {
     ImagePrefetch::finish();
-    if (fontAhead_.joinable()) fontAhead_.join();
     events_.reset();
     present_.reset();
     painter_.reset();  // its textures belong to the renderer
@@ -104,9 +106,7 @@ bool DesktopBackend::open(World& world, const WindowOptions& o, std::string& err
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // The font (fontconfig reads its whole configuration first) and the first screen's
     // pictures are made ready on other cores while SDL and the window start.
-#ifndef __EMSCRIPTEN__
-    fontAhead_ = std::thread([] { FontLibrary::shared(); });
-#endif
+    FontLibrary::findAhead();
     std::vector<std::string> files;
     for (const std::string& path : o.firstImages)
         if (auto image = Resources::loadImage(path)) files.push_back(image->file);
@@ -162,7 +162,10 @@ void DesktopBackend::endFrame(World& world) {
             std::chrono::steady_clock::now() - startedAt_);
         Log::line("first frame drawn after " + std::to_string(ms.count()) + " ms");
         ImagePrefetch::finish();
-        if (fontAhead_.joinable()) fontAhead_.join();
+#ifdef __GLIBC__
+        // What the start-up threads freed stays in their own heaps otherwise (2 MB).
+        malloc_trim(0);
+#endif
         startAfterFirstFrame(world);
     }
     if (events_->closing) world.platform.quit();

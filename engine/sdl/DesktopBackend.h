@@ -15,7 +15,6 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/Backend.h"
 
@@ -75,7 +74,6 @@ class DesktopBackend : public Backend {
     Uint32 surfaceFormat_ = 0;
     bool drawn_ = false;  // the last frame drew something to present
     bool shownFirst_ = false;
-    std::thread fontAhead_;      // the font library made while the window opens
     bool triedPresent_ = false;  // X11Present::open was asked
     double tick_ = 0;            // seconds per performance counter step
     Uint64 last_ = 0, frameStart_ = 0;

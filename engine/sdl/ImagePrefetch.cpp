@@ -17,30 +17,42 @@ namespace eng::sdl {
 
 namespace {
 
-std::optional<DecodedImage> decode(const std::string& file, uint64_t maxPixels) {
+// The size of a PNG the worker can decode, from the first bytes of its file; nullopt
+// for anything else.
+std::optional<ImageHeader> pngHeader(const std::string& file, uint64_t maxPixels) {
+    std::string bytes(64, '\0');
+    std::ifstream in(file, std::ios::binary);
+    in.read(bytes.data(), std::streamsize(bytes.size()));
+    bytes.resize(size_t(in.gcount()));
+    std::optional<ImageHeader> h = readImageHeader(bytes);
+    if (!h || h->format != ImageFormat::Png || h->pixels() > maxPixels || h->pixels() == 0)
+        return std::nullopt;
+    return h;
+}
+
+// Decodes the file into `out`, whose size and words were set beforehand (by the thread
+// that will free them, so that their memory returns to its heap).
+bool decode(const std::string& file, uint64_t maxPixels, DecodedImage& out) {
     std::string bytes;
     {
         std::ifstream in(file, std::ios::binary | std::ios::ate);
         std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
-        if (size < 0) return std::nullopt;
+        if (size < 0) return false;
         bytes.resize(size_t(size));
         in.seekg(0);
         in.read(bytes.data(), size);
-        if (!in) return std::nullopt;
+        if (!in) return false;
     }
     ImageHeader header;
-    if (!imageRefusal(bytes, maxPixels, &header).empty() || header.format != ImageFormat::Png)
-        return std::nullopt;
+    if (!imageRefusal(bytes, maxPixels, &header).empty() || header.format != ImageFormat::Png ||
+        header.width != out.width || header.height != out.height)
+        return false;
     PngRows png;
-    if (!png.open(bytes)) return std::nullopt;
-    DecodedImage out;
-    out.width = png.width();
-    out.height = png.height();
+    if (!png.open(bytes) || png.width() != out.width || png.height() != out.height) return false;
     const size_t w = size_t(out.width);
-    out.argb.resize(w * size_t(out.height));
     std::vector<uint8_t> row(w * 4);
     for (int y = 0; y < out.height; ++y) {
-        if (!png.next(row.data())) return std::nullopt;
+        if (!png.next(row.data())) return false;
         if (y == 0) std::memcpy(out.first, row.data(), 4);
         uint32_t* to = out.argb.data() + w * size_t(y);
         for (size_t x = 0; x < w; ++x) {
@@ -50,8 +62,7 @@ std::optional<DecodedImage> decode(const std::string& file, uint64_t maxPixels) 
             to[x] = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
         }
     }
-    if (!png.finish()) return std::nullopt;
-    return out;
+    return png.finish();
 }
 
 #ifndef __EMSCRIPTEN__
@@ -97,22 +108,35 @@ void ImagePrefetch::start(std::vector<std::string> files, uint64_t maxPixels) {
     {
         std::lock_guard<std::mutex> g(s.lock);
         s.entries.clear();
-        for (auto& f : files)
-            s.entries.push_back(Entry{std::move(f), false, std::nullopt});
+        for (auto& f : files) {
+            Entry e{std::move(f), false, std::nullopt};
+            if (std::optional<ImageHeader> h = pngHeader(e.file, maxPixels)) {
+                e.image.emplace();
+                e.image->width = h->width;
+                e.image->height = h->height;
+                e.image->argb.resize(size_t(h->pixels()));
+            } else {
+                e.done = true;  // not one to decode ahead
+            }
+            s.entries.push_back(std::move(e));
+        }
     }
     const size_t count = s.entries.size();
     s.worker = std::thread([&s, count, maxPixels] {
         for (size_t i = 0; i < count; ++i) {
             std::string file;
+            DecodedImage* into = nullptr;
             {
                 std::lock_guard<std::mutex> g(s.lock);
                 if (s.stopping) break;
+                if (s.entries[i].done) continue;
                 file = s.entries[i].file;
+                into = &*s.entries[i].image;  // nobody else touches it until it is done
             }
-            std::optional<DecodedImage> image = decode(file, maxPixels);
+            const bool ok = decode(file, maxPixels, *into);
             {
                 std::lock_guard<std::mutex> g(s.lock);
-                s.entries[i].image = std::move(image);
+                if (!ok) s.entries[i].image.reset();
                 s.entries[i].done = true;
             }
             s.ready.notify_all();
@@ -121,7 +145,10 @@ void ImagePrefetch::start(std::vector<std::string> files, uint64_t maxPixels) {
         {
             std::lock_guard<std::mutex> g(s.lock);
             for (auto& e : s.entries)
-                e.done = true;
+                if (!e.done) {
+                    e.image.reset();
+                    e.done = true;
+                }
         }
         s.ready.notify_all();
     });
