@@ -151,9 +151,14 @@ SDL_Texture* ImageCache::fromDecoded(const DecodedImage& d, bool half) {
 }
 
 SDL_Texture* ImageCache::make(const std::string& file, bool half, std::string& why) {
-    // Decoded ahead while the window opened: at full size straight into the texture.
-    if (std::optional<DecodedImage> d = ImagePrefetch::take(file))
-        if (SDL_Texture* t = fromDecoded(*d, half)) return t;
+    // Decoded ahead while the window opened: at full size straight into the texture (and
+    // let go), at half size made from it (kept while the first frame may want the full).
+    if (half) {
+        if (const DecodedImage* d = ImagePrefetch::find(file))
+            if (SDL_Texture* t = fromDecoded(*d, true)) return t;
+    } else if (std::optional<DecodedImage> d = ImagePrefetch::take(file)) {
+        if (SDL_Texture* t = fromDecoded(*d, false)) return t;
+    }
     std::string bytes;
     {
         // In one read of its size: a character at a time took a millisecond and more

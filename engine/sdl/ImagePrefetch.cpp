@@ -176,9 +176,27 @@ std::optional<DecodedImage> ImagePrefetch::take(const std::string& file) {
     return std::nullopt;
 }
 
+const DecodedImage* ImagePrefetch::find(const std::string& file) {
+#ifndef __EMSCRIPTEN__
+    State& s = state();
+    std::unique_lock<std::mutex> g(s.lock);
+    for (auto& e : s.entries) {
+        if (e.file != file) continue;
+        s.ready.wait(g, [&] { return e.done; });
+        return e.image ? &*e.image : nullptr;  // done: the worker no longer touches it
+    }
+#else
+    (void)file;
+#endif
+    return nullptr;
+}
+
 void ImagePrefetch::finish() {
 #ifndef __EMSCRIPTEN__
-    join(state());
+    State& s = state();
+    join(s);
+    std::lock_guard<std::mutex> g(s.lock);
+    s.entries.clear();
 #endif
 }
 

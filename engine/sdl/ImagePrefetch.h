@@ -31,8 +31,11 @@ class ImagePrefetch {
     // on it; nullopt when the file was not asked for, was already taken, or could not be
     // decoded (the caller then decodes it itself and reports what is wrong).
     static std::optional<DecodedImage> take(const std::string& file);
-    // Waits for the worker; what was not taken stays until it is (the rest of the
-    // list: images the game draws soon after).
+    // The same pixels left in place (a half-size copy made first leaves them for the full
+    // one); valid until the file is taken or the next start().
+    static const DecodedImage* find(const std::string& file);
+    // Waits for the worker and drops what was not taken (after the first frame: held
+    // longer, pixels no screen has asked for would add to the memory of play).
     static void finish();
 };
 

@@ -142,11 +142,15 @@ TEST_F(ImageRowsTest, TexturesFromRowsHoldTheWholeDecodesPixels) {
         std::string file = png(dir, c.name, c.w, c.h, c.format, c.alphaFloor);
         ASSERT_EQ(colourType(file), c.colourType);
         for (bool ahead : {false, true})
-            for (bool half : {false, true}) {
+            for (bool half : {true, false}) {  // the full size from what the half left
                 SCOPED_TRACE(std::string(half ? "half" : "full") +
                              (ahead ? ", decoded ahead" : ""));
                 ImageCache cache(target.renderer());
-                if (ahead) ImagePrefetch::start({file}, ImageCache::kMaxPixels);
+                if (ahead && half) ImagePrefetch::start({file}, ImageCache::kMaxPixels);
+                // Decoded ahead, unless it is a file the row reader does not take.
+                if (ahead) {
+                    EXPECT_EQ(ImagePrefetch::find(file) != nullptr, c.colourType != 3);
+                }
                 SDL_Surface* want = whole(file, half);
                 ASSERT_NE(want, nullptr);
                 SDL_Texture* got = half ? cache.half(file) : cache.get(file);
@@ -212,6 +216,9 @@ TEST_F(ImageRowsTest, AnImageDecodedAheadIsTakenOnce) {
     EXPECT_FALSE(ImagePrefetch::take(other));
     EXPECT_FALSE(ImagePrefetch::take(large));  // 1200 pixels: refused
     EXPECT_FALSE(ImagePrefetch::take(dir.file("missing.png")));
+    const DecodedImage* seen = ImagePrefetch::find(small);  // looked at, left in place
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(ImagePrefetch::find(small), seen);
     std::optional<DecodedImage> got = ImagePrefetch::take(small);
     ASSERT_TRUE(got);
     EXPECT_EQ(got->width, 5);
@@ -224,11 +231,12 @@ TEST_F(ImageRowsTest, AnImageDecodedAheadIsTakenOnce) {
     EXPECT_FALSE(got->opaque);
     EXPECT_FALSE(got->uniform);
     EXPECT_FALSE(ImagePrefetch::take(small));  // taken already
+    EXPECT_EQ(ImagePrefetch::find(small), nullptr);
     ImagePrefetch::start({small}, 100);
-    ImagePrefetch::finish();  // what nobody took waits to be taken
-    EXPECT_TRUE(ImagePrefetch::take(small));
     ImagePrefetch::start({other}, 100);  // a new list drops the old
     EXPECT_FALSE(ImagePrefetch::take(small));
+    ImagePrefetch::finish();  // what nobody took is dropped
+    EXPECT_FALSE(ImagePrefetch::take(other));
 }
 
 }  // namespace
