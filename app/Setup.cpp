@@ -174,6 +174,12 @@ int runInPage(std::unique_ptr<eng::Backend> backend, const Options& o) {
 eng::WindowOptions shownWindow(const Options& o, eng::World& world) {
     eng::WindowOptions window = windowOptions(o);
     if (world.store().getInt(Keys::fullscreen) == 1) window.fullscreen = true;
+    // What the first screen draws, largest first (the menu's or the board's), then the
+    // tiles (the menu shows a few at random): decoded while the window opens.
+    window.firstImages = {"ui/background",  "ui/btn_play", "ui/btn_settings", "ui/btn_help",
+                          "ui/button_wide", "ui/btn_best", "ui/star",         "ui/coin"};
+    for (int i = 1; i <= 20; ++i)
+        window.firstImages.push_back((i < 10 ? "icons/icon_0" : "icons/icon_") + std::to_string(i));
     return window;
 }
 

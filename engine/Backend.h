@@ -30,6 +30,9 @@ struct WindowOptions {
     std::string title;
     int width = 1280, height = 720;
     bool fullscreen = false;
+    // Resource paths of images the first screen shows: a window decodes them while it
+    // opens.
+    std::vector<std::string> firstImages{};
 };
 
 class Backend {

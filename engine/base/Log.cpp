@@ -1,8 +1,17 @@
 #include "engine/base/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace eng {
+
+namespace {
+// Start-up work on other threads (fonts, images) may log too.
+std::mutex& lock() {
+    static std::mutex m;
+    return m;
+}
+}  // namespace
 
 std::vector<std::string>& Log::lines() {
     static std::vector<std::string> l;
@@ -18,6 +27,7 @@ bool& Log::echo() {
 }
 
 void Log::line(const std::string& text) {
+    std::lock_guard<std::mutex> g(lock());
     try {
         lines().push_back(text);
         // A runaway logger must not eat the memory of a long session.
@@ -32,6 +42,7 @@ void Log::line(const std::string& text) {
 }
 
 std::vector<std::string> Log::takeNew() {
+    std::lock_guard<std::mutex> g(lock());
     auto& l = lines();
     std::vector<std::string> out(l.begin() + static_cast<long>(readMark()), l.end());
     readMark() = l.size();
@@ -43,6 +54,7 @@ const std::vector<std::string>& Log::all() {
 }
 
 void Log::clear() {
+    std::lock_guard<std::mutex> g(lock());
     lines().clear();
     readMark() = 0;
 }

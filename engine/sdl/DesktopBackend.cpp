@@ -4,13 +4,18 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/AudioSource.h"
 #include "engine/World.h"
 #include "engine/base/Log.h"
+#include "engine/base/Resources.h"
 #include "engine/sdl/EventPump.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/GuiPainter.h"
+#include "engine/sdl/ImagePrefetch.h"
 #include "engine/sdl/MixerAudio.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/sdl/Painter.h"
@@ -84,6 +89,7 @@ bool DesktopBackend::makeRenderer() {
 DesktopBackend::DesktopBackend() : startedAt_(std::chrono::steady_clock::now()) {}
 
 DesktopBackend::~DesktopBackend() {
+    ImagePrefetch::finish();
     events_.reset();
     present_.reset();
     painter_.reset();  // its textures belong to the renderer
@@ -98,15 +104,18 @@ bool DesktopBackend::open(World& world, const WindowOptions& o, std::string& err
     // Touch arrives as fingers only, mouse as mouse only: no event twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The font (fontconfig reads its whole configuration first) and the first screen's
+    // pictures are made ready on other cores while SDL and the window start.
+    FontLibrary::findAhead();
+    std::vector<std::string> files;
+    for (const std::string& path : o.firstImages)
+        if (auto image = Resources::loadImage(path)) files.push_back(image->file);
+    ImagePrefetch::start(std::move(files), ImageCache::kMaxPixels);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start SDL: ") + SDL_GetError();
         return false;
     }
     sdlStarted_ = true;
-    // Gamepads are welcome, not needed: the game plays on without them.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        Log::line(std::string("No gamepads: ") + SDL_GetError());
-    audio_ = std::make_unique<MixerAudio>();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -144,7 +153,7 @@ float DesktopBackend::frameDelta() {
 }
 
 void DesktopBackend::endFrame(World& world) {
-    if (audio_->isOpen()) audio_->update();
+    if (audio_ && audio_->isOpen()) audio_->update();
     if (drawn_) present();
     events_->redraw = false;
     if (!shownFirst_) {
@@ -152,9 +161,31 @@ void DesktopBackend::endFrame(World& world) {
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - startedAt_);
         Log::line("first frame drawn after " + std::to_string(ms.count()) + " ms");
+        ImagePrefetch::finish();
+#ifdef __GLIBC__
+        // What the start-up threads freed stays in their own heaps otherwise (2 MB).
+        malloc_trim(0);
+#endif
+        startAfterFirstFrame(world);
     }
     if (events_->closing) world.platform.quit();
     pace(world);
+}
+
+// Gamepads and sound wait for the first frame: the window shows first. What the first
+// frame started playing is handed to the sound device once it is open.
+void DesktopBackend::startAfterFirstFrame(World& world) {
+    // Gamepads are welcome, not needed: the game plays on without them.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::line(std::string("No gamepads: ") + SDL_GetError());
+    audio_ = std::make_unique<MixerAudio>();
+    if (!audio_->isOpen()) return;
+    const std::vector<AudioSource*> sources = world.audioSources;
+    for (AudioSource* s : sources) {
+        if (!s->isPlaying() && !s->isPaused()) continue;
+        audio_->play(*s);
+        if (s->isPaused()) audio_->pause(*s);
+    }
 }
 
 void DesktopBackend::present() {
@@ -193,7 +224,7 @@ void DesktopBackend::pace(World& world) {
     double budget = drawn_ && !small ? 1.0 / 60 : 1.0 / 30;
     double due = drawn_ || world.platform.quitRequested() ? 0 : world.secondsUntilDue();
     // Idle time decodes what the scene may play later, a sound at a time.
-    if (due > kIdleWork && audio_->isOpen() && audio_->preloadOne(world))
+    if (due > kIdleWork && audio_ && audio_->isOpen() && audio_->preloadOne(world))
         spent = double(SDL_GetPerformanceCounter() - frameStart_) * tick_;
     if (due > 0) {
         double wait = std::min(std::max(due, budget) - spent, kLongestRest);

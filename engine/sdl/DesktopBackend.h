@@ -52,6 +52,7 @@ class DesktopBackend : public Backend {
     bool makeRenderer();
     void pace(World& world);
     void present();
+    void startAfterFirstFrame(World& world);
     bool smallChange() const;
     // Below this share of the window a repaint counts as a small change.
     static constexpr double kSmallChange = 0.25;

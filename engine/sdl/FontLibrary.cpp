@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <future>
 
 #include "engine/TextMesh.h"
 #include "engine/base/Log.h"
@@ -106,10 +107,26 @@ void FontLibrary::unmap() {
     size_ = 0;
 }
 
+namespace {
+std::future<FontLibrary::Face>& foundAhead() {
+    static std::future<FontLibrary::Face> f;
+    return f;
+}
+bool sharedMade = false;
+}  // namespace
+
+void FontLibrary::findAhead() {
+#ifndef __EMSCRIPTEN__
+    if (!sharedMade && !foundAhead().valid())
+        foundAhead() = std::async(std::launch::async, [] { return find(kFamily); });
+#endif
+}
+
 FontLibrary& FontLibrary::shared() {
     // Never destroyed: text can be measured from other static destructors.
     static FontLibrary* lib = [] {
-        Face face = find(kFamily);
+        sharedMade = true;
+        Face face = foundAhead().valid() ? foundAhead().get() : find(kFamily);
         return new FontLibrary(face.file, face.index);
     }();
     return *lib;

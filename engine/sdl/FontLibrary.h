@@ -29,6 +29,9 @@ class FontLibrary {
     // The process-wide library of the game's font, opened on first use and kept to the
     // end of the run (the backends measure text with it at any time).
     static FontLibrary& shared();
+    // Starts looking the shared library's font up on another thread (fontconfig reads its
+    // whole configuration first); shared() then takes that answer. Once, before shared().
+    static void findAhead();
     struct Face {
         std::string file;
         int index = 0;

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "engine/sdl/ImageDecode.h"
+#include "engine/sdl/ImagePrefetch.h"
 #include "engine/sdl/PngRows.h"
 
 namespace eng::sdl {
@@ -75,7 +76,17 @@ void ImageCache::noteLook(SDL_Texture* t, SDL_Surface* s) {
 SDL_Texture* ImageCache::streamed(std::string_view bytes, bool half) {
     PngRows png;
     if (!png.open(bytes)) return nullptr;
-    const int w = png.width(), h = png.height();
+    SDL_Texture* t =
+        fromRows(png.width(), png.height(), half, [&](uint8_t* row) { return png.next(row); });
+    if (t && !png.finish()) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    return t;
+}
+
+SDL_Texture* ImageCache::fromRows(int w, int h, bool half,
+                                  const std::function<bool(uint8_t*)>& next) {
     const int tw = half ? std::max(1, w / 2) : w, th = half ? std::max(1, h / 2) : h;
     const Uint32 format = textureFormat();
     SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, tw, th);
@@ -91,10 +102,10 @@ SDL_Texture* ImageCache::streamed(std::string_view bytes, bool half) {
         for (int k = 0; ok && k < n; ++k) {
             uint8_t* row = band.data() + size_t(k) * pitch;
             if (!half) {
-                ok = png.next(row);
+                ok = next(row);
             } else {
                 uint8_t *top = rows.data(), *bottom = top + size_t(w) * 4;
-                ok = png.next(top) && (h == 1 ? (bottom = top, true) : png.next(bottom));
+                ok = next(top) && (h == 1 ? (bottom = top, true) : next(bottom));
                 if (ok) halveRows(top, bottom, w, row);
             }
             if (ok) look.add(row, tw);
@@ -105,7 +116,7 @@ SDL_Texture* ImageCache::streamed(std::string_view bytes, bool half) {
                                out.data(), int(pitch)) == 0 &&
              SDL_UpdateTexture(t, &r, out.data(), int(pitch)) == 0;
     }
-    if (!ok || !png.finish()) {
+    if (!ok) {
         SDL_DestroyTexture(t);
         return nullptr;
     }
@@ -113,7 +124,41 @@ SDL_Texture* ImageCache::streamed(std::string_view bytes, bool half) {
     return t;
 }
 
+SDL_Texture* ImageCache::fromDecoded(const DecodedImage& d, bool half) {
+    const int w = d.width, h = d.height;
+    if (!half && textureFormat() == SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (t && SDL_UpdateTexture(t, nullptr, d.argb.data(), w * 4) != 0) {
+            SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+        if (!t) return nullptr;
+        Look look;
+        look.opaque = d.opaque;
+        look.uniform = d.uniform;
+        look.any = w > 0 && h > 0;
+        std::memcpy(look.first, d.first, 4);
+        note(t, look);
+        return t;
+    }
+    int y = 0;
+    return fromRows(w, h, half, [&](uint8_t* row) {
+        return SDL_ConvertPixels(w, 1, SDL_PIXELFORMAT_ARGB8888,
+                                 d.argb.data() + size_t(w) * size_t(y++), w * 4,
+                                 SDL_PIXELFORMAT_RGBA32, row, w * 4) == 0;
+    });
+}
+
 SDL_Texture* ImageCache::make(const std::string& file, bool half, std::string& why) {
+    // Decoded ahead while the window opened: at full size straight into the texture (and
+    // let go), at half size made from it (kept while the first frame may want the full).
+    if (half) {
+        if (const DecodedImage* d = ImagePrefetch::find(file))
+            if (SDL_Texture* t = fromDecoded(*d, true)) return t;
+    } else if (std::optional<DecodedImage> d = ImagePrefetch::take(file)) {
+        if (SDL_Texture* t = fromDecoded(*d, false)) return t;
+    }
     std::string bytes;
     {
         // In one read of its size: a character at a time took a millisecond and more

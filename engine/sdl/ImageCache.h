@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ struct ImageInfo;
 }
 
 namespace eng::sdl {
+
+struct DecodedImage;
 
 class ImageCache {
   public:
@@ -78,6 +81,10 @@ class ImageCache {
     // The texture made from a PNG's rows without decoding it whole; null when PngRows
     // does not take the file or it is damaged.
     SDL_Texture* streamed(std::string_view bytes, bool half);
+    // The texture of a w x h image whose RGBA rows `next` gives top down (false: damaged).
+    SDL_Texture* fromRows(int w, int h, bool half, const std::function<bool(uint8_t*)>& next);
+    // The texture of an image decoded ahead; null when it cannot be made.
+    SDL_Texture* fromDecoded(const DecodedImage& d, bool half);
     Uint32 textureFormat() const;
     SDL_Texture* textureOf(SDL_Surface* s);
 };

@@ -1,7 +1,8 @@
 // The backends behind engine/Backend.h: chosen by name, each puts itself under the
 // world it starts (screen size, the draw step, text in the font, sound), the headless
 // one on a fixed clock drawing a screenshot of what the world shows, and the desktop
-// one holding frames and sounds while its window is hidden.
+// one holding frames and sounds while its window is hidden and opening its sound device
+// after the first frame.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -12,6 +13,7 @@
 #include "engine/sdl/DesktopBackend.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/HeadlessBackend.h"
+#include "engine/sdl/MixerAudio.h"
 #include "tests/engine_sdl/SdlTestSupport.h"
 
 using namespace eng;
@@ -138,6 +140,37 @@ TEST(BackendTest, DesktopHoldsFramesAndSoundsWhileItsWindowIsHidden) {
     EXPECT_TRUE(backend.step(world));
     EXPECT_EQ(world.time.frameCount, frames + 1);
     EXPECT_TRUE(music->isPlaying());
+}
+
+// The window shows before the sound device opens; what the first frame started (or
+// started and paused) is handed to the device then, as it was left.
+TEST(BackendTest, DesktopOpensSoundAfterTheFirstFrameWithWhatItStarted) {
+    TempDir dir;
+    sdl::DesktopBackend backend;
+    World world;
+    std::string error;
+    ASSERT_TRUE(backend.start(world, {"Pairlink", 320, 200, false}, error)) << error;
+    EXPECT_EQ(world.audio(), nullptr);
+    auto* music = world.createObject("music")->addComponent<AudioSource>();
+    music->clip = writeWAV(dir, "tone", 5);
+    music->loop = true;
+    music->play();
+    auto* held = world.createObject("held")->addComponent<AudioSource>();
+    held->clip = writeWAV(dir, "short", 1);
+    held->play();
+    held->pause();
+    auto* quiet = world.createObject("quiet")->addComponent<AudioSource>();
+    quiet->clip = held->clip;
+    ASSERT_TRUE(backend.step(world));
+    auto* mixer = dynamic_cast<sdl::MixerAudio*>(world.audio());
+    ASSERT_NE(mixer, nullptr);
+    ASSERT_GE(music->channel, 0);
+    EXPECT_EQ(mixer->owner(music->channel), music);
+    EXPECT_FALSE(Mix_Paused(music->channel));
+    ASSERT_GE(held->channel, 0);
+    EXPECT_EQ(mixer->owner(held->channel), held);
+    EXPECT_TRUE(Mix_Paused(held->channel));
+    EXPECT_EQ(mixer->busyChannels(), 2);  // the one never played stays silent
 }
 
 // A routine that waits a while in real time.

@@ -1,17 +1,21 @@
-// Packaged PNGs go to their textures a row at a time, at full or half size: the textures
-// must hold exactly the pixels of the whole decode (SDL_image, then halved), opacity
-// included, and a file the row reader does not take, or one damaged anywhere, must fare
-// as it does with the whole decode.
+// Packaged PNGs go to their textures a row at a time, at full or half size, read from the
+// file or decoded ahead on the worker thread: the textures must hold exactly the pixels
+// of the whole decode (SDL_image, then halved), opacity included, and a file the row
+// reader does not take, or one damaged anywhere, must fare as it does with the whole
+// decode.
 #include <SDL_image.h>
 
 #include <cstring>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/ImageHeader.h"
 #include "engine/base/Log.h"
 #include "engine/sdl/ImageCache.h"
 #include "engine/sdl/ImageDecode.h"
+#include "engine/sdl/ImagePrefetch.h"
 #include "engine/sdl/PngRows.h"
 #include "tests/engine_sdl/SdlTestSupport.h"
 
@@ -137,22 +141,29 @@ TEST_F(ImageRowsTest, TexturesFromRowsHoldTheWholeDecodesPixels) {
         SCOPED_TRACE(c.name);
         std::string file = png(dir, c.name, c.w, c.h, c.format, c.alphaFloor);
         ASSERT_EQ(colourType(file), c.colourType);
-        ImageCache cache(target.renderer());
-        for (bool half : {false, true}) {
-            SCOPED_TRACE(half ? "half" : "full");
-            SDL_Surface* want = whole(file, half);
-            ASSERT_NE(want, nullptr);
-            SDL_Texture* got = half ? cache.half(file) : cache.get(file);
-            ASSERT_NE(got, nullptr);
-            int w = 0, h = 0;
-            SDL_QueryTexture(got, nullptr, nullptr, &w, &h);
-            EXPECT_EQ(w, want->w);
-            EXPECT_EQ(h, want->h);
-            std::vector<Uint32> pixels = argb(want);
-            EXPECT_TRUE(argb(target.renderer(), got) == pixels);
-            EXPECT_EQ(cache.opaque(got), opaque(pixels));
-            SDL_FreeSurface(want);
-        }
+        for (bool ahead : {false, true})
+            for (bool half : {true, false}) {  // the full size from what the half left
+                SCOPED_TRACE(std::string(half ? "half" : "full") +
+                             (ahead ? ", decoded ahead" : ""));
+                ImageCache cache(target.renderer());
+                if (ahead && half) ImagePrefetch::start({file}, ImageCache::kMaxPixels);
+                // Decoded ahead, unless it is a file the row reader does not take.
+                if (ahead) {
+                    EXPECT_EQ(ImagePrefetch::find(file) != nullptr, c.colourType != 3);
+                }
+                SDL_Surface* want = whole(file, half);
+                ASSERT_NE(want, nullptr);
+                SDL_Texture* got = half ? cache.half(file) : cache.get(file);
+                ASSERT_NE(got, nullptr);
+                int w = 0, h = 0;
+                SDL_QueryTexture(got, nullptr, nullptr, &w, &h);
+                EXPECT_EQ(w, want->w);
+                EXPECT_EQ(h, want->h);
+                std::vector<Uint32> pixels = argb(want);
+                EXPECT_TRUE(argb(target.renderer(), got) == pixels);
+                EXPECT_EQ(cache.opaque(got), opaque(pixels));
+                SDL_FreeSurface(want);
+            }
     }
 }
 
@@ -175,20 +186,57 @@ TEST_F(ImageRowsTest, ADamagedFileFaresAsWithTheWholeDecode) {
         SCOPED_TRACE(c.name);
         std::string file = dir.file(std::string(c.name) + ".png");
         writeAll(file, c.bytes);
-        for (bool half : {false, true}) {
-            SCOPED_TRACE(half ? "half" : "full");
-            SDL_Surface* want = whole(file, half);
-            ImageCache cache(target.renderer());
-            Log::clear();
-            SDL_Texture* got = half ? cache.half(file) : cache.get(file);
-            EXPECT_EQ(got != nullptr, want != nullptr);
-            if (got && want) {
-                EXPECT_TRUE(argb(target.renderer(), got) == argb(want));
+        for (bool ahead : {false, true})
+            for (bool half : {false, true}) {
+                SCOPED_TRACE(std::string(half ? "half" : "full") +
+                             (ahead ? ", decoded ahead" : ""));
+                SDL_Surface* want = whole(file, half);
+                ImageCache cache(target.renderer());
+                if (ahead) ImagePrefetch::start({file}, ImageCache::kMaxPixels);
+                Log::clear();
+                SDL_Texture* got = half ? cache.half(file) : cache.get(file);
+                EXPECT_EQ(got != nullptr, want != nullptr);
+                if (got && want) {
+                    EXPECT_TRUE(argb(target.renderer(), got) == argb(want));
+                }
+                EXPECT_EQ(Log::all().size(), got ? 0u : 1u);  // a failure is said once
+                if (want) SDL_FreeSurface(want);
             }
-            EXPECT_EQ(Log::all().size(), got ? 0u : 1u);  // a failure is said once
-            if (want) SDL_FreeSurface(want);
-        }
     }
+}
+
+// What is decoded ahead goes once, to the first who asks for that file, in the words the
+// whole decode gives; a file not asked for, or larger than the limit, is left to the
+// caller.
+TEST_F(ImageRowsTest, AnImageDecodedAheadIsTakenOnce) {
+    std::string small = png(dir, "small", 5, 4, SDL_PIXELFORMAT_RGBA32);
+    std::string large = png(dir, "large", 40, 30, SDL_PIXELFORMAT_RGBA32);
+    std::string other = png(dir, "other", 3, 3, SDL_PIXELFORMAT_RGBA32);
+    ImagePrefetch::start({small, large, dir.file("missing.png")}, 100);
+    EXPECT_FALSE(ImagePrefetch::take(other));
+    EXPECT_FALSE(ImagePrefetch::take(large));  // 1200 pixels: refused
+    EXPECT_FALSE(ImagePrefetch::take(dir.file("missing.png")));
+    const DecodedImage* seen = ImagePrefetch::find(small);  // looked at, left in place
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(ImagePrefetch::find(small), seen);
+    std::optional<DecodedImage> got = ImagePrefetch::take(small);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->width, 5);
+    EXPECT_EQ(got->height, 4);
+    SDL_Surface* decoded = whole(small, false);
+    ASSERT_NE(decoded, nullptr);
+    std::vector<Uint32> want = argb(decoded);
+    SDL_FreeSurface(decoded);
+    EXPECT_TRUE(got->argb == want);
+    EXPECT_FALSE(got->opaque);
+    EXPECT_FALSE(got->uniform);
+    EXPECT_FALSE(ImagePrefetch::take(small));  // taken already
+    EXPECT_EQ(ImagePrefetch::find(small), nullptr);
+    ImagePrefetch::start({small}, 100);
+    ImagePrefetch::start({other}, 100);  // a new list drops the old
+    EXPECT_FALSE(ImagePrefetch::take(small));
+    ImagePrefetch::finish();  // what nobody took is dropped
+    EXPECT_FALSE(ImagePrefetch::take(other));
 }
 
 }  // namespace

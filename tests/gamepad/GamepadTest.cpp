@@ -30,6 +30,7 @@ class GamepadTest : public DesktopHolder, public testing_support::GameScreenTest
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         std::string error;
         ASSERT_TRUE(desktop->start(world, {"Pairlink", 1280, 720, false}, error)) << error;
+        desktop->step(world);  // gamepads start once the first frame is shown
         ASSERT_TRUE(SDL_WasInit(SDL_INIT_GAMECONTROLLER));
     }
     void TearDown() override { unplug(); }
