@@ -108,6 +108,8 @@ class Client {
     // Requests made since the start (tests: none while off).
     int requestsMade() const { return requests_; }
     bool sending() const { return bool(submission_); }
+    // Seconds until a failed game may be sent again (0: nothing waits for a retry).
+    double retryIn(double now) const { return submission_ || now >= retryAt_ ? 0 : retryAt_ - now; }
     // A top asked for has not all come back (yesterday's can follow today's).
     bool reading() const { return bool(todayT_) || bool(yesterdayT_); }
     // Forgets the transfers and the waits (tests).

@@ -145,9 +145,12 @@ TEST_F(LeaderboardTest, EachAnswerKeepsOrDropsTheGame) {
         EXPECT_EQ(queued(), c.kept);
         EXPECT_EQ(st.getString(DailyRecord::key(kDate, "refused")), c.refused);
         if (!c.kept) continue;
-        // Kept: not sent again at once, but after the wait.
+        // Kept: not sent again at once, but after the wait, which a resting screen is
+        // woken for.
         fresh.pump(st, 5);
         EXPECT_FALSE(fresh.sending());
+        EXPECT_GT(fresh.retryIn(5), 0);
+        EXPECT_LE(fresh.retryIn(5), 26);
         server.serve(kGames, {201, R"({"score": 10})", "application/json"});
         fresh.pump(st, 31);
         for (int k = 0; k < 500 && fresh.sending(); ++k) {
