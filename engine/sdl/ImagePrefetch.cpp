@@ -158,16 +158,28 @@ void ImagePrefetch::start(std::vector<std::string> files, uint64_t maxPixels) {
 #endif
 }
 
+#ifndef __EMSCRIPTEN__
+namespace {
+// The entry of `file` once the worker is done with it (nullptr: not one decoded ahead).
+Entry* whenDone(State& s, std::unique_lock<std::mutex>& g, const std::string& file) {
+    for (auto& e : s.entries)
+        if (e.file == file) {
+            s.ready.wait(g, [&] { return e.done; });
+            return &e;
+        }
+    return nullptr;
+}
+}  // namespace
+#endif
+
 std::optional<DecodedImage> ImagePrefetch::take(const std::string& file) {
 #ifndef __EMSCRIPTEN__
     State& s = state();
     std::unique_lock<std::mutex> g(s.lock);
-    for (auto& e : s.entries) {
-        if (e.file != file) continue;
-        s.ready.wait(g, [&] { return e.done; });
-        std::optional<DecodedImage> out = std::move(e.image);
-        e.image.reset();
-        e.file.clear();  // taken: a later ask decodes afresh
+    if (Entry* e = whenDone(s, g, file)) {
+        std::optional<DecodedImage> out = std::move(e->image);
+        e->image.reset();
+        e->file.clear();  // taken: a later ask decodes afresh
         return out;
     }
 #else
@@ -180,11 +192,8 @@ const DecodedImage* ImagePrefetch::find(const std::string& file) {
 #ifndef __EMSCRIPTEN__
     State& s = state();
     std::unique_lock<std::mutex> g(s.lock);
-    for (auto& e : s.entries) {
-        if (e.file != file) continue;
-        s.ready.wait(g, [&] { return e.done; });
-        return e.image ? &*e.image : nullptr;  // done: the worker no longer touches it
-    }
+    if (Entry* e = whenDone(s, g, file))
+        return e->image ? &*e->image : nullptr;  // done: the worker no longer touches it
 #else
     (void)file;
 #endif

@@ -26,6 +26,23 @@ function recordSaid() {
   }).observe(document, {subtree: true, childList: true});
 }
 
+// The page's mirrored buttons: their texts in order, and one pressed as a screen reader, a
+// switch or the keyboard does (focus, then Enter), found by its text.
+export function pageButtons(page, {until, sleep}) {
+  const mirrored = () => page.evaluate(() => Array.from(document.querySelectorAll('#controls button'),
+                                                        (b) => b.textContent));
+  const press = async (pick, what) => {
+    const index = await until(`the page button ${what}`, async () => {
+      const i = (await mirrored()).findIndex(pick);
+      return i >= 0 ? i + 1 : 0;
+    }, 5000);
+    await page.focus(`#controls button:nth-child(${index})`);
+    await page.keyboard.press('Enter');
+    await sleep(200);
+  };
+  return {mirrored, press};
+}
+
 export async function access(browser, site, {Game, until, check, sleep}) {
   // --- reduced motion: the system's wish starts the game's choice, once ------------
   for (const reduce of [true, false]) {
@@ -53,18 +70,7 @@ export async function access(browser, site, {Game, until, check, sleep}) {
   await page.goto(site.url);
   await game.ready();
   const said = () => page.evaluate(() => window.plSaid.slice());
-  const mirrored = () => page.evaluate(() => Array.from(document.querySelectorAll('#controls button'),
-                                                        (b) => b.textContent));
-  // A mirrored button pressed as a screen reader or a switch does: focus, then Enter.
-  const press = async (pick, what) => {
-    const index = await until(`the page button ${what}`, async () => {
-      const i = (await mirrored()).findIndex(pick);
-      return i >= 0 ? i + 1 : 0;
-    }, 5000);
-    await page.focus(`#controls button:nth-child(${index})`);
-    await page.keyboard.press('Enter');
-    await sleep(150);
-  };
+  const {mirrored, press} = pageButtons(page, {until, sleep});
   const saidLater = async (from, test, what) => {
     try {
       return await until(what, async () => (await said()).slice(from).find(test), 4000);

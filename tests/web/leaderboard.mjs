@@ -18,6 +18,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import readline from 'node:readline';
+import {pageButtons} from './access.mjs';
 
 // The server of the native test build, built here when it is missing.
 function serverBinary(root) {
@@ -336,18 +337,7 @@ export async function leaderboard(browser, {Game, open, serve, until, check, sle
       await until('the first scene', async () => (await game.scene()) !== '');
       await game.command('store set policy_accept int 1');
       await game.command('scene Menu');
-      const mirrored = () => page.evaluate(() => Array.from(document.querySelectorAll('#controls button'),
-                                                            (b) => b.textContent));
-      // A page button reached and pressed by keyboard: Tab to it, then Enter.
-      const press = async (pick, what) => {
-        const index = await until(`the page button ${what}`, async () => {
-          const i = (await mirrored()).findIndex(pick);
-          return i >= 0 ? i + 1 : 0;
-        }, 5000);
-        await page.focus(`#controls button:nth-child(${index})`);
-        await page.keyboard.press('Enter');
-        await sleep(200);
-      };
+      const {mirrored, press} = pageButtons(page, {until, sleep});
       await press((t) => t === 'Settings', 'Settings');
       await press((t) => t === 'Accessibility', 'Accessibility');
       await press((t) => t === 'Keys', 'Keys');
