@@ -3,13 +3,14 @@
 
   site.py assets OUT REST    the assets for the page: sounds above 22050 Hz resampled to it
                              and encoded as Ogg Vorbis, PNG images recompressed losslessly
-                             (both kept in OUT.cache by content, so a rebuild reuses them);
+                             but the background's gradient, held in 256 colours (all kept
+                             in OUT.cache by content, so a rebuild reuses them);
                              what the first screen needs in OUT (the game's own package),
                              the rest in REST (fetched after the first frame)
   site.py pack REST FILE     the rest in one file: a 4-byte little-endian length, a JSON
                              list of [path, size], the files' bytes in that order
   site.py font OUT           the font subset: every glyph of the texts plus Latin,
-                             Latin-1, Cyrillic and their punctuation
+                             Latin-1, Cyrillic and their punctuation, outlines only
   site.py site BUILD SITE    the static site: the game's files, icons and manifest, each
                              at an address carrying its content's hash, the page and the
                              service worker under a version made from all of them (the
@@ -101,14 +102,26 @@ def png(data):
     return small if len(small) < len(data) else data
 
 
+# Opaque soft gradients: 256 colours hold them within a few levels of each channel, and
+# without dithering, whose noise would cost more bytes than the colours save.
+PALETTE = {'ui/background.png'}
+
+
+def png_palette(data):
+    return png(run_tool(['pngquant', '--speed', '1', '--nofs', '--strip', '--force',
+                         '--output', 'OUT', '256', 'IN'], data, '.png', '.png'))
+
+
 def convert(job):
-    cache, path = job
+    cache, path, name = job
     with open(path, 'rb') as f:
         data = f.read()
     if path.endswith('.wav'):
         out = cached(cache, data, 'ogg ' + OGG_QUALITY, ogg)
         os.remove(path)
         path = path[:-4] + '.ogg'
+    elif name in PALETTE:
+        out = cached(cache, data, 'png 256 colours', png_palette)
     else:
         out = cached(cache, data, 'png', png)
     with open(path, 'wb') as f:
@@ -169,8 +182,9 @@ def assets(out, rest):
     shutil.copytree(src, out, ignore=shutil.ignore_patterns('LICENSES.md'))
     cache = out + '.cache'
     os.makedirs(cache, exist_ok=True)
-    jobs = [(cache, os.path.join(folder, name)) for folder, _, files in os.walk(out)
-            for name in files if name.endswith(('.wav', '.png'))]
+    jobs = [(cache, path, os.path.relpath(path, out).replace(os.sep, '/'))
+            for path in (os.path.join(folder, name) for folder, _, files in os.walk(out)
+                         for name in files if name.endswith(('.wav', '.png')))]
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
         list(pool.map(convert, jobs))
     split(out, rest)
@@ -198,9 +212,12 @@ def font(out):
     text = os.path.join(os.path.dirname(out), 'font-text.txt')
     with open(text, 'w', encoding='utf-8') as f:
         f.write(''.join(sorted(chars)))
+    # SDL_ttf without HarfBuzz reads neither the layout tables nor the vertical metrics,
+    # and the page's FreeType has no hinting: the font carries none of them.
     subprocess.check_call([sys.executable, '-m', 'fontTools.subset', FONT, '--font-number=0', '--text-file=' + text,
                            '--unicodes=' + ','.join(RANGES), '--notdef-outline',
-                           '--layout-features=*', '--output-file=' + out])
+                           '--no-hinting', '--layout-features=',
+                           '--drop-tables+=GSUB,GPOS,GDEF,vhea,vmtx', '--output-file=' + out])
 
 
 def icon(size, out):
