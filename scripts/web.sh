@@ -34,7 +34,7 @@ export NODE_PATH=/usr/share/nodejs
 # Debian's python, which has the fonttools and PIL packages installed above.
 PY=/usr/bin/python3
 CACHE=${PAIRLINK_WEB_CACHE:-$HOME/.cache/pairlink-web}
-DEPS="$CACHE/deps-v3"
+DEPS="$CACHE/deps-v4"
 ./scripts/web/deps.sh "$DEPS"
 
 OUT=build-web

@@ -11,7 +11,7 @@
 #   scripts/web/deps.sh PREFIX      (the libraries end up in PREFIX/lib, PREFIX/include)
 set -euo pipefail
 PREFIX=$1
-STAMP="$PREFIX/.complete-v3"
+STAMP="$PREFIX/.complete-v4"
 [ -f "$STAMP" ] && exit 0
 
 WORK="$PREFIX.work"
@@ -104,18 +104,27 @@ echo "web deps: pugixml"
 cmake_lib "$(src pugixml)" -DPUGIXML_BUILD_TESTS=OFF
 
 # Debian's SQLite source has no amalgamation: make it natively, then compile it alone.
+# Without what the game's store never asks for: SQL JSON, window and UTF-16 functions,
+# CTEs, upserts, foreign keys, generated columns, ANALYZE, REINDEX, EXPLAIN, incremental
+# blobs, shared cache, tracing, the deprecated calls. The parser and its keywords are
+# made with the same options, so they know nothing of what is left out.
 echo "web deps: SQLite"
 SQL=$(src sqlite3)
-(cd "$SQL" && ./configure --disable-tcl >/dev/null && make -j "$JOBS" sqlite3.c >/dev/null)
+SQL_OPTS="-DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_JSON -DSQLITE_OMIT_UTF16
+    -DSQLITE_OMIT_WINDOWFUNC -DSQLITE_OMIT_CTE -DSQLITE_OMIT_UPSERT -DSQLITE_OMIT_FOREIGN_KEY
+    -DSQLITE_OMIT_GENERATED_COLUMNS -DSQLITE_OMIT_ANALYZE -DSQLITE_OMIT_REINDEX
+    -DSQLITE_OMIT_EXPLAIN -DSQLITE_OMIT_INCRBLOB -DSQLITE_OMIT_AUTHORIZATION
+    -DSQLITE_OMIT_INTROSPECTION_PRAGMAS -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_DEPRECATED
+    -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_COMPLETE
+    -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_COMPILEOPTION_DIAGS
+    -DSQLITE_OMIT_DESERIALIZE -DSQLITE_UNTESTABLE"
+SQL_OPTS=$(echo $SQL_OPTS)
+(cd "$SQL" && ./configure --disable-tcl >/dev/null && make -j "$JOBS" sqlite3.c OPTS="$SQL_OPTS" \
+    >/dev/null)
 mkdir -p "$PREFIX/lib" "$PREFIX/include"
-# Without what the game's store never calls: SQL JSON functions, UTF-16, shared cache,
-# the deprecated and tracing interfaces (each safe to leave out of an amalgamation).
-emcc $CFLAGS_OPT -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 \
-    -DSQLITE_OMIT_JSON -DSQLITE_OMIT_UTF16 -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_DEPRECATED \
-    -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_COMPLETE \
-    -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_COMPILEOPTION_DIAGS \
-    -DSQLITE_OMIT_DESERIALIZE -DSQLITE_UNTESTABLE -DSQLITE_MAX_EXPR_DEPTH=0 \
-    -c "$SQL/sqlite3.c" -o "$WORK/sqlite3.o"
+# shellcheck disable=SC2086
+emcc $CFLAGS_OPT -DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_MAX_EXPR_DEPTH=0 \
+    $SQL_OPTS -c "$SQL/sqlite3.c" -o "$WORK/sqlite3.o"
 emar rcs "$PREFIX/lib/libsqlite3.a" "$WORK/sqlite3.o"
 cp "$SQL/sqlite3.h" "$PREFIX/include/"
 
