@@ -2,9 +2,9 @@
 """The browser build's files around the game itself.
 
   site.py assets OUT REST    the assets for the page: sounds above 22050 Hz resampled to it
-                             and encoded as Ogg Vorbis, PNG images recompressed losslessly
-                             but the background's gradient, held in 256 colours (all kept
-                             in OUT.cache by content, so a rebuild reuses them);
+                             and encoded as Ogg Vorbis, PNG images in 256 colours where
+                             that holds them well, recompressed (both kept in OUT.cache by
+                             content, so a rebuild reuses them);
                              what the first screen needs in OUT (the game's own package),
                              the rest in REST (fetched after the first frame)
   site.py pack REST FILE     the rest in one file: a 4-byte little-endian length, a JSON
@@ -102,28 +102,36 @@ def png(data):
     return small if len(small) < len(data) else data
 
 
-# Opaque soft gradients: 256 colours hold them within a few levels of each channel, and
-# without dithering, whose noise would cost more bytes than the colours save.
-PALETTE = {'ui/background.png'}
+# Pngquant's quality floor: an image it cannot hold in 256 colours at least this well
+# keeps all its colours. The game's art (flat shapes, soft gradients and shading) is held
+# within a few levels of a channel, the same to the eye, in about half the bytes; without
+# dithering, whose noise would cost more bytes than the colours save.
+PALETTE_QUALITY = '90-100'
 
 
 def png_palette(data):
-    return png(run_tool(['pngquant', '--speed', '1', '--nofs', '--strip', '--force',
-                         '--output', 'OUT', '256', 'IN'], data, '.png', '.png'))
+    try:
+        few = png(run_tool(['pngquant', '--speed', '1', '--nofs', '--strip',
+                            '--quality=' + PALETTE_QUALITY, '--force', '--output', 'OUT', '256',
+                            'IN'], data, '.png', '.png'))
+    except subprocess.CalledProcessError as e:
+        if e.returncode != 99:  # 99: below the quality floor
+            raise
+        few = data
+    # A tiny image may come out larger in a palette than as it was.
+    return few if len(few) < len(data) else png(data)
 
 
 def convert(job):
-    cache, path, name = job
+    cache, path = job
     with open(path, 'rb') as f:
         data = f.read()
     if path.endswith('.wav'):
         out = cached(cache, data, 'ogg ' + OGG_QUALITY, ogg)
         os.remove(path)
         path = path[:-4] + '.ogg'
-    elif name in PALETTE:
-        out = cached(cache, data, 'png 256 colours', png_palette)
     else:
-        out = cached(cache, data, 'png', png)
+        out = cached(cache, data, 'png 256 colours ' + PALETTE_QUALITY, png_palette)
     with open(path, 'wb') as f:
         f.write(out)
 
@@ -182,9 +190,8 @@ def assets(out, rest):
     shutil.copytree(src, out, ignore=shutil.ignore_patterns('LICENSES.md'))
     cache = out + '.cache'
     os.makedirs(cache, exist_ok=True)
-    jobs = [(cache, path, os.path.relpath(path, out).replace(os.sep, '/'))
-            for path in (os.path.join(folder, name) for folder, _, files in os.walk(out)
-                         for name in files if name.endswith(('.wav', '.png')))]
+    jobs = [(cache, os.path.join(folder, name)) for folder, _, files in os.walk(out)
+            for name in files if name.endswith(('.wav', '.png'))]
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
         list(pool.map(convert, jobs))
     split(out, rest)
