@@ -12,7 +12,8 @@ cd "$(dirname "$0")/.."
 MODE=${1:-}
 
 PACKAGES="emscripten cmake ninja-build build-essential pkg-config dpkg-dev tcl
-nlohmann-json3-dev fonts-wqy-microhei python3-fonttools python3-pil vorbis-tools zopfli"
+nlohmann-json3-dev fonts-wqy-microhei python3-fonttools python3-pil vorbis-tools zopfli
+pngquant"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
@@ -33,7 +34,7 @@ export NODE_PATH=/usr/share/nodejs
 # Debian's python, which has the fonttools and PIL packages installed above.
 PY=/usr/bin/python3
 CACHE=${PAIRLINK_WEB_CACHE:-$HOME/.cache/pairlink-web}
-DEPS="$CACHE/deps-v2"
+DEPS="$CACHE/deps-v4"
 ./scripts/web/deps.sh "$DEPS"
 
 OUT=build-web
@@ -45,6 +46,9 @@ $PY scripts/web/site.py assets "$OUT/assets" "$OUT/rest"
 [ -f "$OUT/font.ttf" ] && [ "$OUT/font.ttf" -nt scripts/web/site.py ] &&
     [ -z "$(find assets/xml data scenes -newer "$OUT/font.ttf" -print -quit)" ] ||
     $PY scripts/web/site.py font "$OUT/font.ttf"
+# CMake keeps the libraries' folders it found: a build made on other libraries starts over.
+[ ! -f "$BUILD/CMakeCache.txt" ] || grep -qx "SDL2_DIR:PATH=$DEPS/lib/cmake/SDL2" "$BUILD/CMakeCache.txt" ||
+    rm -f "$BUILD/CMakeCache.txt"
 emcmake cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWEB_DEPS="$DEPS" \
     -DWEB_FONT="$PWD/$OUT/font.ttf" -DWEB_ASSETS="$PWD/$OUT/assets" \
     -DPAIRLINK_WEB_TEST_HOOKS=$HOOKS >/dev/null

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser build links, once, into a cache folder: SDL2,
-# SDL2_image (PNG through its built-in stb decoder), SDL2_ttf (FreeType, no HarfBuzz),
+# SDL2_image (PNG through its built-in stb decoder), SDL2_ttf (FreeType with only its
+# TrueType driver and no hinting, no HarfBuzz),
 # SDL2_mixer (WAV, and Ogg Vorbis through its built-in stb decoder), FreeType, pugixml
 # and the SQLite amalgamation, all static for WebAssembly and optimised for size. The
 # sources are Debian's own source packages, fetched through a private apt configuration
@@ -10,14 +11,14 @@
 #   scripts/web/deps.sh PREFIX      (the libraries end up in PREFIX/lib, PREFIX/include)
 set -euo pipefail
 PREFIX=$1
-STAMP="$PREFIX/.complete-v2"
+STAMP="$PREFIX/.complete-v4"
 [ -f "$STAMP" ] && exit 0
 
 WORK="$PREFIX.work"
 rm -rf "$PREFIX" "$WORK"
 mkdir -p "$PREFIX" "$WORK/src" "$WORK/apt/lists/partial" "$WORK/apt/cache/archives/partial" \
     "$WORK/apt/parts"
-JOBS=$(nproc)
+JOBS=${JOBS:-$(nproc)}
 export NODE_PATH=/usr/share/nodejs
 
 # Source lines of our own, next to the system's binary ones.
@@ -55,11 +56,35 @@ cmake_lib() {  # folder, then CMake options
 }
 
 echo "web deps: SDL2"
-cmake_lib "$(src libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-    -DSDL_THREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF \
-    -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=ON
+# Without the blitters the page never needs: YUV, RLE, bitmaps under 8 bits, RGB565 and
+# the generated blend-and-scale ones (the generic blitter still does what they did, for
+# the software renderer the page falls back to without WebGL); no offscreen, dummy or
+# disk drivers, which a page never selects.
+SDL_LEAN="-DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_N_RGB565=0
+    -DSDL_HAVE_BLIT_AUTO=0"
+CFLAGS_OPT="-Os $(echo $SDL_LEAN)" cmake_lib "$(src libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON \
+    -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF \
+    -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_OPENGL=OFF \
+    -DSDL_OPENGLES=ON -DSDL_OFFSCREEN=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_DUMMYAUDIO=OFF \
+    -DSDL_DISKAUDIO=OFF
 echo "web deps: FreeType"
-cmake_lib "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+# The page's one font is a TrueType subset without hinting instructions: the TrueType
+# driver and the smooth renderer are all it needs, without the bytecode interpreter,
+# the auto-hinter, variations, embedded bitmaps, colour or compressed fonts.
+FT=$(src freetype)
+cat >"$FT/include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
+for opt in FT_CONFIG_OPTION_USE_LZW FT_CONFIG_OPTION_USE_ZLIB FT_CONFIG_OPTION_MAC_FONTS \
+    FT_CONFIG_OPTION_GUESSING_EMBEDDED_RFORK FT_CONFIG_OPTION_INCREMENTAL FT_CONFIG_OPTION_SVG \
+    TT_CONFIG_OPTION_EMBEDDED_BITMAPS TT_CONFIG_OPTION_COLOR_LAYERS \
+    TT_CONFIG_OPTION_BYTECODE_INTERPRETER TT_CONFIG_OPTION_SUBPIXEL_HINTING \
+    TT_CONFIG_OPTION_GX_VAR_SUPPORT TT_CONFIG_OPTION_BDF; do
+    sed -i "s|^#define $opt\b.*|/* #undef $opt */|" "$FT/include/freetype/config/ftoption.h"
+done
+cmake_lib "$FT" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 echo "web deps: SDL2_image"
 cmake_lib "$(src libsdl2-image)" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
@@ -79,12 +104,27 @@ echo "web deps: pugixml"
 cmake_lib "$(src pugixml)" -DPUGIXML_BUILD_TESTS=OFF
 
 # Debian's SQLite source has no amalgamation: make it natively, then compile it alone.
+# Without what the game's store never asks for: SQL JSON, window and UTF-16 functions,
+# CTEs, upserts, foreign keys, generated columns, ANALYZE, REINDEX, EXPLAIN, incremental
+# blobs, shared cache, tracing, the deprecated calls. The parser and its keywords are
+# made with the same options, so they know nothing of what is left out.
 echo "web deps: SQLite"
 SQL=$(src sqlite3)
-(cd "$SQL" && ./configure --disable-tcl >/dev/null && make -j "$JOBS" sqlite3.c >/dev/null)
+SQL_OPTS="-DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_JSON -DSQLITE_OMIT_UTF16
+    -DSQLITE_OMIT_WINDOWFUNC -DSQLITE_OMIT_CTE -DSQLITE_OMIT_UPSERT -DSQLITE_OMIT_FOREIGN_KEY
+    -DSQLITE_OMIT_GENERATED_COLUMNS -DSQLITE_OMIT_ANALYZE -DSQLITE_OMIT_REINDEX
+    -DSQLITE_OMIT_EXPLAIN -DSQLITE_OMIT_INCRBLOB -DSQLITE_OMIT_AUTHORIZATION
+    -DSQLITE_OMIT_INTROSPECTION_PRAGMAS -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_DEPRECATED
+    -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_COMPLETE
+    -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_COMPILEOPTION_DIAGS
+    -DSQLITE_OMIT_DESERIALIZE -DSQLITE_UNTESTABLE"
+SQL_OPTS=$(echo $SQL_OPTS)
+(cd "$SQL" && ./configure --disable-tcl >/dev/null && make -j "$JOBS" sqlite3.c OPTS="$SQL_OPTS" \
+    >/dev/null)
 mkdir -p "$PREFIX/lib" "$PREFIX/include"
-emcc $CFLAGS_OPT -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 \
-    -c "$SQL/sqlite3.c" -o "$WORK/sqlite3.o"
+# shellcheck disable=SC2086
+emcc $CFLAGS_OPT -DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_MAX_EXPR_DEPTH=0 \
+    $SQL_OPTS -c "$SQL/sqlite3.c" -o "$WORK/sqlite3.o"
 emar rcs "$PREFIX/lib/libsqlite3.a" "$WORK/sqlite3.o"
 cp "$SQL/sqlite3.h" "$PREFIX/include/"
 

@@ -2,14 +2,15 @@
 """The browser build's files around the game itself.
 
   site.py assets OUT REST    the assets for the page: sounds above 22050 Hz resampled to it
-                             and encoded as Ogg Vorbis, PNG images recompressed losslessly
-                             (both kept in OUT.cache by content, so a rebuild reuses them);
+                             and encoded as Ogg Vorbis, PNG images in 256 colours where
+                             that holds them well, recompressed (both kept in OUT.cache by
+                             content, so a rebuild reuses them);
                              what the first screen needs in OUT (the game's own package),
                              the rest in REST (fetched after the first frame)
   site.py pack REST FILE     the rest in one file: a 4-byte little-endian length, a JSON
                              list of [path, size], the files' bytes in that order
   site.py font OUT           the font subset: every glyph of the texts plus Latin,
-                             Latin-1, Cyrillic and their punctuation
+                             Latin-1, Cyrillic and their punctuation, outlines only
   site.py site BUILD SITE    the static site: the game's files, icons and manifest, each
                              at an address carrying its content's hash, the page and the
                              service worker under a version made from all of them (the
@@ -101,6 +102,26 @@ def png(data):
     return small if len(small) < len(data) else data
 
 
+# Pngquant's quality floor: an image it cannot hold in 256 colours at least this well
+# keeps all its colours. The game's art (flat shapes, soft gradients and shading) is held
+# within a few levels of a channel, the same to the eye, in about half the bytes; without
+# dithering, whose noise would cost more bytes than the colours save.
+PALETTE_QUALITY = '90-100'
+
+
+def png_palette(data):
+    try:
+        few = png(run_tool(['pngquant', '--speed', '1', '--nofs', '--strip',
+                            '--quality=' + PALETTE_QUALITY, '--force', '--output', 'OUT', '256',
+                            'IN'], data, '.png', '.png'))
+    except subprocess.CalledProcessError as e:
+        if e.returncode != 99:  # 99: below the quality floor
+            raise
+        few = data
+    # A tiny image may come out larger in a palette than as it was.
+    return few if len(few) < len(data) else png(data)
+
+
 def convert(job):
     cache, path = job
     with open(path, 'rb') as f:
@@ -110,7 +131,7 @@ def convert(job):
         os.remove(path)
         path = path[:-4] + '.ogg'
     else:
-        out = cached(cache, data, 'png', png)
+        out = cached(cache, data, 'png 256 colours ' + PALETTE_QUALITY, png_palette)
     with open(path, 'wb') as f:
         f.write(out)
 
@@ -198,9 +219,12 @@ def font(out):
     text = os.path.join(os.path.dirname(out), 'font-text.txt')
     with open(text, 'w', encoding='utf-8') as f:
         f.write(''.join(sorted(chars)))
+    # SDL_ttf without HarfBuzz reads neither the layout tables nor the vertical metrics,
+    # and the page's FreeType has no hinting: the font carries none of them.
     subprocess.check_call([sys.executable, '-m', 'fontTools.subset', FONT, '--font-number=0', '--text-file=' + text,
                            '--unicodes=' + ','.join(RANGES), '--notdef-outline',
-                           '--layout-features=*', '--output-file=' + out])
+                           '--no-hinting', '--layout-features=',
+                           '--drop-tables+=GSUB,GPOS,GDEF,vhea,vmtx', '--output-file=' + out])
 
 
 def icon(size, out):

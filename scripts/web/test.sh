@@ -21,6 +21,8 @@ if ! command -v chromium >/dev/null; then
         chromium >/dev/null
 fi
 ./scripts/web.sh --test
+# How the page's images are made (web.sh has installed pngquant, zopfli and PIL).
+/usr/bin/python3 scripts/web/site_test.py
 cd tests/web
 [ -d node_modules/puppeteer-core ] ||
     PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts >/dev/null
