@@ -90,8 +90,11 @@ export async function access(browser, site, {Game, until, check, sleep}) {
   };
 
   // The consent, by its mirrored buttons: the check box says whether it is ticked.
+  // The buttons come first, their states with the next mirroring: wait for both.
   await until('the consent\'s buttons', async () => (await mirrored()).length >= 2);
-  const box = await page.evaluate(() => document.querySelector('#controls button').getAttribute('aria-pressed'));
+  const box = await until('the check box\'s state', () => page.evaluate(
+      () => document.querySelector('#controls button').getAttribute('aria-pressed')), 3000)
+      .catch(() => null);
   await press((t, i) => i === 0, 'the consent\'s check box');
   await until('the box ticked', () => page.evaluate(
       () => document.querySelector('#controls button').getAttribute('aria-pressed') === 'true'), 3000)
