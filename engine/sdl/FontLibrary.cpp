@@ -21,12 +21,14 @@ namespace {
 // Measured texts are few in play; the bound only stops runaway growth.
 constexpr size_t kMaxMeasured = 8192;
 
+#ifndef PAIRLINK_FONT_FILE
 bool sameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) ==
                std::tolower(static_cast<unsigned char>(y));
     });
 }
+#endif
 }  // namespace
 
 FontLibrary::Face FontLibrary::find(const std::string& family) {
