@@ -99,7 +99,7 @@ void LeaderboardPanel::InitGui() {
     show(getLabel("L_lb_yesterday_t"), text("Yesterday's top 3"));
     show(getLabel("L_lb_calendar_t"), text("The last 8 weeks"));
     show(getLabel("B_lb_share_label"), text("Share"));
-    widenPlate(GF("B_lb_share"), *getLabel("B_lb_share_label")->mesh(), 0.1f);
+    widenPlate(GF("B_lb_share"), *getLabel("B_lb_share_label")->mesh(), 0.16f);
     show(getLabel("L_lb_copied"), "");
     fillOptIn();
     fillCalendar();

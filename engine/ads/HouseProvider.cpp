@@ -61,7 +61,7 @@ void HouseProvider::presentFullScreen(AdFormat format, const std::string& unitId
     image(panel, settings_.panelImage, Color::white());
     const Color ink{0.16f, 0.22f, 0.36f, 1};
     // The tag runs up to the close button, so a long word has room on a narrow panel.
-    text(canvasElement(w, "house_ad_tag", panel, {0.04f, 0.88f}, {1, 0.97f}, {}, {-96, 0}),
+    text(canvasElement(w, "house_ad_tag", panel, {0.07f, 0.88f}, {1, 0.97f}, {}, {-96, 0}),
          settings_.tag, 24, ink)
         ->alignment = TextAnchor::MiddleLeft;
     text(canvasElement(w, "house_ad_title", panel, {0.1f, 0.55f}, {0.9f, 0.85f}), settings_.title,
