@@ -19,6 +19,7 @@
 #include "framework/VToast.h"
 #include "level/WinCelebration.h"
 #include "model/Daily.h"
+#include "screens/Level.h"
 #include "screens/Menu.h"
 #include "services/AdmobController.h"
 #include "services/ServiceConfig.h"
@@ -396,6 +397,7 @@ TEST_P(TextFitTest, LevelSelection) {
     store().setInt(Keys::policy_accept, 1);
     store().setString(Keys::one, "yes");
     store().setInt(Keys::level, 36);  // every window open, its number shown
+    Level::SCREEN = 0;                // the page is kept for the run: from the first
     world.loadSceneNow("Level");
     frames(30);
     const Bounds win = window();
@@ -410,7 +412,7 @@ TEST_P(TextFitTest, LevelSelection) {
             const Bounds button = world.find(b)->getComponent<SpriteRenderer>()->bounds();
             EXPECT_TRUE(apart(t->bounds(), button)) << "the title \"" << t->text << "\" and " << b;
         }
-        int onPage = 0;
+        int onPage = 0, first = 1000;
         for (TextMesh* n : world.findAll<TextMesh>()) {
             if (n->gameObject()->name != "L_num" || !n->gameObject()->activeInHierarchy()) continue;
             expectReadableSize(n);
@@ -418,6 +420,7 @@ TEST_P(TextFitTest, LevelSelection) {
             const Vec3 c = b.center();
             if (c.x < win.min.x || c.x > win.max.x) continue;  // on another page
             ++onPage;
+            first = std::min(first, std::stoi(n->text));
             expectInWindow(b, "window " + n->text);
             const Bounds okno = n->gameObject()->parent()->getComponent<SpriteRenderer>()->bounds();
             EXPECT_TRUE(b.min.x >= okno.min.x && b.max.x <= okno.max.x && b.min.y >= okno.min.y &&
@@ -425,6 +428,7 @@ TEST_P(TextFitTest, LevelSelection) {
                 << "window " << n->text;
         }
         EXPECT_EQ(onPage, 12);
+        EXPECT_EQ(first, 12 * (page - 1) + 1);  // the page turned
         world.input.queueKey(Key::Right);
         frames(60);
     }
