@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/InterfaceText.h"
+#include "data/Localize.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/Renderer.h"
@@ -132,6 +133,10 @@ void BonusTooltip::show(int n) {
     auto* t = text ? text->getComponent<TextMesh>() : nullptr;
     if (!t) return;
     t->text = tipText(model::Bonus(n - 1));
+    // Never under the least readable size where the HUD is drawn small (a short window):
+    // the box grows with the text instead.
+    if (baseSize_ == 0) baseSize_ = t->fontSize;
+    t->fontSize = std::max(baseSize_, Localize::leastFontSize(*t));
     Bounds tb = t->bounds();
     float hw = tb.width() * 0.5f + kPad, hh = tb.height() * 0.5f + kPad * 0.6f;
     if (GameObject* bg = back.get())

@@ -43,6 +43,7 @@ class BonusTooltip : public eng::ComponentT<BonusTooltip>, public eng::ScreenLay
     void show(int n);
 
     int showing_ = 0;
+    int baseSize_ = 0;  // the text's size as made, before the least readable size
     bool pressed_ = false, hovering_ = false, moved_ = false, held_ = false;
     float pressTime_ = 0;
     eng::Vec2 pressAt_{}, at_{-1e9f, -1e9f};

@@ -78,7 +78,7 @@ void buildLeaderboard(World& w) {
     }
     // The share card: its button, and whether it was copied.
     button(w, "B_lb_share", "ui/button_wide", layer, {1.55f, -2.05f, 0}, 0.5f, kHud + 2);
-    label(w, "L_lb_share_t", "", layer, {1.55f, -2.05f, 0}, style(22, 1.3f));
+    label(w, "B_lb_share_label", "", layer, {1.55f, -2.05f, 0}, style(22, 1.3f));
     // Hangs from under the plate: a second line of it grows down, away from the plate.
     label(w, "L_lb_copied", "", layer, {1.55f, -2.3f, 0}, style(18, 3.3f))
         ->gameObject()

@@ -14,7 +14,7 @@
 #include "engine/UIToggle.h"
 #include "engine/ads/AdLayer.h"
 #include "engine/base/Strings.h"
-#include "framework/TextWrap.h"
+#include "framework/CanvasTextFit.h"
 #include "scenes/ServicesTexts.h"
 #include "services/AdmobController.h"
 #include "services/MoreGames.h"
@@ -74,6 +74,7 @@ void advertising(World& w, const ServiceConfig::Ads& cfg) {
     ads->house.text = texts::adText.text();
     ads->house.rewardText = texts::adRewardText.text();
     ads->house.bannerText = texts::adBannerText.text();
+    ads->house.dress = [](GameObject* o) { o->addComponent<CanvasTextFit>(); };
 }
 
 // The consent panel on any screen: on a tall one it takes nearly the whole width, its
@@ -154,39 +155,11 @@ class ConsentFit : public ComponentT<ConsentFit> {
                 }
             bool fits = true;
             for (size_t i = 0; i < texts.size(); ++i)
-                fits = wrap(*texts[i], source_[i]) && fits;
+                fits = wrapToPlace(*texts[i], source_[i]) && fits;
             if (fits || !rt) break;
         }
         for (size_t i = 0; i < texts.size(); ++i)
             shown_[i] = texts[i]->text;
-    }
-
-    // Keeps the text's own lines where they fit its place at the least size, else wraps
-    // it anew at the largest size whose lines fit; false when not even the least does.
-    static bool wrap(UIText& t, const std::string& source) {
-        auto* rt = t.gameObject()->getComponent<RectTransform>();
-        if (!rt || source.empty()) return true;
-        const Rect r = rt->screenRect();
-        const std::string one = replaceAll(source, "\n", " ");
-        const std::string& code = LocalizationText::GetLanguage();
-        auto scaled = [](int size) { return int(std::lround(float(size) * TextMesh::textScale)); };
-        const int top = scaled(t.bestFitMax), low = scaled(t.bestFitMin);
-        auto fits = [&](const std::string& lines, int size) {
-            Vec2 em = TextMesh::measure(lines, size);
-            return em.x * float(size) <= r.width && em.y * float(size) <= r.height;
-        };
-        // The lines as written where they fit at the least size, else wrapped anew.
-        if (fits(source, low)) {
-            t.text = source;
-            return true;
-        }
-        for (int size = top; size >= low; --size) {
-            // wrapToWidth measures a line as its width in ems times a hundredth of the size.
-            std::string lines = wrapToWidth(one, code, size, r.width / 100.0f);
-            if (fits(lines, size) || size == low) t.text = lines;
-            if (fits(lines, size)) return true;
-        }
-        return false;
     }
 
     GameObject* find(const std::string& name) {

@@ -41,6 +41,15 @@ void show(MLabel* l, const std::string& t) {
     Localize::instance().Fit(l, t);
 }
 
+// A caption held at the least readable size can be wider than its plate ("Compartilhar"
+// on a narrow phone): the plate widens about its middle to hold it.
+void widenPlate(GameObject* plate, const TextMesh& caption, float pad) {
+    auto* r = plate ? plate->getComponent<SpriteRenderer>() : nullptr;
+    if (!r || caption.text.empty()) return;
+    const float have = r->bounds().width(), want = caption.bounds().width() + 2 * pad;
+    if (have > 0 && want > have) plate->localScale.x *= want / have;
+}
+
 std::string row(const lb::Entry& e) {
     return std::to_string(e.rank) + ". " + e.nickname + "  " + std::to_string(e.score);
 }
@@ -89,7 +98,8 @@ void LeaderboardPanel::InitGui() {
         kSentWidth, 2);
     show(getLabel("L_lb_yesterday_t"), text("Yesterday's top 3"));
     show(getLabel("L_lb_calendar_t"), text("The last 8 weeks"));
-    show(getLabel("L_lb_share_t"), text("Share"));
+    show(getLabel("B_lb_share_label"), text("Share"));
+    widenPlate(GF("B_lb_share"), *getLabel("B_lb_share_label")->mesh(), 0.16f);
     show(getLabel("L_lb_copied"), "");
     fillOptIn();
     fillCalendar();

@@ -60,14 +60,16 @@ void HouseProvider::presentFullScreen(AdFormat format, const std::string& unitId
     GameObject* panel = canvasElement(w, "house_ad_panel", root, {0.15f, 0.15f}, {0.85f, 0.85f});
     image(panel, settings_.panelImage, Color::white());
     const Color ink{0.16f, 0.22f, 0.36f, 1};
-    text(canvasElement(w, "house_ad_tag", panel, {0.04f, 0.88f}, {0.5f, 0.97f}), settings_.tag, 24,
-         ink)
+    // The tag runs up to the close button, so a long word has room on a narrow panel.
+    text(canvasElement(w, "house_ad_tag", panel, {0.07f, 0.88f}, {1, 0.97f}, {}, {-96, 0}),
+         settings_.tag, 24, ink)
         ->alignment = TextAnchor::MiddleLeft;
     text(canvasElement(w, "house_ad_title", panel, {0.1f, 0.55f}, {0.9f, 0.85f}), settings_.title,
          96, ink);
     bool rewarded = format == AdFormat::RewardedVideo;
     text(canvasElement(w, "house_ad_text", panel, {0.1f, 0.2f}, {0.9f, 0.5f}),
          rewarded ? settings_.rewardText : settings_.text, 40, ink);
+    if (settings_.dress) settings_.dress(panel);
 
     GameObject* close = canvasElement(w, kClose, panel, {1, 1}, {1, 1}, {-88, -88}, {-16, -16});
     image(close, settings_.closeImage, settings_.closeImage.empty() ? ink : Color::white());
@@ -96,6 +98,7 @@ void HouseProvider::presentBanner(int bannerId, AdSize, AdPosition position) {
     image(strip, "", {0.16f, 0.22f, 0.36f, 0.92f}, false);
     text(canvasElement(w, "house_banner_text", strip, {0, 0}, {1, 1}, {8, 4}, {-8, -4}),
          settings_.bannerText, 32, Color::white());
+    if (settings_.dress) settings_.dress(strip);
     banners_[bannerId] = root;
 }
 

@@ -3,6 +3,7 @@
 // button, a banner a strip across the bottom (or top) that lets taps through. The panel
 // and the strip survive scene loads, as an SDK's views float above the game.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 
@@ -27,6 +28,9 @@ struct HouseSettings {
     std::string rewardText = "Stay a few seconds for your reward";
     std::string bannerText = "Pairlink - match the pairs!";
     int sortingOrder = 1000;
+    // Given the panel and each banner strip once their texts are on (the game keeps
+    // those readable in its own way).
+    std::function<void(GameObject*)> dress;
 };
 
 class HouseProvider : public AdProvider {

@@ -13,11 +13,16 @@
 #include "engine/RectTransform.h"
 #include "engine/TextMesh.h"
 #include "engine/UIText.h"
+#include "engine/ads/HouseProvider.h"
 #include "engine/sdl/FontLibrary.h"
 #include "framework/ReadableText.h"
+#include "framework/VToast.h"
 #include "level/WinCelebration.h"
 #include "model/Daily.h"
+#include "screens/Level.h"
 #include "screens/Menu.h"
+#include "services/AdmobController.h"
+#include "services/ServiceConfig.h"
 #include "tests/game/GameFixture.h"
 
 using namespace eng;
@@ -160,6 +165,58 @@ class TextFitTest : public GameScreenTest, public ::testing::WithParamInterface<
         EXPECT_GT(seen, 0);
     }
 
+    static bool apart(const Bounds& a, const Bounds& b) {
+        return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+    }
+    static bool apart(const Rect& a, const Rect& b) {
+        return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+               b.y + b.height <= a.y;
+    }
+    static Rect rectOf(GameObject* o) { return o->getComponent<RectTransform>()->screenRect(); }
+    // Where a canvas text's letters lie in its place, by its alignment.
+    static Rect drawnRect(const UIText& t) {
+        const Rect r = rectOf(t.gameObject());
+        const int size = t.shownFontSize();
+        const Vec2 em = TextMesh::measure(t.text, size);
+        const float w = em.x * float(size), h = em.y * float(size);
+        const int a = int(t.alignment), column = a % 3, row = a / 3;  // left to right, top down
+        const float x = column == 0   ? r.x
+                        : column == 1 ? r.x + (r.width - w) / 2
+                                      : r.x + r.width - w;
+        const float y = row == 0 ? r.y + r.height - h : row == 1 ? r.y + (r.height - h) / 2 : r.y;
+        return {x, y, w, h};
+    }
+
+    // A canvas panel (screen pixels) lies in the window, and each shown text of it is drawn
+    // at least 12 logical px high, fits its place at that size, and its place lies on the
+    // panel; returns how many texts it saw.
+    int expectCanvasTextsFit(GameObject* panel) {
+        const Rect p = rectOf(panel);
+        EXPECT_TRUE(p.x >= -0.5f && p.y >= -0.5f &&
+                    p.x + p.width <= float(world.screenWidth) + 0.5f &&
+                    p.y + p.height <= float(world.screenHeight) + 0.5f)
+            << panel->name << " spans x " << p.x << ".." << p.x + p.width << " y " << p.y << ".."
+            << p.y + p.height;
+        int seen = 0;
+        for (UIText* t : panel->getComponentsInChildren<UIText>(true)) {
+            if (!t->gameObject()->activeInHierarchy() || t->text.empty()) continue;
+            ++seen;
+            SCOPED_TRACE(t->gameObject()->name + " \"" + t->text + "\"");
+            const int size = t->shownFontSize();
+            EXPECT_GE(float(size) / world.input.pixelRatio(), kLeastPixels - 0.01f);
+            const Vec2 em = TextMesh::measure(t->text, size);
+            const Rect r = rectOf(t->gameObject());
+            EXPECT_LE(em.x * float(size), r.width + 0.5f);
+            EXPECT_LE(em.y * float(size), r.height + 0.5f);
+            EXPECT_TRUE(r.x >= p.x - 0.5f && r.y >= p.y - 0.5f &&
+                        r.x + r.width <= p.x + p.width + 0.5f &&
+                        r.y + r.height <= p.y + p.height + 0.5f)
+                << "its place x " << r.x << ".." << r.x + r.width << " y " << r.y << ".."
+                << r.y + r.height;
+        }
+        return seen;
+    }
+
     // Its letters' em on the screen, in logical pixels.
     float emPixels(TextMesh* t) {
         Camera* cam = Camera::main();
@@ -275,28 +332,132 @@ TEST_P(TextFitTest, Consent) {
     frames(2);
     GameObject* panel = world.find("policy_panel");
     ASSERT_TRUE(panel && panel->activeInHierarchy());
-    const Rect p = panel->getComponent<RectTransform>()->screenRect();
-    EXPECT_TRUE(p.x >= -0.5f && p.y >= -0.5f && p.x + p.width <= float(world.screenWidth) + 0.5f &&
-                p.y + p.height <= float(world.screenHeight) + 0.5f)
-        << "the panel spans x " << p.x << ".." << p.x + p.width << " y " << p.y << ".."
-        << p.y + p.height;
-    int seen = 0;
-    for (UIText* t : panel->getComponentsInChildren<UIText>(true)) {
-        if (!t->gameObject()->activeInHierarchy() || t->text.empty()) continue;
-        ++seen;
-        SCOPED_TRACE(t->gameObject()->name + " \"" + t->text + "\"");
-        const int size = t->shownFontSize();
-        EXPECT_GE(float(size) / world.input.pixelRatio(), kLeastPixels - 0.01f);
-        // It fits its place at that size, and its place lies on the panel.
-        const Vec2 em = TextMesh::measure(t->text, size);
-        const Rect r = t->gameObject()->getComponent<RectTransform>()->screenRect();
-        EXPECT_LE(em.x * float(size), r.width + 0.5f);
-        EXPECT_LE(em.y * float(size), r.height + 0.5f);
-        EXPECT_TRUE(r.x >= p.x - 0.5f && r.y >= p.y - 0.5f &&
-                    r.x + r.width <= p.x + p.width + 0.5f &&
-                    r.y + r.height <= p.y + p.height + 0.5f);
+    EXPECT_GE(expectCanvasTextsFit(panel), 4);
+}
+
+// A toast: the longest the game shows (a bonus's price) and the one about progress that
+// cannot be saved.
+TEST_P(TextFitTest, Toasts) {
+    if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    savedGame(kLastPair, 1, 0);
+    startGame();
+    layBoard(kLastPair);
+    tap("s_bonus4");
+    frames(2);
+    GameObject* toast = world.find("Toast");
+    ASSERT_TRUE(toast);
+    {
+        SCOPED_TRACE("a bonus's price");
+        EXPECT_EQ(expectCanvasTextsFit(toast->child("panel")), 1);
     }
-    EXPECT_GE(seen, 4);
+    VToast::Show("Progress cannot be saved", "Прогресс не сохраняется");
+    frames(2);
+    toast = world.find("Toast");
+    ASSERT_TRUE(toast);
+    SCOPED_TRACE("progress");
+    EXPECT_EQ(expectCanvasTextsFit(toast->child("panel")), 1);
+}
+
+// The house advert: the full-screen panel, its close button clear of its texts, and the
+// banner.
+TEST_P(TextFitTest, HouseAdvertAndBanner) {
+    if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    ServiceConfig config;
+    config.ads.provider = "house";
+    config.ads.bannerId = "banner-unit";
+    config.ads.interId = "inter-unit";
+    config.ads.houseFillDelay = 0.1;
+    ServiceConfig::use(config);
+    store().setInt(Keys::policy_accept, 1);
+    store().setString(Keys::one, "yes");
+    world.loadSceneNow("Menu");
+    frames(10);  // the interstitial and the banner fill
+    AdmobController::SceneLoading();
+    frames(2);
+    GameObject* panel = world.find("house_ad_panel");
+    GameObject* banner = world.find("house_banner_strip");
+    const bool bothShown = panel && banner;
+    if (bothShown) {
+        SCOPED_TRACE("the advert");
+        EXPECT_GE(expectCanvasTextsFit(panel), 3);
+        const Rect close = rectOf(world.find(ads::HouseProvider::kClose));
+        for (UIText* t : panel->getComponentsInChildren<UIText>())
+            EXPECT_TRUE(apart(close, drawnRect(*t))) << t->gameObject()->name;
+        SCOPED_TRACE("the banner");
+        EXPECT_EQ(expectCanvasTextsFit(banner), 1);
+    }
+    ServiceConfig::reset();
+    ASSERT_TRUE(bothShown);
+}
+
+// The level selection screen, each of its pages: the title clear of its two buttons,
+// each window's number on its window.
+TEST_P(TextFitTest, LevelSelection) {
+    if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    store().setInt(Keys::policy_accept, 1);
+    store().setString(Keys::one, "yes");
+    store().setInt(Keys::level, 36);  // every window open, its number shown
+    Level::SCREEN = 0;                // the page is kept for the run: from the first
+    world.loadSceneNow("Level");
+    frames(30);
+    const Bounds win = window();
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        GameObject* title = world.find("L_title");
+        ASSERT_TRUE(title);
+        TextMesh* t = title->getComponent<TextMesh>();
+        expectReadableSize(t);
+        expectInWindow(t->bounds(), "the title \"" + t->text + "\"");
+        for (const char* b : {"B_back", "B_setting"}) {
+            const Bounds button = world.find(b)->getComponent<SpriteRenderer>()->bounds();
+            EXPECT_TRUE(apart(t->bounds(), button)) << "the title \"" << t->text << "\" and " << b;
+        }
+        int onPage = 0, first = 1000;
+        for (TextMesh* n : world.findAll<TextMesh>()) {
+            if (n->gameObject()->name != "L_num" || !n->gameObject()->activeInHierarchy()) continue;
+            expectReadableSize(n);
+            const Bounds b = n->bounds();
+            const Vec3 c = b.center();
+            if (c.x < win.min.x || c.x > win.max.x) continue;  // on another page
+            ++onPage;
+            first = std::min(first, std::stoi(n->text));
+            expectInWindow(b, "window " + n->text);
+            const Bounds okno = n->gameObject()->parent()->getComponent<SpriteRenderer>()->bounds();
+            EXPECT_TRUE(b.min.x >= okno.min.x && b.max.x <= okno.max.x && b.min.y >= okno.min.y &&
+                        b.max.y <= okno.max.y)
+                << "window " << n->text;
+        }
+        EXPECT_EQ(onPage, 12);
+        EXPECT_EQ(first, 12 * (page - 1) + 1);  // the page turned
+        world.input.queueKey(Key::Right);
+        frames(60);
+    }
+}
+
+// The name shown for each bonus pointed at: readable, on its plate, in the window.
+TEST_P(TextFitTest, BonusNameTip) {
+    if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    savedGame(kLastPair, 1, 0);
+    startGame();
+    layBoard(kLastPair);
+    for (int n = 1; n <= 4; ++n) {
+        const std::string name = "s_bonus" + std::to_string(n);
+        SCOPED_TRACE(name);
+        const Vec3 at = world.find(name)->getComponent<BoxCollider2D>()->bounds().center();
+        const Vec3 s = Camera::main()->worldToScreen(at);
+        world.input.queuePointer(PointerEventType::Move, {s.x, s.y});
+        frames(2);
+        GameObject* tip = world.find("L_bonus_tip");
+        ASSERT_TRUE(tip && tip->activeInHierarchy());
+        TextMesh* t = tip->getComponent<TextMesh>();
+        expectReadableSize(t);
+        const Bounds b = t->bounds();
+        const Bounds plate = world.find("bonus_tip_back")->getComponent<SpriteRenderer>()->bounds();
+        expectInWindow(plate, "the plate of \"" + t->text + "\"");
+        EXPECT_TRUE(b.min.x >= plate.min.x && b.max.x <= plate.max.x && b.min.y >= plate.min.y &&
+                    b.max.y <= plate.max.y)
+            << "\"" << t->text << "\"";
+    }
 }
 
 TEST_P(TextFitTest, DaysChoiceAndLeaderboard) {
