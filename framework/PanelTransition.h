@@ -24,6 +24,8 @@ class PanelTransition : public eng::ComponentT<PanelTransition> {
     void update() override;
     void fields(eng::FieldVisitor& v) override;
     bool opening() const { return opening_; }
+    // Shown in its place now (a panel opened again by a rebuild, already seen open).
+    void showAtOnce() { finish(); }
 
     // The closing copy of a layer: shrinks and fades, then destroys itself.
     class Closing : public eng::ComponentT<Closing> {
