@@ -22,18 +22,26 @@ class PanelReopen : public ComponentT<PanelReopen> {
 
 void PanelRefit::take(MScene* screen) {
     screen_ = Ref<Component>(screen);
+    inPlace_ = {};
+    builtW_ = seenW_ = world_.screenWidth;
+    builtH_ = seenH_ = world_.screenHeight;
+}
+
+void PanelRefit::take(Component* owner, InPlace hooks) {
+    screen_ = Ref<Component>(owner);
+    inPlace_ = std::move(hooks);
     builtW_ = seenW_ = world_.screenWidth;
     builtH_ = seenH_ = world_.screenHeight;
 }
 
 void PanelRefit::beginFrame() {
-    if (pending_) {
+    if (pending_ && !inPlace_.rebuild) {
         // The scene built again at the end of the last frame.
         world_.createObject("panel_reopen")->addComponent<PanelReopen>();
         return;
     }
-    auto* screen = dynamic_cast<MScene*>(screen_.get());
-    if (!screen || screen->gameObject()->destroyed()) return;
+    Component* owner = screen_.get();
+    if (!owner || owner->gameObject()->destroyed()) return;
     const int w = world_.screenWidth, h = world_.screenHeight;
     const double now = world_.time.realtime;
     if (w != seenW_ || h != seenH_) {
@@ -45,14 +53,21 @@ void PanelRefit::beginFrame() {
     // A scene the player asked for (and that waits for its files) goes first.
     if (world_.sceneLoadHeld()) return;
     kept_ = {};
-    screen->keepPanels(kept_);
     focus_.clear();
     for (auto* f : world_.findAll<ButtonFocus>())
         if (f->active && f->focused) focus_ = f->focused->name;
     builtW_ = w;
     builtH_ = h;
-    screen_ = {};
     pending_ = true;
+    if (inPlace_.rebuild) {
+        if (inPlace_.keep) inPlace_.keep(kept_);
+        world_.guard("panel refit", [this] { inPlace_.rebuild(); });
+        // Started after the panels just built, in this frame's start steps.
+        world_.createObject("panel_reopen")->addComponent<PanelReopen>();
+        return;
+    }
+    if (auto* screen = dynamic_cast<MScene*>(owner)) screen->keepPanels(kept_);
+    screen_ = {};
     world_.loadScene(world_.sceneName());
 }
 
@@ -66,9 +81,13 @@ double PanelRefit::secondsUntilDue() const {
 void PanelRefit::reopen() {
     if (!pending_) return;
     pending_ = false;
-    auto* screen = dynamic_cast<MScene*>(screen_.get());
-    if (!screen) return;  // the scene built is not one that takes part
-    screen->reopenPanels(kept_);
+    if (inPlace_.rebuild) {
+        if (screen_ && inPlace_.reopen) inPlace_.reopen(kept_);
+    } else if (auto* screen = dynamic_cast<MScene*>(screen_.get())) {
+        screen->reopenPanels(kept_);
+    } else {
+        return;  // the scene built is not one that takes part
+    }
     if (GameObject* b = focus_.empty() ? nullptr : world_.find(focus_))
         for (auto* f : world_.findAll<ButtonFocus>()) {
             f->focused = b;

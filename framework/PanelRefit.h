@@ -5,6 +5,7 @@
 // that were open open again at once, without their opening motion, and the keyboard focus
 // stays on the control it was on. A drag that sends many sizes builds once, at its end.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 
@@ -36,6 +37,15 @@ class PanelRefit : public eng::WorldService {
     // The screen takes part: built for the window's size now. Called at its start; a
     // rebuild it asked for is opened as it was once every start of the scene has run.
     void take(MScene* screen);
+    // A part of a screen whose state is not all in the store (a level in play under its
+    // pause) builds its own panels again in place instead; `reopen` runs once the
+    // panels built have started, in the same frame.
+    struct InPlace {
+        std::function<void(Kept&)> keep;
+        std::function<void()> rebuild;
+        std::function<void(const Kept&)> reopen;
+    };
+    void take(eng::Component* owner, InPlace hooks);
 
     void beginFrame() override;
     double secondsUntilDue() const override;
@@ -49,6 +59,7 @@ class PanelRefit : public eng::WorldService {
 
     eng::World& world_;
     eng::Ref<eng::Component> screen_;
+    InPlace inPlace_;              // empty for a screen built again whole
     int builtW_ = 0, builtH_ = 0;  // the size the screen was built for
     int seenW_ = 0, seenH_ = 0;    // the size last seen, and since when
     double seenAt_ = 0;

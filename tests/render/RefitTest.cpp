@@ -302,6 +302,65 @@ TEST_P(RefitTest, LeaderboardWithItsShareCard) {
     EXPECT_EQ(world.find("L_lb_card")->getComponent<TextMesh>()->text, card);
 }
 
+// Over a level in play: the pause and the panels over it fit the new shape, and the level
+// under them is left as it was (its clock, board and selection).
+TEST_P(RefitTest, PauseAndThePanelsOverALevel) {
+    if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    savedGame(testing_support::kStuck, 3, 500, 200);
+    startGame();
+    frames(2);
+    tapCell(0, 0);
+    ASSERT_EQ(Game::CLICK_1.get(), cell(0, 0));
+    tap("B_pause");
+    frames(20);
+    const float left = game()->timer1;
+    const int tiles = activeCells();
+    resize();
+    expectFitted("pauselayer", "pause");
+    EXPECT_EQ(world.time.timeScale, 0);
+    EXPECT_EQ(game()->timer1, left);
+
+    tap("B_restart_P");
+    frames(20);
+    ASSERT_TRUE(shown("confirmlayer"));
+    world.screenWidth = GetParam().from.w;
+    world.screenHeight = GetParam().from.h;
+    waitSeconds(float(PanelRefit::kSettle) + 0.1f);
+    expectFitted("confirmlayer", "the new game question");
+    EXPECT_TRUE(shown("pauselayer"));
+    tap("B_confirm_no");
+    frames(20);
+
+    tap("B_access");
+    frames(20);
+    resize();
+    expectFitted("accessLayer", "accessibility over the pause");
+    EXPECT_FALSE(shown("pauselayer"));
+    tap("B_keys");
+    frames(20);
+    world.screenWidth = GetParam().from.w;
+    world.screenHeight = GetParam().from.h;
+    waitSeconds(float(PanelRefit::kSettle) + 0.1f);
+    expectFitted("keysLayer", "keys over the pause");
+    escape();
+    frames(20);
+    escape();
+    frames(20);
+    ASSERT_TRUE(shown("pauselayer"));
+    EXPECT_EQ(world.time.timeScale, 0);
+    EXPECT_EQ(game()->timer1, left);
+    EXPECT_EQ(Game::LEVEL, 3);
+    EXPECT_EQ(Game::SCORE, 500);
+    EXPECT_EQ(activeCells(), tiles);
+    EXPECT_EQ(Game::CLICK_1.get(), cell(0, 0)) << "the selection";
+
+    tap("B_back_P");
+    frames(20);
+    EXPECT_FALSE(shown("pauselayer"));
+    EXPECT_LT(game()->timer1, left) << "the clock runs again";
+    EXPECT_EQ(Game::CLICK_1.get(), cell(0, 0));
+}
+
 // A drag sends a new size every frame: the screen is built again once, when it stops.
 TEST_P(RefitTest, ADragBuildsOnceAtItsEnd) {
     world.loadSceneNow("Menu");
