@@ -30,6 +30,9 @@ class MScene : public eng::ComponentT<MScene> {
     // open, and opens them again once built anew.
     virtual void keepPanels(PanelRefit::Kept&) {}
     virtual void reopenPanels(const PanelRefit::Kept&) {}
+    // Whether it may be built again now (not while a dialog holds what the player has
+    // half done in it).
+    virtual bool rebuildsNow() { return true; }
 
     void start() override;
     void update() override;

@@ -52,6 +52,8 @@ void PanelRefit::beginFrame() {
     if ((w == builtW_ && h == builtH_) || now - seenAt_ < kSettle) return;
     // A scene the player asked for (and that waits for its files) goes first.
     if (world_.sceneLoadHeld()) return;
+    auto* screen = dynamic_cast<MScene*>(owner);
+    if (!inPlace_.rebuild && screen && !screen->rebuildsNow()) return;
     kept_ = {};
     focus_.clear();
     for (auto* f : world_.findAll<ButtonFocus>())
@@ -66,7 +68,7 @@ void PanelRefit::beginFrame() {
         world_.createObject("panel_reopen")->addComponent<PanelReopen>();
         return;
     }
-    if (auto* screen = dynamic_cast<MScene*>(owner)) screen->keepPanels(kept_);
+    if (screen) screen->keepPanels(kept_);
     screen_ = {};
     world_.loadScene(world_.sceneName());
 }

@@ -175,6 +175,10 @@ void Menu::keepPanels(PanelRefit::Kept& kept) {
     if (DailyChoice::shown()) kept.open["dailyLayer"] = 1;
 }
 
+bool Menu::rebuildsNow() {
+    return world().find("policy_panel") == nullptr;
+}
+
 void Menu::reopenPanels(const PanelRefit::Kept& kept) {
     AccessPanel::reopenAsKept(world(), settingsLayer.get(), kept);
     if (auto at = kept.open.find("helpLayer"); at != kept.open.end()) {

@@ -42,6 +42,8 @@ class Menu : public eng::ComponentT<Menu, VLab> {
     bool ticksOnDemand() const override { return true; }  // keys only
     void keepPanels(PanelRefit::Kept& kept) override;
     void reopenPanels(const PanelRefit::Kept& kept) override;
+    // Not under the consent, whose tick would be lost: once it is answered.
+    bool rebuildsNow() override;
     void fields(eng::FieldVisitor& v) override;
 
     // Wraps a text into lines of about l characters (UTF-16 code units): every piece is

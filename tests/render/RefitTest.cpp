@@ -19,6 +19,7 @@
 
 using namespace eng;
 using testing_support::GameScreenTest;
+using testing_support::queueCanvasTap;
 
 namespace {
 
@@ -60,6 +61,9 @@ class RefitTest : public GameScreenTest, public ::testing::WithParamInterface<Ca
         Menu::isSettings = false;
         Menu::isHelp = false;
         store().setInt(Keys::textSize, GetParam().textSize);
+    }
+    // A player who answered the consent.
+    void answered() {
         store().setInt(Keys::policy_accept, 1);
         store().setString(Keys::one, "yes");
     }
@@ -179,6 +183,7 @@ class RefitTest : public GameScreenTest, public ::testing::WithParamInterface<Ca
 
 TEST_P(RefitTest, MenuPanels) {
     if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    answered();
     world.platform.canFullscreen = true;
     BestGames::recordGame(store(), {123, 1234567, "2027-01-02"});
     const struct {
@@ -206,6 +211,7 @@ TEST_P(RefitTest, MenuPanels) {
 // The help pages: the one shown stays shown, and every page fits the new shape.
 TEST_P(RefitTest, HelpPages) {
     if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    answered();
     world.loadSceneNow("Menu");
     frames(2);
     tap("B_help");
@@ -236,6 +242,7 @@ TEST_P(RefitTest, HelpPages) {
 // the settings under it, the focus on the control it was on.
 TEST_P(RefitTest, AccessibilityAndKeysFromTheMenu) {
     if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    answered();
     world.loadSceneNow("Menu");
     frames(2);
     tap("B_setting");
@@ -276,6 +283,7 @@ TEST_P(RefitTest, AccessibilityAndKeysFromTheMenu) {
 
 TEST_P(RefitTest, PagerSettings) {
     if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    answered();
     Level::SCREEN = 1;
     world.loadSceneNow("Level");
     frames(2);
@@ -289,6 +297,7 @@ TEST_P(RefitTest, PagerSettings) {
 // again.
 TEST_P(RefitTest, LeaderboardWithItsShareCard) {
     if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    answered();
     const std::string today = model::dateOfDay(model::today());
     ASSERT_TRUE(DailyRecord::finish(store(), today, {4200, 120.0f, 1, 12}));
     world.loadSceneNow("Leaderboard");
@@ -363,6 +372,7 @@ TEST_P(RefitTest, PauseAndThePanelsOverALevel) {
 
 // A drag sends a new size every frame: the screen is built again once, when it stops.
 TEST_P(RefitTest, ADragBuildsOnceAtItsEnd) {
+    answered();
     world.loadSceneNow("Menu");
     frames(2);
     tap("B_setting");
@@ -382,6 +392,27 @@ TEST_P(RefitTest, ADragBuildsOnceAtItsEnd) {
     world.find("Menu")->addComponent<BuiltBefore>();
     frames(60);
     EXPECT_TRUE(builtBefore()) << "built again though the size stood still";
+}
+
+// The consent is fitted in place: the menu is not built again under it (its tick would go),
+// but once it is answered.
+TEST_P(RefitTest, NotUnderTheConsent) {
+    world.loadSceneNow("Menu");
+    frames(2);
+    ASSERT_TRUE(world.find("policy_panel"));
+    world.find("Menu")->addComponent<BuiltBefore>();
+    world.find("policy_panel")->addComponent<BuiltBefore>();
+    resize();
+    ASSERT_TRUE(world.find("policy_panel"));
+    EXPECT_TRUE(world.find("policy_panel")->getComponent<BuiltBefore>());
+    EXPECT_TRUE(world.find("Menu")->getComponent<BuiltBefore>());
+    queueCanvasTap(world, "policy_toggle");
+    frames(2);
+    queueCanvasTap(world, "B_policy_yes");
+    frames(20);
+    ASSERT_FALSE(world.find("policy_panel"));
+    EXPECT_EQ(store().getInt(Keys::policy_accept), 1);
+    EXPECT_FALSE(world.find("Menu")->getComponent<BuiltBefore>()) << "built for the new size";
 }
 
 std::vector<Case> cases() {
