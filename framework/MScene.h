@@ -9,6 +9,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "framework/PanelRefit.h"
 
 class MButton;
 class MLabel;
@@ -25,6 +26,13 @@ class MScene : public eng::ComponentT<MScene> {
     virtual void OnResize() {}
     virtual void OnBackClick() {}
     virtual void distribToLayer();
+    // A screen built again for a new window size (PanelRefit) notes the panels it has
+    // open, and opens them again once built anew.
+    virtual void keepPanels(PanelRefit::Kept&) {}
+    virtual void reopenPanels(const PanelRefit::Kept&) {}
+    // Whether it may be built again now (not while a dialog holds what the player has
+    // half done in it).
+    virtual bool rebuildsNow() { return true; }
 
     void start() override;
     void update() override;

@@ -24,6 +24,13 @@ class PanelTransition : public eng::ComponentT<PanelTransition> {
     void update() override;
     void fields(eng::FieldVisitor& v) override;
     bool opening() const { return opening_; }
+    // Shown in its place now (a panel opened again by a rebuild, already seen open).
+    void showAtOnce() { finish(); }
+    // Hidden now, leaving no closing copy (a panel about to be built again).
+    void hideAtOnce() {
+        ticked_ = false;
+        gameObject()->setActive(false);
+    }
 
     // The closing copy of a layer: shrinks and fades, then destroys itself.
     class Closing : public eng::ComponentT<Closing> {

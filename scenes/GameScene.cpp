@@ -15,12 +15,16 @@
 #include "board/KeyboardPlay.h"
 #include "board/KindLight.h"
 #include "board/TileFeedback.h"
+#include "data/Localize.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
 #include "framework/MViewCover.h"
+#include "framework/PanelGrowth.h"
+#include "framework/PanelRefit.h"
+#include "framework/PanelTransition.h"
 #include "framework/ReadableText.h"
 #include "level/Lose.h"
 #include "level/Pause.h"
@@ -31,6 +35,8 @@
 #include "scenes/AccessOverlay.h"
 #include "scenes/Common.h"
 #include "scenes/GameScene.h"
+#include "screens/AccessPanel.h"
+#include "screens/KeysPanel.h"
 
 #include "model/Deal.h"
 #include "scenes/ServicesScene.h"
@@ -405,6 +411,86 @@ void sounds(World& w, Game* g) {
         g->l_snd_animal.push_back(sound(w, "animal" + two(n), "animal_" + two(n), holder));
 }
 
+// The pause and the panels over it, built again in place for the window's new size: the
+// level under them (board, clock, selection, undo) is not in the store, so the scene is
+// not built again. The panels open open again as they were, the clock still stopped.
+class PauseRefit : public ComponentT<PauseRefit> {
+  public:
+    Ref<Game> game;
+    static constexpr const char* kLayers[] = {"pauselayer", "confirmlayer", "accessLayer",
+                                              "keysLayer", "access_reopen"};
+
+    void start() override {
+        PanelRefit::InPlace hooks;
+        hooks.keep = [this](PanelRefit::Kept& k) { keep(k); };
+        hooks.rebuild = [this] { rebuild(); };
+        hooks.reopen = [this](const PanelRefit::Kept& k) { reopen(k); };
+        world().service<PanelRefit>().take(this, std::move(hooks));
+    }
+
+  private:
+    std::vector<GameObject*> layers() {
+        std::vector<GameObject*> out;
+        for (GameObject* r : world().roots())
+            for (const char* name : kLayers)
+                if (r->name == name && !r->destroyed()) out.push_back(r);
+        return out;
+    }
+    void keep(PanelRefit::Kept& k) {
+        for (GameObject* r : layers())
+            if (r->activeSelf() && r->getComponent<PanelTransition>()) k.open[r->name] = 1;
+        k.numbers["timeScale"] = world().time.timeScale == 0 ? 0 : 1;
+        underPanel_ = k.has("pauselayer") || k.has("confirmlayer") || k.has("accessLayer") ||
+                      k.has("keysLayer");
+    }
+    void rebuild() {
+        World& w = world();
+        Game* g = game.get();
+        if (!g) return;
+        for (GameObject* r : layers()) {
+            if (auto* t = r->getComponent<PanelTransition>(); t && r->activeSelf()) t->hideAtOnce();
+            w.destroy(r);
+        }
+        pauseOverlay(w, g);
+        growPanels(w);
+        std::vector<MLabel*> labels;
+        for (GameObject* r : layers())
+            for (MLabel* l : r->getComponentsInChildren<MLabel>(true))
+                labels.push_back(l);
+        for (MLabel* l : labels)
+            l->OnResize();
+        Localize::instance().Translate(labels);
+        // Shown before the reopening starts, so its controls are wired by then.
+        if (underPanel_) g->pauselayer->setActive(true);
+    }
+    void reopen(const PanelRefit::Kept& k) {
+        World& w = world();
+        Game* g = game.get();
+        if (!g) return;
+        const bool access = k.has("accessLayer") || k.has("keysLayer");
+        if (underPanel_) PanelRefit::shownAtOnce(g->pauselayer.get());
+        if (k.has("confirmlayer"))
+            if (GameObject* b = w.find("B_restart_P"))
+                if (auto* m = b->getComponent<MButton>(); m && m->onClick) {
+                    m->onClick(m);
+                    PanelRefit::shownAtOnce(w.find("confirmlayer"));
+                }
+        if (access)
+            for (auto* p : w.findAll<AccessPanel>(true)) {
+                p->open();
+                PanelRefit::shownAtOnce(p->accessLayer.get());
+                if (k.has("keysLayer"))
+                    for (auto* keys : w.findAll<KeysPanel>(true)) {
+                        keys->open();
+                        PanelRefit::shownAtOnce(keys->keysLayer.get());
+                    }
+            }
+        if (k.numbers.count("timeScale") && k.numbers.at("timeScale") == 0) w.time.timeScale = 0;
+    }
+
+    bool underPanel_ = false;
+};
+
 }  // namespace
 
 void buildGame(World& w) {
@@ -452,6 +538,7 @@ void buildGame(World& w) {
     music(w, "music_level", "sounds/music_level");
     noMovesLayer(w, g);
     pauseOverlay(w, g);
+    w.createObject("pause_refit")->addComponent<PauseRefit>()->game = g;
     winOverlay(w, g);
     loseOverlay(w, g);
     // After the overlays: its ring, drawn at the order of their faces, comes over them.

@@ -9,7 +9,9 @@
 #include "framework/ButtonFocus.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
+#include "framework/PanelRefit.h"
 #include "framework/SettingsState.h"
+#include "screens/KeysPanel.h"
 
 using namespace eng;
 
@@ -146,4 +148,32 @@ void AccessPanel::openAgain(AccessPanel* p) {
 
 void AccessPanel::Opener::fields(FieldVisitor& v) {
     v.field("panel", panel);
+}
+
+void AccessPanel::keepOpen(World& w, GameObject* settings, PanelRefit::Kept& kept) {
+    if (settings && settings->activeSelf() && SettingsState::isSettings)
+        kept.open["settingsLayer"] = 1;
+    for (auto* p : w.findAll<AccessPanel>(true))
+        if (p->isOpen()) kept.open["accessLayer"] = 1;
+    for (auto* k : w.findAll<KeysPanel>(true))
+        if (GameObject* l = k->keysLayer.get(); l && l->activeSelf()) kept.open["keysLayer"] = 1;
+}
+
+void AccessPanel::reopenAsKept(World& w, GameObject* settings, const PanelRefit::Kept& kept) {
+    const bool access = kept.has("accessLayer") || kept.has("keysLayer");
+    if (!settings || !(kept.has("settingsLayer") || access)) return;
+    PanelRefit::shownAtOnce(settings);
+    SettingsState::isSettings = true;
+    if (!access) return;
+    for (auto* p : w.findAll<AccessPanel>(true)) {
+        if (p->fromLayer.get() != settings) continue;
+        p->open();
+        PanelRefit::shownAtOnce(p->accessLayer.get());
+        if (!kept.has("keysLayer")) continue;
+        for (auto* k : w.findAll<KeysPanel>(true))
+            if (k->fromLayer.get() == p->accessLayer.get()) {
+                k->open();
+                PanelRefit::shownAtOnce(k->keysLayer.get());
+            }
+    }
 }

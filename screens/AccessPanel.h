@@ -46,6 +46,12 @@ class AccessPanel : public eng::ComponentT<AccessPanel, MScene> {
     static inline bool reopen = false;
     static inline std::string refocus;
 
+    // The settings panel `settings` and the accessibility and keys panels over it, over a
+    // rebuild for a new window size: which of them are open, and open again as they were.
+    static void keepOpen(eng::World& w, eng::GameObject* settings, PanelRefit::Kept& kept);
+    static void reopenAsKept(eng::World& w, eng::GameObject* settings,
+                             const PanelRefit::Kept& kept);
+
   private:
     static void openAgain(AccessPanel* p);
     void show();

@@ -106,6 +106,28 @@ void LeaderboardPanel::InitGui() {
     fillMode();
     lb::Client::shared().requestTop(st, date_, mode_);
     fillBoard();
+    world().service<PanelRefit>().take(this);
+}
+
+void LeaderboardPanel::keepPanels(PanelRefit::Kept& kept) {
+    kept.open["lb_layer"] = 1;
+    kept.words["mode"] = mode_;
+    kept.words["card"] = getLabel("L_lb_card")->text();
+    kept.words["copied"] = getLabel("L_lb_copied")->text();
+    kept.open["copiedAt"] = copiedAt_;
+}
+
+void LeaderboardPanel::reopenPanels(const PanelRefit::Kept& kept) {
+    if (auto m = kept.words.find("mode");
+        m != kept.words.end() && m->second != mode_ && GF("B_lb_mode"))
+        switchMode();
+    // The card as made, not made again: making it copies it once more.
+    if (auto c = kept.words.find("card"); c != kept.words.end() && !c->second.empty()) {
+        show(getLabel("L_lb_card"), c->second);
+        show(getLabel("L_lb_copied"), kept.words.at("copied"));
+        copiedAt_ = kept.open.at("copiedAt");
+    }
+    PanelRefit::shownAtOnce(gameObject()->world().find("lb_layer"));
 }
 
 void LeaderboardPanel::switchMode() {

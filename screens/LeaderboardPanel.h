@@ -20,6 +20,9 @@ class LeaderboardPanel : public eng::ComponentT<LeaderboardPanel, VLab> {
     void InitGui() override;
     void update() override;
     void OnBackClick() override;
+    // Over a rebuild for a new window size: the mode shown and the share card made.
+    void keepPanels(PanelRefit::Kept& kept) override;
+    void reopenPanels(const PanelRefit::Kept& kept) override;
 
     const std::string& date() const { return date_; }
     const std::string& mode() const { return mode_; }

@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "framework/MButton.h"
 #include "level/Settings.h"
+#include "screens/AccessPanel.h"
 #include "screens/Menu.h"
 #include "screens/PageDot.h"
 
@@ -24,6 +25,16 @@ void Level::InitGui() {
         getSound("Click")->play();
         world().loadScene("Menu");
     };
+    world().service<PanelRefit>().take(this);
+}
+
+// The page on show is kept by the pager itself.
+void Level::keepPanels(PanelRefit::Kept& kept) {
+    AccessPanel::keepOpen(world(), settingsLayer.get(), kept);
+}
+
+void Level::reopenPanels(const PanelRefit::Kept& kept) {
+    AccessPanel::reopenAsKept(world(), settingsLayer.get(), kept);
 }
 
 void Level::update() {

@@ -11,5 +11,7 @@ class Level : public eng::ComponentT<Level, VLab> {
 
     void InitGui() override;
     void update() override;
+    void keepPanels(PanelRefit::Kept& kept) override;
+    void reopenPanels(const PanelRefit::Kept& kept) override;
     void fields(eng::FieldVisitor& v) override;
 };

@@ -22,6 +22,7 @@
 #include "level/Settings.h"
 #include "model/Daily.h"
 #include "model/LevelRules.h"
+#include "screens/AccessPanel.h"
 #include "screens/BestGamesPanel.h"
 #include "screens/DailyChoice.h"
 #include "screens/HelpPages.h"
@@ -163,10 +164,46 @@ void Menu::InitGui() {
     for (HelpSwipe* s : layer->getComponentsInChildren<HelpSwipe>(true))
         s->onSwipe = [this](int direction) { showHelpPage(helpPage - direction); };
     MMusic::playOnly("music");
+    world().service<PanelRefit>().take(this);
 }
 
-void Menu::openHelp() {
-    getSound("Click")->play();
+void Menu::keepPanels(PanelRefit::Kept& kept) {
+    AccessPanel::keepOpen(world(), settingsLayer.get(), kept);
+    if (isHelp && helpLayer && helpLayer->activeSelf()) kept.open["helpLayer"] = helpPage;
+    if (bestShown()) kept.open["bestLayer"] = bestAt;
+    if (modesShown()) kept.open["modesLayer"] = 1;
+    if (DailyChoice::shown()) kept.open["dailyLayer"] = 1;
+}
+
+bool Menu::rebuildsNow() {
+    return world().find("policy_panel") == nullptr;
+}
+
+void Menu::reopenPanels(const PanelRefit::Kept& kept) {
+    AccessPanel::reopenAsKept(world(), settingsLayer.get(), kept);
+    if (auto at = kept.open.find("helpLayer"); at != kept.open.end()) {
+        openHelp(false);
+        showHelpPage(at->second);
+        PanelRefit::shownAtOnce(helpLayer.get());
+    }
+    if (auto at = kept.open.find("bestLayer"); at != kept.open.end() && bestLayer) {
+        openBest(false);
+        bestAt = BestGamesPanel::fill(*this, bestTables, at->second);
+        PanelRefit::shownAtOnce(bestLayer.get());
+    }
+    if (kept.has("modesLayer") && modesLayer) {
+        modesLayer->setActive(true);
+        ModesPanel::fill(*this);
+        PanelRefit::shownAtOnce(modesLayer.get());
+    }
+    if (kept.has("dailyLayer")) {
+        DailyChoice::open(world());
+        PanelRefit::shownAtOnce(world().find("dailyLayer"));
+    }
+}
+
+void Menu::openHelp(bool click) {
+    if (click) getSound("Click")->play();
     require(helpLayer.get(), "helpLayer")->setActive(true);
     isHelp = true;
     showHelpPage(0);
@@ -182,8 +219,8 @@ void Menu::openHelp() {
         if (p) spaceCaptions(p.get());
 }
 
-void Menu::openBest() {
-    getSound("Click")->play();
+void Menu::openBest(bool click) {
+    if (click) getSound("Click")->play();
     bestLayer->setActive(true);
     const SettingsStore& st = world().store();
     bestTables = BestGamesPanel::tables(st);

@@ -40,6 +40,10 @@ class Menu : public eng::ComponentT<Menu, VLab> {
     // The ways to play weigh their board sizes again for the new window.
     void OnResize() override;
     bool ticksOnDemand() const override { return true; }  // keys only
+    void keepPanels(PanelRefit::Kept& kept) override;
+    void reopenPanels(const PanelRefit::Kept& kept) override;
+    // Not under the consent, whose tick would be lost: once it is answered.
+    bool rebuildsNow() override;
     void fields(eng::FieldVisitor& v) override;
 
     // Wraps a text into lines of about l characters (UTF-16 code units): every piece is
@@ -52,8 +56,8 @@ class Menu : public eng::ComponentT<Menu, VLab> {
     void showHelpPage(int page);
 
   private:
-    void openHelp();
-    void openBest();
+    void openHelp(bool click = true);
+    void openBest(bool click = true);
     void stepBest(int step);
     bool bestShown() const;
     bool modesShown() const;
