@@ -39,31 +39,45 @@ bool wrapToPlace(UIText& t, const std::string& source) {
     return false;
 }
 
-void CanvasTextFit::fit() {
-    World& w = world();
+bool CanvasTextsSeen::stale(const World& w, const std::vector<UIText*>& texts) {
     const float ratio = w.input.pixelRatio();
-    auto texts = gameObject()->getComponentsInChildren<UIText>(true);
     bool changed = texts.size() != shown_.size();
     for (size_t i = 0; !changed && i < texts.size(); ++i)
         changed = texts[i]->text != shown_[i];
-    if (fitted_ && !changed && w.screenWidth == width_ && w.screenHeight == height_ &&
+    if (seen_ && !changed && w.screenWidth == width_ && w.screenHeight == height_ &&
         ratio == ratio_ && TextMesh::textScale == scale_)
-        return;
-    fitted_ = true;
+        return false;
+    seen_ = true;
     width_ = w.screenWidth;
     height_ = w.screenHeight;
     ratio_ = ratio;
     scale_ = TextMesh::textScale;
-    if (texts.size() != source_.size()) {
-        source_.assign(texts.size(), "");
+    newSet_ = texts.size() != given_.size();
+    if (newSet_) {
+        given_.assign(texts.size(), "");
         shown_.assign(texts.size(), "");
+    }
+    // A text other than the one last put here is a new one (its language came, say).
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (texts[i]->text != shown_[i]) given_[i] = texts[i]->text;
+    return true;
+}
+
+void CanvasTextsSeen::fitted(const std::vector<UIText*>& texts) {
+    for (size_t i = 0; i < texts.size() && i < shown_.size(); ++i)
+        shown_[i] = texts[i]->text;
+}
+
+void CanvasTextFit::fit() {
+    World& w = world();
+    const float ratio = w.input.pixelRatio();
+    auto texts = gameObject()->getComponentsInChildren<UIText>(true);
+    if (!seen_.stale(w, texts)) return;
+    if (seen_.newSet()) {
         baseMin_.clear();
         for (UIText* t : texts)
             baseMin_.push_back(t->bestFitMin);
     }
-    // A text other than the one last put here is a new one.
-    for (size_t i = 0; i < texts.size(); ++i)
-        if (texts[i]->text != shown_[i]) source_[i] = texts[i]->text;
     // Canvas sizes are in the window's pixels: 12 logical px are more of them on a dense
     // display.
     const int least = std::max(1, int(std::ceil(kLeastPixels * ratio - 0.01f)));
@@ -72,8 +86,8 @@ void CanvasTextFit::fit() {
         if (t.bestFit) {
             t.bestFitMin = std::max(baseMin_[i], least);
             t.bestFitMax = std::max(t.bestFitMax, t.bestFitMin);
-            wrapToPlace(t, source_[i]);
+            wrapToPlace(t, seen_.given(i));
         }
-        shown_[i] = t.text;
     }
+    seen_.fitted(texts);
 }

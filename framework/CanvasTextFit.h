@@ -10,7 +10,28 @@
 
 namespace eng {
 class UIText;
-}
+class World;
+}  // namespace eng
+
+// What a fit of canvas texts was last made for: the window, its pixel ratio, the text
+// size and the texts. It keeps each text as the game gave it, not as a fit wrapped it,
+// so that every fit starts from the given text.
+class CanvasTextsSeen {
+  public:
+    // Whether anything changed since the last fit (always true for the first).
+    bool stale(const eng::World& w, const std::vector<eng::UIText*>& texts);
+    // The texts are others than last time (their sizes as made are to be read again).
+    bool newSet() const { return newSet_; }
+    const std::string& given(size_t i) const { return given_[i]; }
+    // After a fit: what the texts show now.
+    void fitted(const std::vector<eng::UIText*>& texts);
+
+  private:
+    bool seen_ = false, newSet_ = false;
+    int width_ = 0, height_ = 0;
+    float ratio_ = 0, scale_ = 0;
+    std::vector<std::string> given_, shown_;
+};
 
 // Puts `source` on a best-fitting canvas text: its own lines where they fit its place at
 // the least size, else wrapped anew at the largest size whose lines fit; false when not
@@ -23,13 +44,12 @@ class CanvasTextFit : public eng::ComponentT<CanvasTextFit> {
 
     void onEnable() override { fit(); }
     void update() override { fit(); }
+    // A fit follows what changes in frames that run anyway (a resize, a new text).
+    bool ticksOnDemand() const override { return true; }
 
   private:
     void fit();
 
-    bool fitted_ = false;
-    int width_ = 0, height_ = 0;
-    float ratio_ = 0, scale_ = 0;
-    std::vector<std::string> source_, shown_;  // each text as given, and as last put
-    std::vector<int> baseMin_;                 // each text's least size as made
+    CanvasTextsSeen seen_;
+    std::vector<int> baseMin_;  // each text's least size as made
 };

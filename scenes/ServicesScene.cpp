@@ -89,6 +89,7 @@ class ConsentFit : public ComponentT<ConsentFit> {
 
     void onEnable() override { fit(); }
     void update() override { fit(); }
+    bool ticksOnDemand() const override { return true; }  // follows resizes and texts
 
   private:
     // The panel's corners on the window, and the check box row's bottom and top on it.
@@ -101,27 +102,12 @@ class ConsentFit : public ComponentT<ConsentFit> {
         World& w = world();
         const float ratio = w.input.pixelRatio();
         auto texts = gameObject()->getComponentsInChildren<UIText>(true);
-        bool changed = texts.size() != shown_.size();
-        for (size_t i = 0; !changed && i < texts.size(); ++i)
-            changed = texts[i]->text != shown_[i];
-        if (fitted_ && !changed && w.screenWidth == width_ && w.screenHeight == height_ &&
-            ratio == ratio_ && TextMesh::textScale == scale_)
-            return;
-        fitted_ = true;
-        width_ = w.screenWidth;
-        height_ = w.screenHeight;
-        ratio_ = ratio;
-        scale_ = TextMesh::textScale;
-        if (texts.size() != source_.size()) {
-            source_.assign(texts.size(), "");
-            shown_.assign(texts.size(), "");
+        if (!seen_.stale(w, texts)) return;
+        if (seen_.newSet()) {
             baseMax_.clear();
             for (UIText* t : texts)
                 baseMax_.push_back(t->bestFitMax);
         }
-        // A text that is not the one last wrapped here is a new one (its language came).
-        for (size_t i = 0; i < texts.size(); ++i)
-            if (texts[i]->text != shown_[i]) source_[i] = texts[i]->text;
 
         const bool tall = w.screenHeight > w.screenWidth;
         float grow = std::max(1.0f, ratio / 2);
@@ -155,11 +141,10 @@ class ConsentFit : public ComponentT<ConsentFit> {
                 }
             bool fits = true;
             for (size_t i = 0; i < texts.size(); ++i)
-                fits = wrapToPlace(*texts[i], source_[i]) && fits;
+                fits = wrapToPlace(*texts[i], seen_.given(i)) && fits;
             if (fits || !rt) break;
         }
-        for (size_t i = 0; i < texts.size(); ++i)
-            shown_[i] = texts[i]->text;
+        seen_.fitted(texts);
     }
 
     GameObject* find(const std::string& name) {
@@ -168,11 +153,8 @@ class ConsentFit : public ComponentT<ConsentFit> {
         return nullptr;
     }
 
-    bool fitted_ = false;
-    int width_ = 0, height_ = 0;
-    float ratio_ = 1, scale_ = 1;
+    CanvasTextsSeen seen_;
     std::vector<int> baseMax_;
-    std::vector<std::string> source_, shown_;
 };
 
 // The dialog template: a dim blocker, the panel with its texts, the link, the check box

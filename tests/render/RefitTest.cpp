@@ -16,21 +16,13 @@
 #include "screens/Level.h"
 #include "screens/Menu.h"
 #include "tests/game/GameFixture.h"
+#include "tests/render/TextChecks.h"
 
 using namespace eng;
-using testing_support::GameScreenTest;
 using testing_support::queueCanvasTap;
+using testing_support::TextChecksTest;
 
 namespace {
-
-// Measures text as the desktop does.
-struct FontBackend : testing_support::TestBackend {
-    Vec2 measureText(const std::string& text, int fontSize) override {
-        return sdl::FontLibrary::shared().measure(text, fontSize);
-    }
-};
-
-constexpr float kLeastPixels = 12;
 
 // Put on a screen's object: one built again comes without it.
 class BuiltBefore : public ComponentT<BuiltBefore> {};
@@ -51,123 +43,21 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
            std::to_string(c.to.h) + "_" + std::to_string(c.textSize);
 }
 
-class RefitTest : public GameScreenTest, public ::testing::WithParamInterface<Case> {
+class RefitTest : public TextChecksTest, public ::testing::WithParamInterface<Case> {
   protected:
-    RefitTest() {
-        world.setBackend(&fonts);
-        world.platform.language = GetParam().language;
-        world.screenWidth = GetParam().from.w;
-        world.screenHeight = GetParam().from.h;
-        Menu::isSettings = false;
-        Menu::isHelp = false;
-        store().setInt(Keys::textSize, GetParam().textSize);
-    }
+    RefitTest()
+        : TextChecksTest(GetParam().language, GetParam().from.w, GetParam().from.h,
+                         GetParam().textSize) {}
     // A player who answered the consent.
     void answered() {
         store().setInt(Keys::policy_accept, 1);
         store().setString(Keys::one, "yes");
     }
-    ~RefitTest() override {
-        world.setBackend(nullptr);
-        TextMesh::textScale = 1;
-    }
-
     // The window takes the case's second shape and stands there.
     void resize() {
         world.screenWidth = GetParam().to.w;
         world.screenHeight = GetParam().to.h;
         waitSeconds(float(PanelRefit::kSettle) + 0.1f);
-    }
-
-    // The panel image's cream face: 520 x 374 of its 560 x 420, 3 above its middle.
-    static Bounds inner(GameObject* panel) {
-        Bounds b = panel->getComponent<SpriteRenderer>()->bounds();
-        Vec3 c = b.center();
-        float hw = b.width() * 0.5f * (520.0f / 560.0f), hh = b.height() * 0.5f * (374.0f / 420.0f);
-        float up = b.height() * (3.0f / 420.0f);
-        Bounds in;
-        in.min = {c.x - hw, c.y + up - hh, 0};
-        in.max = {c.x + hw, c.y + up + hh, 0};
-        return in;
-    }
-    static Bounds window() {
-        Camera* cam = Camera::main();
-        Bounds b;
-        b.min = cam->viewportToWorld({0, 0, 0});
-        b.max = cam->viewportToWorld({1, 1, 0});
-        b.min.z = b.max.z = 0;
-        return b;
-    }
-    static bool within(const Bounds& b, const Bounds& room, float slack) {
-        return b.min.x >= room.min.x - slack && b.max.x <= room.max.x + slack &&
-               b.min.y >= room.min.y - slack && b.max.y <= room.max.y + slack;
-    }
-    static std::string spans(const Bounds& b) {
-        return "x " + std::to_string(b.min.x) + ".." + std::to_string(b.max.x) + " y " +
-               std::to_string(b.min.y) + ".." + std::to_string(b.max.y);
-    }
-
-    // A button's caption ("B_x_label" over the plate "B_x") stays on the plate, one line.
-    void expectOnItsPlate(TextMesh* t) {
-        const std::string& name = t->gameObject()->name;
-        if (!name.ends_with("_label")) return;
-        GameObject* button = world.find(name.substr(0, name.size() - 6));
-        auto* r = button ? button->getComponent<SpriteRenderer>() : nullptr;
-        if (!r || !r->enabled()) return;
-        const Bounds plate = r->bounds(), b = t->bounds();
-        const Vec3 c = b.center();
-        if (c.x < plate.min.x || c.x > plate.max.x || c.y < plate.min.y || c.y > plate.max.y)
-            return;  // beside its box (a check row's words), not on a plate
-        EXPECT_TRUE(b.min.x >= plate.min.x - 0.02f && b.max.x <= plate.max.x + 0.02f)
-            << name << " \"" << t->text << "\" spans " << spans(b) << "; its plate "
-            << spans(plate);
-        EXPECT_EQ(t->text.find('\n'), std::string::npos) << name << " \"" << t->text << "\"";
-    }
-
-    float emPixels(TextMesh* t) {
-        Camera* cam = Camera::main();
-        float perUnit = float(world.screenHeight) / (2 * cam->orthographicSize);
-        return t->emSize() * std::abs(t->gameObject()->lossyScale().y) * perUnit /
-               world.input.pixelRatio();
-    }
-
-    // Every shown text under the layer: readable, on the face, in the window, apart.
-    void expectFitted(const std::string& layerName, const std::string& what) {
-        SCOPED_TRACE(what);
-        frames(30);  // a panel opened after the rebuild has grown to its size
-        GameObject* layer = nullptr;
-        for (auto* r : world.roots())
-            if (r->name == layerName) layer = r;
-        ASSERT_TRUE(layer && layer->activeInHierarchy()) << layerName << " is not open";
-        GameObject* panel = nullptr;
-        for (auto* ch : layer->children())
-            if (ch->name == layerName + "_panel") panel = ch;
-        ASSERT_TRUE(panel) << layerName;
-        const Bounds face = inner(panel), win = window();
-        int seen = 0;
-        std::vector<TextMesh*> shown;
-        for (TextMesh* t : layer->getComponentsInChildren<TextMesh>()) {
-            if (!t->enabled() || !t->gameObject()->activeInHierarchy() || t->text.empty()) continue;
-            ++seen;
-            const std::string name = t->gameObject()->name + " \"" + t->text + "\"";
-            const Bounds b = t->bounds();
-            for (TextMesh* o : shown) {
-                const Bounds a = o->bounds();
-                bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y ||
-                             b.max.y <= a.min.y;
-                EXPECT_TRUE(apart || o->text == t->text)
-                    << name << " runs into " << o->gameObject()->name << " \"" << o->text << "\"";
-            }
-            shown.push_back(t);
-            EXPECT_GE(emPixels(t), kLeastPixels - 0.01f)
-                << name << " is drawn " << emPixels(t) << " px high";
-            EXPECT_TRUE(within(b, win, 0.01f))
-                << name << " spans " << spans(b) << "; the window " << spans(win);
-            EXPECT_TRUE(within(b, face, 0))
-                << name << " spans " << spans(b) << "; the face " << spans(face);
-            expectOnItsPlate(t);
-        }
-        EXPECT_GT(seen, 0);
     }
 
     // Opens `layer` by tapping `button` at the first shape, then resizes.
@@ -177,8 +67,6 @@ class RefitTest : public GameScreenTest, public ::testing::WithParamInterface<Ca
         ASSERT_TRUE(shown(layer)) << layer;
         resize();
     }
-
-    FontBackend fonts;
 };
 
 TEST_P(RefitTest, MenuPanels) {
@@ -201,7 +89,7 @@ TEST_P(RefitTest, MenuPanels) {
         world.loadSceneNow("Menu");
         frames(2);
         openThenResize(p.button, p.layer);
-        expectFitted(p.layer, p.layer);
+        expectInside(p.layer, p.layer);
         // Only that one open.
         for (const auto& other : panels)
             EXPECT_TRUE(std::string(other.layer) == p.layer || !shown(other.layer)) << other.layer;
@@ -223,7 +111,7 @@ TEST_P(RefitTest, HelpPages) {
     ASSERT_TRUE(Menu::isHelp);
     ASSERT_TRUE(world.find("help_page3")) << "the page turned to";
     for (int page = 3; page <= 5; ++page) {
-        expectFitted("helpLayer", "help page " + std::to_string(page));
+        expectInside("helpLayer", "help page " + std::to_string(page));
         world.input.queueKey(Key::Right);
         frames(1);
     }
@@ -232,7 +120,7 @@ TEST_P(RefitTest, HelpPages) {
         frames(1);
     }
     for (int page = 1; page <= 2; ++page) {
-        expectFitted("helpLayer", "help page " + std::to_string(page));
+        expectInside("helpLayer", "help page " + std::to_string(page));
         world.input.queueKey(Key::Right);
         frames(1);
     }
@@ -258,7 +146,7 @@ TEST_P(RefitTest, AccessibilityAndKeysFromTheMenu) {
     const std::string focused = focus->focused->name;
     resize();
     EXPECT_FALSE(shown("settingsLayer"));
-    expectFitted("accessLayer", "accessibility");
+    expectInside("accessLayer", "accessibility");
     focus = world.findAll<ButtonFocus>().front();
     ASSERT_TRUE(focus->active && focus->focused);
     EXPECT_EQ(focus->focused->name, focused);
@@ -274,7 +162,7 @@ TEST_P(RefitTest, AccessibilityAndKeysFromTheMenu) {
     world.screenWidth = GetParam().from.w;  // and back again
     world.screenHeight = GetParam().from.h;
     waitSeconds(float(PanelRefit::kSettle) + 0.1f);
-    expectFitted("keysLayer", "keys");
+    expectInside("keysLayer", "keys");
     EXPECT_FALSE(shown("accessLayer"));
     escape();
     frames(20);
@@ -288,7 +176,7 @@ TEST_P(RefitTest, PagerSettings) {
     world.loadSceneNow("Level");
     frames(2);
     openThenResize("B_setting", "settingsLayer");
-    expectFitted("settingsLayer", "the pager's settings");
+    expectInside("settingsLayer", "the pager's settings");
     EXPECT_EQ(Level::SCREEN, 1);
     Level::SCREEN = 0;
 }
@@ -307,7 +195,7 @@ TEST_P(RefitTest, LeaderboardWithItsShareCard) {
     const std::string card = world.find("L_lb_card")->getComponent<TextMesh>()->text;
     ASSERT_FALSE(card.empty());
     resize();
-    expectFitted("lb_layer", "the day's leaderboard");
+    expectInside("lb_layer", "the day's leaderboard");
     EXPECT_EQ(world.find("L_lb_card")->getComponent<TextMesh>()->text, card);
 }
 
@@ -325,7 +213,7 @@ TEST_P(RefitTest, PauseAndThePanelsOverALevel) {
     const float left = game()->timer1;
     const int tiles = activeCells();
     resize();
-    expectFitted("pauselayer", "pause");
+    expectInside("pauselayer", "pause");
     EXPECT_EQ(world.time.timeScale, 0);
     EXPECT_EQ(game()->timer1, left);
 
@@ -335,7 +223,7 @@ TEST_P(RefitTest, PauseAndThePanelsOverALevel) {
     world.screenWidth = GetParam().from.w;
     world.screenHeight = GetParam().from.h;
     waitSeconds(float(PanelRefit::kSettle) + 0.1f);
-    expectFitted("confirmlayer", "the new game question");
+    expectInside("confirmlayer", "the new game question");
     EXPECT_TRUE(shown("pauselayer"));
     tap("B_confirm_no");
     frames(20);
@@ -343,14 +231,14 @@ TEST_P(RefitTest, PauseAndThePanelsOverALevel) {
     tap("B_access");
     frames(20);
     resize();
-    expectFitted("accessLayer", "accessibility over the pause");
+    expectInside("accessLayer", "accessibility over the pause");
     EXPECT_FALSE(shown("pauselayer"));
     tap("B_keys");
     frames(20);
     world.screenWidth = GetParam().from.w;
     world.screenHeight = GetParam().from.h;
     waitSeconds(float(PanelRefit::kSettle) + 0.1f);
-    expectFitted("keysLayer", "keys over the pause");
+    expectInside("keysLayer", "keys over the pause");
     escape();
     frames(20);
     escape();
