@@ -39,6 +39,7 @@ void PanelTransition::onEnable() {
     // Nothing of it is drawn until the first tick has laid the opening out.
     for (auto* r : gameObject()->getComponentsInChildren<Renderer>())
         setAlpha(r, 0);
+    world().wakeWithin(0);
 }
 
 void PanelTransition::update() {
@@ -51,10 +52,12 @@ void PanelTransition::update() {
     t_ += world().time.unscaledDeltaTime;
     const float length = motion::seconds(duration);
     float u = length > 0 ? std::min(t_ / length, 1.0f) : 1.0f;
-    if (u >= 1)
+    if (u >= 1) {
         finish();
-    else
+    } else {
         apply(u);
+        world().wakeWithin(0);
+    }
 }
 
 void PanelTransition::apply(float u) {

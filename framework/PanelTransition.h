@@ -22,6 +22,8 @@ class PanelTransition : public eng::ComponentT<PanelTransition> {
     void onEnable() override;
     void onDisable() override;
     void update() override;
+    // An open panel at rest asks for no frame; its opening asks for each of its own.
+    bool ticksOnDemand() const override { return true; }
     void fields(eng::FieldVisitor& v) override;
     bool opening() const { return opening_; }
     // Shown in its place now (a panel opened again by a rebuild, already seen open).

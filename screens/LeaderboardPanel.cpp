@@ -153,6 +153,7 @@ void LeaderboardPanel::update() {
     if (shownSending_ && !c.sending()) c.requestTop(world().store(), date_, mode_);
     if (int(c.state()) != shownState_ || c.sending() != shownSending_) fillBoard();
     // The page's clipboard answers later: a refusal takes "Copied" back.
+    if (copiedAt_ >= 0 && world().time.realtime < copyAnswerBy_) world().wakeWithin(0.1);
     if (copiedAt_ >= 0 && world().platform.copyRefusals() != copiedAt_) {
         copiedAt_ = -1;
         show(getLabel("L_lb_copied"), text("Could not copy"));
@@ -263,5 +264,6 @@ void LeaderboardPanel::share() {
     show(getLabel("L_lb_card"), card);
     const bool copied = world().platform.copyText(card);
     copiedAt_ = copied ? world().platform.copyRefusals() : -1;
+    copyAnswerBy_ = world().time.realtime + 5;
     show(getLabel("L_lb_copied"), copied ? text("Copied") : text("Could not copy"));
 }

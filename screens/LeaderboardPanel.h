@@ -19,6 +19,8 @@ class LeaderboardPanel : public eng::ComponentT<LeaderboardPanel, VLab> {
 
     void InitGui() override;
     void update() override;
+    // The client's answers come in frames the leaderboard's link wakes for.
+    bool ticksOnDemand() const override { return true; }
     void OnBackClick() override;
     // Over a rebuild for a new window size: the mode shown and the share card made.
     void keepPanels(PanelRefit::Kept& kept) override;
@@ -46,5 +48,6 @@ class LeaderboardPanel : public eng::ComponentT<LeaderboardPanel, VLab> {
     bool shownSending_ = false;
     // The device's refusals of a copy when "Copied" was last shown; -1: not shown.
     int copiedAt_ = -1;
+    double copyAnswerBy_ = 0;       // until when the page's answer to a copy is looked for
     std::vector<eng::Vec3> homes_;  // where the texts keepApart moves were made
 };

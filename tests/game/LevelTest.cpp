@@ -579,13 +579,16 @@ TEST_F(LevelTest, ALevelAtRestWakesForItsClockOnly) {
     EXPECT_LE(world.secondsUntilDue(), 1.0 / 30 + 1e-6);  // the last seconds blink
 }
 
-// The menu at rest asks for no frame of its own: the leaderboard's link on it wakes only
-// for an answer on its way or a failed game's retry.
-TEST_F(LevelTest, TheMenuAtRestAsksForNoFrameOfItsOwn) {
+// The menu and the day's leaderboard at rest ask for no frame of their own: the
+// leaderboard's link on them wakes only for an answer on its way or a failed game's retry.
+TEST_F(LevelTest, TheMenuAndTheLeaderboardAtRestAskForNoFrameOfTheirOwn) {
     store().setInt(Keys::policy_accept, 1);
-    world.loadSceneNow("Menu");
-    waitSeconds(3);
-    EXPECT_GT(world.secondsUntilDue(), 1.0);
+    for (const char* scene : {"Menu", "Leaderboard"}) {
+        SCOPED_TRACE(scene);
+        world.loadSceneNow(scene);
+        waitSeconds(3);
+        EXPECT_GT(world.secondsUntilDue(), 1.0);
+    }
 }
 
 // The bonus badges do not grow with a larger text size: their prices stay inside them.
