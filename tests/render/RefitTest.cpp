@@ -259,6 +259,44 @@ TEST_P(RefitTest, PauseAndThePanelsOverALevel) {
 }
 
 // A drag sends a new size every frame: the screen is built again once, when it stops.
+// The level's end panels (the win with its new record; no moves and lost, over a board
+// with no move left) hold after a resize by their own relayout, with no rebuild.
+TEST_P(RefitTest, TheLevelsEndPanels) {
+    if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    answered();
+    savedGame(testing_support::kLastPair, 123, 1234567);
+    startGame();
+    layBoard(testing_support::kLastPair);
+    tapCell(0, 0);
+    tapCell(0, 1);
+    waitSeconds(0.5f);
+    ASSERT_TRUE(shown("winlayer"));
+    resize();
+    expectInside("winlayer", "win");
+}
+
+TEST_P(RefitTest, NoMovesAndLosePanels) {
+    if (!sdl::FontLibrary::shared().available()) GTEST_SKIP() << "the game's font is missing";
+    answered();
+    savedGame(testing_support::kStuck, 123, 5000);
+    startGame();
+    layBoard(testing_support::kStuck);
+    waitSeconds(0.3f);
+    ASSERT_TRUE(shown("endlayer"));
+    resize();
+    expectInside("endlayer", "no moves");
+    world.screenWidth = GetParam().from.w;
+    world.screenHeight = GetParam().from.h;
+    savedGame(testing_support::kStuck, 123, 0);
+    store().setInt(Keys::moneyr, 0);
+    startGame();
+    layBoard(testing_support::kStuck);
+    waitSeconds(0.3f);
+    ASSERT_TRUE(shown("loselayer"));
+    resize();
+    expectInside("loselayer", "lose");
+}
+
 TEST_P(RefitTest, ADragBuildsOnceAtItsEnd) {
     answered();
     world.loadSceneNow("Menu");
