@@ -6,7 +6,6 @@
 #include "engine/TextMesh.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
-#include "framework/MViewCover.h"
 #include "scenes/Common.h"
 #include "screens/AccessPanel.h"
 #include "screens/KeysPanel.h"
@@ -33,17 +32,13 @@ MButton* plateButton(World& w, GameObject* layer, const char* name, const char* 
 void keysOverlay(World& w, GameObject* accessLayer, MButton* opener) {
     GameObject* layer = overlay(w, "keysLayer", kOverlay, true);
     panel(w, layer, kOverlay + 1, 0.9f)->localScale = {0.9f, 1.32f, 1};
-    LabelStyle head{44, kInk};
-    head.order = kOverlay + 3;
-    head.maxWidth = 3.6f;
+    LabelStyle head = onPanel(44, 3.6f);
     label(w, "L_keys_title", "Keys", layer, {0, 2.05f, 0}, head);
     const char* names[] = {"Left", "Right", "Up", "Down", "Choose", "Back", "Next control", "Undo"};
     float y = 1.5f;
     for (size_t k = 0; k < eng::KeyMap::kActions.size(); ++k, y -= 0.44f) {
         std::string plate = KeysPanel::plateName(eng::KeyMap::kActions[k]);
-        LabelStyle row{26, kInk};
-        row.order = kOverlay + 3;
-        row.maxWidth = 2.4f;
+        LabelStyle row = onPanel(26, 2.4f);
         MLabel* l = label(w, "L_" + plate.substr(2), names[k], layer, {-2.05f, y, 0}, row);
         l->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
         button(w, plate, "ui/button_wide", layer, {1.2f, y, 0}, 1, kOverlay + 2)
@@ -78,14 +73,9 @@ GameObject* accessOverlay(World& w, GameObject* fromLayer, float y, bool coverBo
     label(w, "L_access", "Accessibility", fromLayer, {0, y + 0.02f, 0}, plate);
 
     GameObject* layer = overlay(w, "accessLayer", kOverlay, true);
-    if (coverBoard) {
-        GameObject* cover = sprite(w, "access_cover", "ui/background", layer, {}, "main", 0);
-        cover->addComponent<MViewCover>()->keepShape = true;
-    }
+    if (coverBoard) boardCover(w, "access_cover", layer);
     panel(w, layer, kOverlay + 1, 0.9f)->localScale = {0.9f, 1.05f, 1};
-    LabelStyle head{48, kInk};
-    head.order = kOverlay + 3;
-    head.maxWidth = 3.6f;
+    LabelStyle head = onPanel(48, 3.6f);
     label(w, "L_access_title", "Accessibility", layer, {0, 1.6f, 0}, head);
     checkRow(w, layer, "B_contrast", "contrast_mark", "High contrast", 0.85f, 3.4f);
     checkRow(w, layer, "B_motion", "motion_mark", "Reduce motion", 0.25f, 3.4f);

@@ -78,6 +78,12 @@ MLabel* label(World& w, const std::string& name, const std::string& text, GameOb
     return l;
 }
 
+GameObject* boardCover(World& w, const std::string& name, GameObject* layer) {
+    GameObject* cover = sprite(w, name, "ui/background", layer, {}, "main", 0);
+    cover->addComponent<MViewCover>()->keepShape = true;
+    return cover;
+}
+
 MButton* button(World& w, const std::string& name, const std::string& image, GameObject* parent,
                 Vec3 pos, float scale, int order) {
     GameObject* o = sprite(w, name, image, parent, pos, "ui", order);
@@ -152,8 +158,7 @@ void volumeRow(World& w, GameObject* layer, const char* name, const char* image,
     // end, so 0 and 100 % are easy to reach. Sizes in the frame's scaled units.
     auto* box = frame->addComponent<BoxCollider2D>();
     box->size = {(kBar + 0.4f) / frame->localScale.x, 0.5f / frame->localScale.y};
-    LabelStyle pct{26, kInk, false};
-    pct.order = kOverlay + 3;
+    LabelStyle pct = onPanel(26, 0, false);
     MLabel* label = scene::label(w, std::string(name) + "_pct", "", layer, {1.35f, y, 0}, pct);
     label->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
     auto* s = frame->addComponent<VolumeSlider>();
@@ -175,8 +180,7 @@ void checkRow(World& w, GameObject* layer, const char* name, const char* mark, c
     GameObject* box =
         button(w, name, "ui/checkbox", layer, {-1.75f, y, 0}, 0.5f, kOverlay + 2)->gameObject();
     sprite(w, mark, "ui/checkmark", box, {0, 0, 0}, "ui", kOverlay + 3);
-    LabelStyle row{28, kInk};
-    row.order = kOverlay + 3;
+    LabelStyle row = onPanel(28);
     row.maxWidth = width;
     MLabel* l = label(w, std::string("L_") + (name + 2), text, layer, {-1.4f, y, 0}, row);
     l->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
@@ -190,9 +194,7 @@ void checkRow(World& w, GameObject* layer, const char* name, const char* mark, c
 // A choice: its name on the left, its value on a plate that steps to the next value when
 // tapped. The value is shown as it is (a language in its own name), not translated.
 void choiceRow(World& w, GameObject* layer, const char* name, const char* text, float y) {
-    LabelStyle row{28, kInk};
-    row.order = kOverlay + 3;
-    row.maxWidth = 2.2f;
+    LabelStyle row = onPanel(28, 2.2f);
     MLabel* l = label(w, std::string("L_") + (name + 2), text, layer, {-2.05f, y, 0}, row);
     l->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
     button(w, name, "ui/button_wide", layer, {1.05f, y, 0}, 0.7f, kOverlay + 2);
@@ -207,9 +209,7 @@ GameObject* settingsOverlay(World& w) {
     // Taller than the other panels: eight rows (no taller, or it could not grow with the
     // text size in a landscape view).
     panel(w, layer, kOverlay + 1, 0.9f)->localScale = {0.9f, 1.3f, 1};
-    LabelStyle head{48, kInk};
-    head.order = kOverlay + 3;
-    head.maxWidth = 3.6f;
+    LabelStyle head = onPanel(48, 3.6f);
     label(w, "L_settings", "Settings", layer, {0, 2.12f, 0}, head);
     volumeRow(w, layer, "B_sound", "ui/btn_sound", VolumeKind::Sound, 1.5f);
     volumeRow(w, layer, "B_music", "ui/btn_music", VolumeKind::Music, 0.97f);

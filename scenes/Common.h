@@ -48,6 +48,17 @@ struct LabelStyle {
 };
 MLabel* label(eng::World& w, const std::string& name, const std::string& text,
               eng::GameObject* parent, eng::Vec3 pos, const LabelStyle& style);
+// A text on an overlay's panel, drawn over its face: ink, at most `maxWidth` wide (0: any).
+inline LabelStyle onPanel(int fontSize, float maxWidth = 0, bool translate = true) {
+    LabelStyle s{fontSize, kInk, translate};
+    s.order = kOverlay + 3;
+    s.maxWidth = maxWidth;
+    return s;
+}
+
+// The game's background over the whole view under an overlay's panel: the board is
+// hidden behind it (a stopped clock is no time to plan moves).
+eng::GameObject* boardCover(eng::World& w, const std::string& name, eng::GameObject* layer);
 
 // A sprite button with its collider, on the "ui" layer.
 MButton* button(eng::World& w, const std::string& name, const std::string& image,

@@ -16,9 +16,7 @@ namespace scene {
 GameObject* dailyChoiceLayer(World& w) {
     GameObject* layer = overlay(w, "dailyLayer", kOverlay, true);
     panel(w, layer, kOverlay + 1, 1.0f)->localScale = {1.15f, 1.0f, 1};
-    LabelStyle head{36, kInk, false};
-    head.order = kOverlay + 3;
-    head.maxWidth = 4.6f;
+    LabelStyle head = onPanel(36, 4.6f, false);
     label(w, "L_daily_t", "", layer, {0, 1.45f, 0}, head);
     const float rows[] = {0.65f, -0.2f};
     for (size_t k = 0; k < std::size(model::kDailyModes); ++k) {
@@ -30,8 +28,7 @@ GameObject* dailyChoiceLayer(World& w) {
         name.order = kOverlay + 4;
         name.maxWidth = 1.25f;
         label(w, DailyChoice::wordLabel(mode), "", layer, {-1.9f, y + 0.01f, 0}, name);
-        LabelStyle about{22, kInk, false};
-        about.order = kOverlay + 3;
+        LabelStyle about = onPanel(22, 0, false);
         // No width limit of its own: wrapped by the panel, it grows as the panel does.
         MLabel* a = label(w, DailyChoice::aboutLabel(mode), "", layer, {-1.0f, y, 0}, about);
         a->gameObject()->getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;

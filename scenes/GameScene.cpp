@@ -21,7 +21,6 @@
 #include "engine/TextMesh.h"
 #include "framework/MButton.h"
 #include "framework/MLabel.h"
-#include "framework/MViewCover.h"
 #include "framework/PanelGrowth.h"
 #include "framework/PanelRefit.h"
 #include "framework/PanelTransition.h"
@@ -230,14 +229,10 @@ GameObject* confirmNewGame(World& w) {
 
 void pauseOverlay(World& w, Game* g) {
     GameObject* layer = overlay(w, "pauselayer", kOverlay, true);
-    // The tiles are hidden while paused: the stopped clock is no time to plan moves.
-    GameObject* cover = sprite(w, "pause_cover", "ui/background", layer, {}, "main", 0);
-    cover->addComponent<MViewCover>()->keepShape = true;
+    boardCover(w, "pause_cover", layer);
     // Taller than the other panels: a row for the accessibility plate.
     panel(w, layer, kOverlay + 1, 0.9f)->localScale = {0.9f, 1.12f, 1};
-    LabelStyle title{56, kInk};
-    title.order = kOverlay + 3;
-    title.maxWidth = 4.4f;
+    LabelStyle title = onPanel(56, 4.4f);
     label(w, "L_pause", "Pause", layer, {0, 1.5f, 0}, title);
     struct B {
         const char* name;
@@ -342,14 +337,11 @@ void loseOverlay(World& w, Game* g) {
 void noMovesLayer(World& w, Game* g) {
     GameObject* layer = overlay(w, "endlayer", kOverlay, true);
     panel(w, layer, kOverlay + 1, 0.7f);
-    LabelStyle text{40, kInk};
-    text.order = kOverlay + 3;
+    LabelStyle text = onPanel(40);
     text.maxWidth = 3.2f;  // a margin inside the panel in every language
     label(w, "L_nomoves", "No possible moves!", layer, {0, 0.72f, 0}, text);
     // Which bonuses can help, with their prices, or that the money buys neither.
-    LabelStyle help{26, kInk, false};
-    help.order = kOverlay + 3;
-    help.maxWidth = 3.2f;
+    LabelStyle help = onPanel(26, 3.2f, false);
     label(w, "L_nomoves_help", "", layer, {0, 0.02f, 0}, help);
     MButton* close =
         button(w, "b_close", "ui/btn_close", layer, {0, -0.98f, 0}, 0.8f, kOverlay + 2);

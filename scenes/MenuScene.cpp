@@ -294,12 +294,9 @@ GameObject* helpLayer(World& w, Menu* menu) {
 GameObject* bestLayer(World& w, Menu* menu) {
     GameObject* layer = overlay(w, "bestLayer", kOverlay, true);
     panel(w, layer, kOverlay + 1, 1.25f);
-    LabelStyle head{40, kInk, false};
-    head.order = kOverlay + 3;
-    head.maxWidth = 5.6f;
+    LabelStyle head = onPanel(40, 5.6f, false);
     label(w, "L_best_t", "Best games", layer, {0, 2.08f, 0}, head);
-    LabelStyle cell{24, kInk, false};
-    cell.order = kOverlay + 3;
+    LabelStyle cell = onPanel(24, 0, false);
     LabelStyle columnHead = cell;
     columnHead.color = {0.35f, 0.42f, 0.58f, 1};
     columnHead.maxWidth = 1.5f;
@@ -312,8 +309,7 @@ GameObject* bestLayer(World& w, Menu* menu) {
             label(w, BestGamesPanel::rowLabel(name, k), "", layer, {x, 1.36f - 0.27f * float(k), 0},
                   cell);
     }
-    LabelStyle none{30, kInk, false};
-    none.order = kOverlay + 3;
+    LabelStyle none = onPanel(30, 0, false);
     label(w, "L_best_none", "", layer, {0, 0.3f, 0}, none);
     LabelStyle counts = cell;
     counts.maxWidth = 2.9f;
@@ -336,9 +332,7 @@ GameObject* bestLayer(World& w, Menu* menu) {
 GameObject* modesLayer(World& w, Menu* menu) {
     GameObject* layer = overlay(w, "modesLayer", kOverlay, true);
     panel(w, layer, kOverlay + 1, 1.25f)->localScale = {1.25f, 1.4f, 1};
-    LabelStyle head{40, kInk, false};
-    head.order = kOverlay + 3;
-    head.maxWidth = 4.6f;
+    LabelStyle head = onPanel(40, 4.6f, false);
     label(w, "L_modes_t", "", layer, {0, 2.28f, 0}, head);
     const float rows[] = {1.5f, 0.6f, -0.95f};  // each mode's row
     const float sizeRow = -0.65f;               // the sizes, below their mode's row
@@ -357,8 +351,7 @@ GameObject* modesLayer(World& w, Menu* menu) {
         GameObject* now = sprite(w, ModesPanel::modeButton(m) + "_mark", "ui/checkmark", layer,
                                  {-2.95f, y + 0.14f, 0}, "ui", kOverlay + 4);
         now->localScale = {0.5f, 0.5f, 1};
-        LabelStyle about{22, kInk, false};
-        about.order = kOverlay + 3;
+        LabelStyle about = onPanel(22, 0, false);
         // No width limit of its own: wrapped to kAboutWidth by the panel, so it grows only
         // as far as the panel does.
         MLabel* a = label(w, ModesPanel::aboutLabel(m), "", layer, {-1.3f, y, 0}, about);
@@ -381,9 +374,8 @@ GameObject* modesLayer(World& w, Menu* menu) {
             mark->localScale = {0.45f, 0.45f, 1};
         }
     }
-    LabelStyle why{20, {0.45f, 0.30f, 0.20f, 1}, false};
-    why.order = kOverlay + 3;
-    why.maxWidth = 6.1f;
+    LabelStyle why = onPanel(20, 6.1f, false);
+    why.color = {0.45f, 0.30f, 0.20f, 1};
     label(w, "L_modes_reason", "", layer, {0, -2.22f, 0}, why);
     MButton* back =
         button(w, "B_back_m", "ui/btn_close", layer, {3.0f, 2.38f, 0}, 0.5f, kOverlay + 3);
