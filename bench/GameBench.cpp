@@ -137,6 +137,21 @@ void BM_TapSelect(benchmark::State& state) {
 }
 BENCHMARK(BM_TapSelect)->Unit(benchmark::kMicrosecond);
 
+// A fresh board, then the two taps of the pair the move check names, the second one's
+// frame not yet run; false when the board has no joinable pair.
+bool dealAndTapAPair(GameWorld& g, Game& game) {
+    game.START(2);
+    for (int f = 0; f < 20; ++f)  // the move check names a joinable pair
+        g.w.frame(1.0f / 60);
+    GL* a = game.PRO1 ? game.PRO1->getComponent<GL>() : nullptr;
+    GL* b = game.PRO2 ? game.PRO2->getComponent<GL>() : nullptr;
+    if (!game.turn_on || !a || !b) return false;
+    tapCell(g, a->Y, a->X);
+    g.w.frame(1.0f / 60);
+    tapCell(g, b->Y, b->X);
+    return true;
+}
+
 // The frame whose tap completes a joinable pair: the pair goes and its path is drawn.
 // The board is dealt again between rounds, untimed.
 void BM_TapPairRemoval(benchmark::State& state) {
@@ -144,18 +159,10 @@ void BM_TapPairRemoval(benchmark::State& state) {
     Game* game = Game::instance.get();
     for (auto _ : state) {
         state.PauseTiming();
-        game->START(2);
-        for (int f = 0; f < 20; ++f)  // the move check names a joinable pair
-            g.w.frame(1.0f / 60);
-        GL* a = game->PRO1 ? game->PRO1->getComponent<GL>() : nullptr;
-        GL* b = game->PRO2 ? game->PRO2->getComponent<GL>() : nullptr;
-        if (!game->turn_on || !a || !b) {
+        if (!dealAndTapAPair(g, *game)) {
             state.SkipWithError("no joinable pair on the board");
             break;
         }
-        tapCell(g, a->Y, a->X);
-        g.w.frame(1.0f / 60);
-        tapCell(g, b->Y, b->X);
         state.ResumeTiming();
         timedFrame(g.w);
     }
@@ -172,18 +179,10 @@ void BM_TapPairRemovalJourney18x10(benchmark::State& state) {
     long slideFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        game->START(2);
-        for (int f = 0; f < 20; ++f)
-            g.w.frame(1.0f / 60);
-        GL* a = game->PRO1 ? game->PRO1->getComponent<GL>() : nullptr;
-        GL* b = game->PRO2 ? game->PRO2->getComponent<GL>() : nullptr;
-        if (!game->turn_on || !a || !b) {
+        if (!dealAndTapAPair(g, *game)) {
             state.SkipWithError("no joinable pair on the board");
             break;
         }
-        tapCell(g, a->Y, a->X);
-        g.w.frame(1.0f / 60);
-        tapCell(g, b->Y, b->X);
         state.ResumeTiming();
         timedFrame(g.w);
         state.PauseTiming();

@@ -174,14 +174,7 @@ TEST(DailyJourneyTest, AKillMidwayAndTheResumeKeepTheLogWhole) {
     // On after the resume: a bomb (its draws go on from the day's generator, its pair's
     // removal slides too), the board played on until the solver has nothing, then the
     // clock runs out.
-    Player p{s};
-    p.step();
-    p.bombsWanted = 1;
-    for (int k = 0; k < 40 && p.step(); ++k) {
-    }
-    EXPECT_EQ(p.bombs, 1);
-    s.ask("wait 400");
-    const json st = s.store();
+    const json st = testing_support::playOnWithABomb(s);
     ASSERT_TRUE(s.errors.empty()) << s.errors.front();
     ASSERT_TRUE(st.contains(kDay + "score")) << "the day's game ended";
     Verdict v = replayStoredDay(st, kDate, "journey");

@@ -67,14 +67,7 @@ TEST(DailyLogTest, ALogAcrossAKillAndAResumeReplaysToTheGamesMoney) {
     // the selection, and so must the log), a bomb (its draws from the day's generator go
     // on from the deal's), then the board played on until the solver has nothing, then
     // the clock runs out.
-    Player p{s};
-    p.step();
-    p.bombsWanted = 1;
-    for (int k = 0; k < 40 && p.step(); ++k) {
-    }
-    EXPECT_EQ(p.bombs, 1);
-    s.ask("wait 400");
-    const json st = s.store();
+    const json st = testing_support::playOnWithABomb(s);
     ASSERT_TRUE(s.errors.empty()) << s.errors.front();
     const std::string k = std::string("daily.") + kDate + ".";
     ASSERT_TRUE(st.contains(k + "score")) << "the day's game ended";

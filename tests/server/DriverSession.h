@@ -2,6 +2,7 @@
 // game can be killed (SIGKILL) at any answer, as a player's phone might kill it.
 #pragma once
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -139,5 +140,19 @@ struct SolverPlayer {
         return true;
     }
 };
+
+// A resumed day's game played to its end: one step, then a bomb as soon as the money
+// allows (its draws go on from the day's generator), the board played on until the
+// solver has nothing, then the clock run out. The store as it then stands.
+inline nlohmann::json playOnWithABomb(DriverSession& s) {
+    SolverPlayer p{s};
+    p.step();
+    p.bombsWanted = 1;
+    for (int k = 0; k < 40 && p.step(); ++k) {
+    }
+    EXPECT_EQ(p.bombs, 1);
+    s.ask("wait 400");
+    return s.store();
+}
 
 }  // namespace testing_support
