@@ -14,24 +14,13 @@ import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
+import {checker, sleep, waitFor} from './checks.mjs';
 import {serve} from './serve.mjs';
 
 const SITE = path.resolve(process.argv[2] || '../../build-web/test-site');
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const failures = [];
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
-}
-async function until(what, fn, ms = 30000) {
-  const end = Date.now() + ms;
-  for (;;) {
-    const v = await fn().catch(() => undefined);
-    if (v) return v;
-    if (Date.now() > end) throw new Error('timed out waiting for ' + what);
-    await sleep(50);
-  }
-}
+const check = checker(failures);
+const until = (what, fn, ms = 30000) => waitFor(what, fn, ms);
 const PHONE = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 // Aims: the GPU process's share of a core at rest and in play.
 const IDLE_AIM = 5, PLAY_AIM = 60;

@@ -22,6 +22,7 @@ import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import {access} from './access.mjs';
 import {leaderboard} from './leaderboard.mjs';
+import {checker, sleep, waitFor} from './checks.mjs';
 import {serve} from './serve.mjs';
 
 const BUILD = path.resolve(process.argv[2] || '../../build-web/test');
@@ -31,22 +32,9 @@ const OUT = path.resolve(process.argv[4] || '../../build-web/browser-test');
 const PYTHON = process.env.PAIRLINK_PYTHON || '/usr/bin/python3';
 const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 fs.mkdirSync(OUT, {recursive: true});
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const failures = [];
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
-}
-
-async function until(what, fn, ms = 15000) {
-  const end = Date.now() + ms;
-  for (;;) {
-    const v = await fn().catch(() => undefined);
-    if (v) return v;
-    if (Date.now() > end) throw new Error('timed out waiting for ' + what);
-    await sleep(50);
-  }
-}
+const check = checker(failures);
+const until = (what, fn, ms = 15000) => waitFor(what, fn, ms);
 
 const PHONES = {
   portrait: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
