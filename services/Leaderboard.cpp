@@ -221,9 +221,11 @@ void Client::pump(eng::SettingsStore& st, double now) {
     if ((todayT_ && todayT_->done()) || (yesterdayT_ && yesterdayT_->done())) finishTop();
     if (submission_ || !on(st) || now < retryAt_) return;
     const std::string url = serverUrl();
-    if (url.empty() || DailyRecord::queuedGames(st).empty()) return;
+    if (url.empty()) return;
+    const auto queued = DailyRecord::queuedGames(st);
+    if (queued.empty()) return;
     ensureIdentity(st);
-    for (const DailyRecord::Queued& g : DailyRecord::queuedGames(st)) {
+    for (const DailyRecord::Queued& g : queued) {
         const std::string body = submissionBody(st, g.date, build, g.mode);
         if (body.empty()) {
             // Nothing that could be sent is kept for that game (its log was lost).
